@@ -1,0 +1,86 @@
+#include "BinaryFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace toolkit {
+
+BinaryFile::~BinaryFile() { Close(); }
+
+bool BinaryFile::Open(const std::string& path, Mode mode, int* cause) {
+    Close();
+    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (cause != nullptr) *cause = errno;
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+std::size_t BinaryFile::Read(void* buffer, std::size_t count) {
+    if (m_fd < 0) return 0;
+    auto* out = static_cast<char*>(buffer);
+    std::size_t total = 0;
+    while (total < count) {
+        const ssize_t got = ::read(m_fd, out + total, count - total);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
+bool BinaryFile::Write(const void* data, std::size_t count) {
+    if (m_fd < 0) return false;
+    const auto* in = static_cast<const char*>(data);
+    std::size_t total = 0;
+    while (total < count) {
+        const ssize_t put = ::write(m_fd, in + total, count - total);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        total += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+long long BinaryFile::Seek(long long offset, Origin origin) {
+    if (m_fd < 0) return -1;
+    const int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
+    return ::lseek(m_fd, static_cast<off_t>(offset), whence);
+}
+
+long long BinaryFile::GetPosition() const {
+    if (m_fd < 0) return -1;
+    return ::lseek(m_fd, 0, SEEK_CUR);
+}
+
+long long BinaryFile::GetLength() const {
+    if (m_fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) return -1;
+    return info.st_size;
+}
+
+void BinaryFile::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool NamesSameFile(const std::string& first, const std::string& second) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,49 @@
+#pragma once
+// Unbuffered binary file on POSIX calls, in the manner the coders expect of
+// their platform: open for reading, create (truncating) for writing with a
+// numeric failure cause, read up to n bytes returning the count, write, seek,
+// position, length, close, and close on destruction. No translation of line
+// ends, no buffering: every Write reaches the file at once.
+
+#include <cstddef>
+#include <string>
+
+namespace toolkit {
+
+class BinaryFile {
+public:
+    enum class Mode { Read, CreateWrite };
+    enum class Origin { Begin, Current, End };
+
+    BinaryFile() = default;
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    // Opens `path`; on failure returns false and, if `cause` is given, stores
+    // the system's error number there. An open file is closed first.
+    bool Open(const std::string& path, Mode mode, int* cause = nullptr);
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // Reads up to `count` bytes and returns how many arrived; fewer only at
+    // the end of the file or on a read error.
+    std::size_t Read(void* buffer, std::size_t count);
+    // Writes all `count` bytes; false when the file is closed or a write fails.
+    bool Write(const void* data, std::size_t count);
+    bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+
+    // Moves the file position; returns the new position, or -1.
+    long long Seek(long long offset, Origin origin = Origin::Begin);
+    long long GetPosition() const;
+    long long GetLength() const;
+    void Close();
+
+private:
+    int m_fd = -1;
+};
+
+// True when both names lead to one existing file (same device and inode), so
+// that an output is never created over the input it is made from.
+bool NamesSameFile(const std::string& first, const std::string& second);
+
+}  // namespace toolkit
