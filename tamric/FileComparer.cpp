@@ -1,5 +1,6 @@
 #include "FileComparer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,9 +14,11 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// 256 KiB blocks: large enough that fread hands them straight to read(),
-// small enough that memory stays constant whatever the file size.
-constexpr std::size_t kBlockSize = 256 * 1024;
+// Blocks grow from 4 KiB to 64 KiB: a difference near the start is found
+// after one small read, and long runs of equal bytes are compared in blocks
+// that fread hands straight to read() and that both stay in the CPU cache.
+constexpr std::size_t kFirstBlockSize = 4 * 1024;
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 // Reads up to `size` bytes; a missing file, the end of the file and a read
 // error all just give fewer bytes.
@@ -32,14 +35,14 @@ bool FilesAreSame(const std::string& firstPath, const std::string& secondPath) {
 
     std::vector<unsigned char> firstBlock(kBlockSize);
     std::vector<unsigned char> secondBlock(kBlockSize);
-    for (;;) {
-        const std::size_t firstCount = ReadBlock(first.get(), firstBlock.data(), kBlockSize);
-        const std::size_t secondCount = ReadBlock(second.get(), secondBlock.data(), kBlockSize);
+    for (std::size_t blockSize = kFirstBlockSize;; blockSize = std::min(2 * blockSize, kBlockSize)) {
+        const std::size_t firstCount = ReadBlock(first.get(), firstBlock.data(), blockSize);
+        const std::size_t secondCount = ReadBlock(second.get(), secondBlock.data(), blockSize);
         // fread only comes back short at the end of a stream, so different
         // counts mean one file ends where the other still has bytes.
         if (firstCount != secondCount) return false;
         if (std::memcmp(firstBlock.data(), secondBlock.data(), firstCount) != 0) return false;
-        if (firstCount < kBlockSize) return true;
+        if (firstCount < blockSize) return true;
     }
 }
 
