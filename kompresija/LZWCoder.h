@@ -1,0 +1,84 @@
+#pragma once
+// LZW coder, one code per step, so that the step dialog can show each one.
+//
+// The dictionary starts with the 256 one-byte strings (code = byte value) and
+// grows by one entry per step, without a limit and without a reset. A step
+// extends the pending string while the dictionary holds it and returns the
+// code of the longest match; the entry it leaves to append is the match plus
+// the character that broke it. The last step of a run appends its match alone,
+// a repeat of an earlier entry. When the breaking character was the last one
+// of the string, one more step reads nothing and codes that pending character.
+//
+// Files written while coding, each code at once (nothing is buffered):
+//   compressed  "LZW " then every code as a 32-bit little-endian integer; no
+//               count, no end marker, the initial table is not stored;
+//   trace       "LZWOutput.txt", one line "%d \n" per code.
+// The compressed file takes the input's name with its last three characters
+// replaced by "zix" (a name shorter than that gets ".zix" appended), or
+// "LZWOutput.zix" for a typed string.
+
+#include <string>
+
+#include "BinaryFile.h"
+#include "LZWDictionary.h"
+
+class LZWCoder {
+public:
+    // Codes at most this many bytes of an input file.
+    static constexpr int kMaxFileInput = 256;
+    static constexpr int kInitialTableSize = 256;
+
+    // Reads the input file (when `m_strInFile` is set), creates the outputs
+    // that were asked for and builds the initial table. Every failure is
+    // reported where it happens; the run goes on without the failed piece.
+    void PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace);
+
+    void BuildInitialTable();
+    // The highest code whose entry equals `phrase`, or -1.
+    int FindPhrase(const std::string& phrase) const;
+    // One coding step: returns the code and, in `next`, the character that
+    // ended the match (the pending character when the step read nothing).
+    int NextCode(char& next);
+    // Appends `m_strPrefix` as a new entry.
+    void AddPrefix();
+    // Writes `code` to whichever output file is open.
+    void WriteCode(int code);
+    // Closes the trace, then the compressed file, at the end of a run.
+    void CloseFiles();
+    void ClearDictionary();
+    // Keeps the initial table and drops every entry made by coding.
+    void ClearCodedEntries();
+
+    LZWDictionary m_dictionary;
+
+    std::string m_strInput;
+    int m_nLength = 0;
+    int m_nPos = 0;
+    std::string m_strPrefix;
+    bool m_bEnd = false;
+
+    std::string m_strInFile;
+    // Folder put in front of `m_strInFile` to open it; the output names are
+    // still made from the bare name.
+    std::string m_strInFolder;
+    std::string m_strZixPath;
+    std::string m_strTxtPath;
+    bool m_bZix = false;
+    bool m_bTxt = false;
+
+    toolkit::BinaryFile m_inFile;
+    toolkit::BinaryFile m_zixFile;
+    toolkit::BinaryFile m_txtFile;
+
+private:
+    void ReadInputFile();
+    void CreateCompressedFile();
+    void CreateTraceFile();
+    // Refuses an output path that names the input file itself.
+    bool WouldReplaceInput(const std::string& outputPath) const;
+    bool HasMoreInput() const;
+    char ReadChar();
+};
+
+// The compressed file's path for the input `inFile` in `outputDirectory`.
+std::string LZWCompressedPath(const std::string& outputDirectory, const std::string& inFile);

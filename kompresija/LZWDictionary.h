@@ -1,0 +1,51 @@
+#pragma once
+// The LZW coder's dictionary: entries in the order they were appended, the
+// position of an entry being its code. Entries are never changed; equal
+// entries may exist (a run's last entry repeats an earlier one), and a lookup
+// answers the highest code of an equal entry. An index from string to that
+// highest code keeps the lookup from scanning every entry on every character,
+// while answering exactly what a scan from the first to the last entry would.
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class LZWDictionary {
+public:
+    // Appends `entry`; its code is the size before the append.
+    void Append(const std::string& entry) {
+        m_highestCode[entry] = Size();
+        m_entries.push_back(entry);
+    }
+
+    int Size() const { return static_cast<int>(m_entries.size()); }
+    bool Empty() const { return m_entries.empty(); }
+
+    // The entry of `code`; the caller keeps 0 <= code < Size().
+    const std::string& operator[](int code) const { return m_entries[static_cast<std::size_t>(code)]; }
+
+    // The highest code whose entry equals `phrase`, or -1.
+    int Find(const std::string& phrase) const {
+        const auto found = m_highestCode.find(phrase);
+        return found == m_highestCode.end() ? -1 : found->second;
+    }
+
+    // Drops the entries from `size` on; the index is rebuilt so that a repeated
+    // entry that stays behind answers again with its own code.
+    void Truncate(int size) {
+        if (size < 0 || size >= Size()) return;
+        m_entries.resize(static_cast<std::size_t>(size));
+        m_highestCode.clear();
+        for (int code = 0; code < Size(); ++code) m_highestCode[m_entries[static_cast<std::size_t>(code)]] = code;
+    }
+
+    void Clear() {
+        m_entries.clear();
+        m_highestCode.clear();
+    }
+
+private:
+    std::vector<std::string> m_entries;
+    std::unordered_map<std::string, int> m_highestCode;
+};
