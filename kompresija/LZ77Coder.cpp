@@ -1,0 +1,158 @@
+#include "LZ77Coder.h"
+
+#include <cerrno>
+
+#include "Format.h"
+#include "MessageBox.h"
+#include "Trace.h"
+
+namespace {
+
+constexpr const char* kTag = "LZ77";
+constexpr const char* kTraceName = "LZ77Output.txt";
+constexpr unsigned char kReservedByte = 0xCC;
+
+void ReportCannotOpen(const std::string& name) { toolkit::MessageBox("Ne mogu otvoriti datoteku " + name, "PROBLEM"); }
+
+void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause)); }
+
+std::string NextCharacterText(char next) { return next == '\0' ? std::string("'\\0'") : std::string(1, next); }
+
+}  // namespace
+
+std::string LZ77CompressedName(const std::string& inputName) {
+    if (inputName.size() < 3) return inputName + ".zix";
+    return inputName.substr(0, inputName.size() - 3) + "zix";
+}
+
+bool LZ77Coder::CreateOutput(toolkit::BinaryFile& file, const std::string& path, int& cause) {
+    // Creating an output truncates it, so one that names the input would
+    // destroy the very data about to be coded. Such an output is refused as
+    // if it could not be created.
+    if (toolkit::NamesSameFile(path, InputPath())) {
+        cause = EEXIST;
+        return false;
+    }
+    return file.Open(path, toolkit::BinaryFile::Mode::CreateWrite, &cause);
+}
+
+bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
+    int cause = 0;
+    m_bZix = createCompressed;
+    if (m_bZix) {
+        m_strZixPath = outputDirectory + LZ77CompressedName(m_strInFile);
+        if (CreateOutput(m_zixFile, m_strZixPath, cause)) {
+            m_zixFile.Write(kTag, 4);
+        } else {
+            ReportCannotOpen(m_strZixPath);
+            TraceCannotOpen(cause);
+            m_bZix = false;
+        }
+    }
+    if (writeTrace) {
+        m_bTxt = true;
+        m_strTxtPath = outputDirectory + kTraceName;
+        if (!CreateOutput(m_txtFile, m_strTxtPath, cause)) {
+            ReportCannotOpen(m_strTxtPath);
+            m_bTxt = false;
+        }
+    }
+    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
+        ReportCannotOpen(InputPath());
+        TraceCannotOpen(cause);
+        return false;
+    }
+    LoadFirstBuffer();
+    return true;
+}
+
+void LZ77Coder::LoadFirstBuffer() {
+    const auto wanted = static_cast<std::size_t>(m_nBufferSize > 0 ? m_nBufferSize : 0);
+    std::string bytes(wanted, '\0');
+    m_inFile.Seek(0);
+    const std::size_t got = m_inFile.Read(bytes.data(), wanted);
+    bytes.resize(got);
+    m_strBuffer = std::move(bytes);
+    m_nBytesRead = static_cast<long long>(got);
+    m_nPos = 0;
+    if (got < wanted) {
+        m_bInputEnd = true;
+        m_nBufferSize = static_cast<int>(got);
+    }
+    if (m_strBuffer.empty()) {
+        toolkit::MessageBox("Ulazna datoteka je prazna!", "LZ77 Razivuvudu", toolkit::MessageIcon::Exclamation);
+    }
+}
+
+void LZ77Coder::FindMatch(int& offset, int& length) {
+    length = 0;
+    offset = 0;
+    if (m_nPos == 0 || m_nPos >= m_nBufferSize) return;
+    // The match must leave the next character inside the buffer.
+    const int longestAllowed = m_nBufferSize - 1 - m_nPos;
+    int bestStart = -1;
+    for (int start = 0; start < m_nPos; ++start) {
+        if (m_strBuffer[start] != m_strBuffer[m_nPos]) continue;
+        int candidate = 0;
+        while (candidate < longestAllowed && m_strBuffer[start + candidate] == m_strBuffer[m_nPos + candidate]) {
+            ++candidate;
+        }
+        if (candidate >= length) {  // ">=": the nearer of equal matches wins
+            length = candidate;
+            bestStart = start;
+        }
+    }
+    if (length > 0) offset = m_nPos - bestStart;
+}
+
+void LZ77Coder::CodeStep() {
+    if (!HasInputToCode()) return;
+    int offset = 0;
+    int length = 0;
+    FindMatch(offset, length);
+    m_triple.offset = static_cast<std::int16_t>(offset);
+    m_triple.length = static_cast<std::int16_t>(length);
+    m_triple.next = m_strBuffer[m_nPos + length];
+    m_strOutput = toolkit::Format("(%d,%d,%s)", offset, length, NextCharacterText(m_triple.next).c_str());
+    m_nPos += length + 1;
+}
+
+bool LZ77Coder::AdvanceWindow() {
+    if (!m_bInputEnd && m_nPos > m_nWindowSize) {
+        SlideBuffer(m_nPos - m_nWindowSize);
+        m_nPos = m_nWindowSize;
+    }
+    return m_bInputEnd && m_nPos == m_nBufferSize;
+}
+
+void LZ77Coder::SlideBuffer(int count) {
+    m_strBuffer.erase(0, static_cast<std::size_t>(count));
+    std::string fresh(static_cast<std::size_t>(count), '\0');
+    m_inFile.Seek(m_nBytesRead);
+    const std::size_t got = m_inFile.Read(fresh.data(), fresh.size());
+    m_strBuffer.append(fresh, 0, got);
+    m_nBytesRead += static_cast<long long>(got);
+    if (got < fresh.size()) {
+        m_bInputEnd = true;
+        m_nBufferSize -= count - static_cast<int>(got);
+    }
+}
+
+void LZ77Coder::WriteTriple() {
+    if (m_bZix) {
+        const auto offset = static_cast<std::uint16_t>(m_triple.offset);
+        const auto length = static_cast<std::uint16_t>(m_triple.length);
+        const unsigned char record[6] = {
+            static_cast<unsigned char>(offset & 0xFF), static_cast<unsigned char>(offset >> 8),
+            static_cast<unsigned char>(length & 0xFF), static_cast<unsigned char>(length >> 8),
+            static_cast<unsigned char>(m_triple.next), kReservedByte,
+        };
+        m_zixFile.Write(record, sizeof record);
+    }
+    if (m_bTxt) m_txtFile.Write(m_strOutput + "\n");
+}
+
+void LZ77Coder::CloseFiles() {
+    if (m_bZix) m_zixFile.Close();
+    if (m_bTxt) m_txtFile.Close();
+}
