@@ -1,0 +1,46 @@
+// The encoder: the source's codewords as one bit stream, then the file.
+
+#include "CompressedFile.h"
+#include "Console.h"
+#include "ShannonFanoCoder.h"
+
+namespace ulvent {
+std::vector<std::uint8_t> ShannonFanoCoder::compressText(std::span<const std::uint8_t> text) {
+    giveLoneSymbolOneBit();
+
+    StreamEncoder encoder;
+    CompressedFile file;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(symbolCount); ++k) {
+        encoder.setCodeword(symbols[k], std::span(codeBits[k]).first(static_cast<std::size_t>(codeLength[k])));
+        file.symbols.push_back(symbols[k]);
+        file.counts.push_back(static_cast<std::uint16_t>(counts[k] & 0xFFFF));
+    }
+    if (!encoder.encode(text, kMaxStreamBytes)) {
+        throw CodingError("the source is too long: its coded stream would exceed " +
+                          std::to_string(kMaxStreamBytes) + " bytes, the most a compressed file holds");
+    }
+    file.stream = encoder.finish();
+    return SerializeCompressedFile(file);
+}
+
+void ShannonFanoCoder::compress() {
+    const auto source = ReadSource(sourceName, kSourceReadLimit);
+    if (!source) abortMissingFile(sourceName);
+
+    std::vector<std::uint8_t> file;
+    try {
+        file = compressText(source->bytes);
+    } catch (const CodingError& error) {
+        abortWithError(sourceName, error.what());
+    }
+    // The byte 255 ends the input (the program is meant for text); say
+    // that the rest of the source was left out.
+    if (source->endByteOffset) {
+        warn(sourceName, "byte 255 at offset " + std::to_string(*source->endByteOffset) +
+                             " ends the input; coding stopped there");
+    }
+    const std::string problem = WriteFileBytes(compressedName, file);
+    if (!problem.empty()) abortWithError(compressedName, problem);
+}
+
+}  // namespace ulvent

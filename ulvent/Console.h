@@ -1,0 +1,44 @@
+#pragma once
+// What ulvent writes to the console, and its ways of ending a run.
+//
+// The fixed texts go to standard output, each line ended with a newline and
+// a flush. Problems that the program finds in its inputs and outputs go to
+// standard error as "ulvent: <file>: <what is wrong>" and end the run with
+// exit code 1.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ulvent {
+
+inline constexpr std::string_view kBannerRule = "      *-------------------------------------------------------*";
+inline constexpr std::string_view kBannerTitle = "      *                SHANNON-FANO CODE GENERATOR            *";
+inline constexpr std::string_view kReportingLine = "   Reporting statistics and metrics of Shannon-Fano coding: ";
+
+// "    Input file: <infile> ......  Output file: <outfile>"
+std::string FileNamesLine(std::string_view infile, std::string_view outfile);
+
+// Writes the text as it stands and flushes.
+void WriteText(std::string_view text);
+// Writes the text, a newline, and flushes.
+void WriteLine(std::string_view text);
+
+// A source that the compressed file cannot carry, or a compressed file that
+// does not hold what its header says. Thrown by the in-memory coding steps;
+// the file operations turn it into a message naming the file.
+class CodingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The missing-input message on standard output, then exit code 1.
+[[noreturn]] void abortMissingFile(const std::string& name);
+
+// "ulvent: <name>: <problem>" on standard error, then exit code 1.
+[[noreturn]] void abortWithError(const std::string& name, const std::string& problem);
+
+// "ulvent: <name>: warning: <note>" on standard error; the run goes on.
+void warn(const std::string& name, const std::string& note);
+
+}  // namespace ulvent

@@ -1,0 +1,106 @@
+#include "Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace ulvent {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    // Closes now, so that a failing close can be reported.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Reads up to `count` bytes into `into`; returns how many came, fewer only
+// at the end of the file or on a read error.
+std::size_t ReadInto(int fd, std::uint8_t* into, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, into + done, count - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+// Reads up to `limit` bytes in blocks; `stopAt`, if given, ends the read at
+// the first block that holds that byte value (the caller cuts there).
+Bytes ReadBlocks(int fd, std::size_t limit, int stopAt) {
+    Bytes bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, limit));
+    }
+    while (bytes.size() < limit) {
+        const std::size_t filled = bytes.size();
+        const std::size_t wanted = std::min(kBlockSize, limit - filled);
+        bytes.resize(filled + wanted);
+        const std::size_t got = ReadInto(fd, bytes.data() + filled, wanted);
+        bytes.resize(filled + got);
+        if (stopAt >= 0 && std::memchr(bytes.data() + filled, stopAt, got) != nullptr) break;
+        if (got < wanted) break;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
+    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) return std::nullopt;
+    SourceText source;
+    source.bytes = ReadBlocks(file.get(), limit, 0xFF);
+    const auto end = std::find(source.bytes.begin(), source.bytes.end(), std::uint8_t{0xFF});
+    if (end != source.bytes.end()) {
+        source.endByteOffset = static_cast<std::size_t>(end - source.bytes.begin());
+        source.bytes.erase(end, source.bytes.end());
+    }
+    return source;
+}
+
+std::optional<Bytes> ReadFileBytes(const std::string& name, std::size_t limit) {
+    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) return std::nullopt;
+    return ReadBlocks(file.get(), limit, -1);
+}
+
+std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
+    Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.isOpen()) return std::string("cannot create file: ") + std::strerror(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return std::string("cannot write file: ") + std::strerror(put < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(put);
+    }
+    if (!file.close()) return std::string("cannot write file: ") + std::strerror(errno);
+    return {};
+}
+
+}  // namespace ulvent

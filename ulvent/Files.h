@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file reads and writes on POSIX calls, in large blocks: the inputs of
+// ulvent are small (the compressed file is at most some 130 KB), so each is
+// read into memory with a few read() calls and each output is written with
+// one write() after all its bytes are known.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ulvent {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The part of a source file that is coded: its bytes up to the first byte
+// 255 (which ends the input) or up to the end of the file.
+struct SourceText {
+    Bytes bytes;
+    std::optional<std::size_t> endByteOffset;  // where the byte 255 stood, if there was one
+};
+
+// Reads a source file, at most `limit` bytes of it; nullopt when it cannot be
+// opened.
+std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit);
+
+// Reads at most `limit` bytes of a file; nullopt when it cannot be opened.
+std::optional<Bytes> ReadFileBytes(const std::string& name, std::size_t limit);
+
+// Creates (or replaces) the file and writes the bytes. Returns an empty
+// string on success, else what went wrong ("cannot create file: ...").
+std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes);
+
+}  // namespace ulvent
