@@ -61,6 +61,14 @@ std::vector<std::uint8_t> SerializeCompressedFile(const CompressedFile& file) {
         throw CodingError("the coded stream holds " + std::to_string(gaps.size()) +
                           " zero bytes; a compressed file records at most " + std::to_string(kMaxZeroBytes));
     }
+    // Only a stream of the full 65536 bytes whose one zero byte is its last
+    // can need a gap that 16 bits cannot hold.
+    for (const std::size_t gap : gaps) {
+        if (gap > kMaxGap) {
+            throw CodingError("the coded stream would need a zero-byte gap of " + std::to_string(gap) +
+                              "; a compressed file records gaps of at most " + std::to_string(kMaxGap));
+        }
+    }
 
     const std::size_t n = file.symbols.size();
     std::vector<std::uint8_t> out;

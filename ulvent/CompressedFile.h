@@ -11,7 +11,8 @@
 // the counts and not the code: the expansion rebuilds the code from them.
 //
 // The 16-bit fields set the limits: at most 65535 of each symbol, a stream
-// of at most 65536 bytes and at most 65535 zero bytes in it.
+// of at most 65536 bytes, at most 65535 zero bytes in it and at most 65535
+// bytes from one zero byte to the next.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ inline constexpr int kMaxTableSymbols = 254;           // every byte value but 0
 inline constexpr std::int32_t kMaxSymbolCount = 65535;
 inline constexpr std::size_t kMaxStreamBytes = 65536;
 inline constexpr std::size_t kMaxZeroBytes = 65535;
+inline constexpr std::size_t kMaxGap = 65535;
 // A source longer than this repeats some byte value more than 65535 times
 // within these first bytes, so reading further cannot change the verdict.
 inline constexpr std::size_t kSourceReadLimit =
@@ -43,8 +45,8 @@ struct CompressedFile {
     std::uint64_t codeBits() const;
 };
 
-// Lays the file out. Throws CodingError when the stream has more zero bytes
-// than the zero-byte count can say.
+// Lays the file out. Throws CodingError when the stream's zero bytes do not
+// fit the zero-byte count or the gaps.
 std::vector<std::uint8_t> SerializeCompressedFile(const CompressedFile& file);
 
 // Reads a file back and checks its header against its bytes: symbol count 0
