@@ -1,0 +1,191 @@
+// Every dialog template of Razivuvudu, and the string table. Rectangles are
+// in dialog units (x, y, width, height); controls stand in tab order.
+// Edit fields are 14 units high and push buttons 14 units, labels 8 units,
+// with a 7-unit margin, so that the dialogs share one rhythm.
+
+#include "DialogTemplate.h"
+#include "Resource.h"
+
+#include <map>
+
+namespace toolkit {
+namespace {
+
+using Kind = ControlKind;
+
+ControlTemplate Button(int id, const char* text, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::PushButton, text, rect, styles};
+}
+ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::RadioButton, text, rect, styles};
+}
+ControlTemplate Check(int id, const char* text, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::CheckBox, text, rect, styles};
+}
+ControlTemplate Group(int id, const char* text, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::GroupBox, text, rect, styles};
+}
+// A label that names the control `labelFor`.
+ControlTemplate Label(const char* text, DialogRect rect, int labelFor, unsigned styles = 0, int id = IDC_STATIC) {
+    return {id, Kind::Label, text, rect, styles, labelFor};
+}
+// A static text that shows a value.
+ControlTemplate Value(int id, const char* text, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::Label, text, rect, styles};
+}
+ControlTemplate Edit(int id, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::Edit, "", rect, styles};
+}
+ControlTemplate List(int id, DialogRect rect, unsigned styles = 0) {
+    return {id, Kind::ListBox, "", rect, styles};
+}
+ControlTemplate Icon(int id, int iconId, DialogRect rect) {
+    ControlTemplate icon{id, Kind::Icon, "", rect};
+    icon.iconId = iconId;
+    return icon;
+}
+
+constexpr unsigned kDictionaryList = style::MultiColumn | style::HScroll | style::VScroll;
+
+std::vector<DialogTemplate> MakeTemplates() {
+    using namespace resource;
+    std::vector<DialogTemplate> all;
+
+    all.push_back({IDD_ABOUTBOX, "About Razivuvudu", 170, 48, "MS Sans Serif", 8, {
+        Icon(IDC_STATIC, IDR_MAINFRAME, {11, 12, 21, 20}),
+        Value(IDC_STATIC, "", {42, 14, 60, 8}),
+        Button(1, "OK", {112, 15, 50, 14}, style::Default | style::GroupStart),
+    }});
+
+    all.push_back({IDD_KOMPRESIJA_DIALOG, "Razivuvudu", 257, 206, "MS Sans Serif", 8, {
+        Group(1000, "Metoda Kompresije", {7, 7, 118, 82}),
+        Radio(1002, "LZ77", {19, 24, 96, 12}, style::GroupStart),
+        Radio(1004, "LZ78", {19, 44, 96, 12}),
+        Radio(1005, "LZW", {19, 64, 96, 12}),
+        Group(1001, "Ulazna struja kompresije", {132, 7, 118, 82}),
+        Radio(1006, "EditBox", {144, 24, 96, 12}, style::GroupStart),
+        Radio(1007, "Ulazna datoteka", {144, 44, 96, 12}),
+        Group(IDC_STATIC, "Razivuvudu", {7, 97, 243, 66}, style::GroupStart),
+        Check(1009, "Stvaranje kompresirane datoteke", {19, 115, 222, 12}),
+        Check(1003, "Ispis outputa razumljivo u text datoteku", {19, 137, 222, 12}),
+        Button(1008, "Razivuvudu", {7, 182, 66, 16}, style::Default | style::GroupStart),
+        Button(3, "Dekompresija", {79, 182, 66, 16}),
+        Button(2, "Cancel", {184, 182, 66, 16}),
+    }});
+
+    all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 225, "MS Sans Serif", 8, {
+        Button(1016, "Korak", {7, 204, 56, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {180, 204, 56, 14}),
+        Label("Niz za Kompresiju", {7, 7, 229, 8}, 1010),
+        Label("Nekompresirani dio niza", {7, 37, 229, 8}, 1011),
+        Edit(1010, {7, 17, 229, 14}, style::HScroll),
+        Edit(1011, {7, 47, 229, 14}, style::ReadOnly),
+        List(1012, {7, 78, 229, 98}, kDictionaryList | style::Notify),
+        Label("Rijecnik", {7, 67, 100, 8}, 1012, style::Notify, 1013),
+        Label("Output", {7, 184, 30, 8}, 1015),
+        Value(1015, "Static", {40, 184, 196, 8}, style::Notify),
+        Button(3, "Obrisi Tablicu", {69, 204, 64, 14}),
+    }});
+
+    all.push_back({IDD_DATOTEKE, "Izaberi ulaznu datoteku", 273, 167, "MS Sans Serif", 8, {
+        Label("Ulazna datoteka", {7, 7, 180, 8}, 1010),
+        Edit(1010, {7, 18, 187, 14}, style::HScroll),
+        Button(3, "Nadji datoteku", {201, 18, 65, 14}),
+        Label("Izlazni direktorij", {7, 41, 180, 8}, 1011),
+        Edit(1011, {7, 52, 187, 14}, style::HScroll),
+        Button(4, "Nadji direktorij", {201, 52, 65, 14}),
+        Label("Velicina buffera", {7, 86, 140, 8}, 1020),
+        Edit(1020, {154, 84, 40, 14}, style::ReadOnly),
+        Label("Velicina prethodno kodiranog dijela", {7, 106, 140, 8}, 1021),
+        Edit(1021, {154, 104, 40, 14}, style::ReadOnly),
+        Button(1, "OK", {155, 146, 54, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {212, 146, 54, 14}),
+    }});
+
+    all.push_back({IDD_LZW, "LZW Razivuvudu", 263, 225, "MS Sans Serif", 8, {
+        Button(1030, "Korak", {7, 204, 50, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {206, 204, 50, 14}),
+        Button(3, "Obrisi tablicu", {63, 204, 60, 14}),
+        Button(4, "Inicijalna tablica", {129, 204, 70, 14}),
+        Edit(1027, {7, 17, 249, 14}, style::HScroll),
+        Edit(1028, {7, 47, 249, 14}, style::ReadOnly),
+        Value(1029, "Static", {40, 184, 216, 8}, style::Notify),
+        List(1026, {7, 78, 249, 98}, kDictionaryList),
+        Label("Niz za Kompresiju", {7, 7, 249, 8}, 1027),
+        Label("Nekompresirani dio niza", {7, 37, 249, 8}, 1028),
+        Label("Output", {7, 184, 30, 8}, 1029),
+        Label("Rijecnik", {7, 67, 100, 8}, 1026),
+    }});
+
+    all.push_back({IDD_INIT_TABLE, "Pocetna inicijalna LZW tablica", 264, 190, "MS Sans Serif", 8, {
+        Button(1, "OK", {7, 169, 56, 14}, style::Default | style::GroupStart),
+        Button(2, "Pregledaj", {201, 169, 56, 14}, style::Default),
+        List(1025, {7, 7, 250, 155}, kDictionaryList),
+    }});
+
+    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 251, "MS Sans Serif", 8, {
+        Button(1034, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {175, 230, 56, 14}),
+        List(1031, {7, 38, 224, 150}, kDictionaryList | style::Notify),
+        Edit(1035, {7, 207, 224, 14}, style::HScroll),
+        Label("Generirani niz", {7, 196, 224, 8}, 1035),
+        Label("Generirana tablica", {7, 27, 224, 8}, 1031),
+        Label("Input", {7, 9, 30, 8}, 1033, 0, 1032),
+        Value(1033, "Static", {40, 9, 191, 8}),
+    }});
+
+    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 251, "MS Sans Serif", 8, {
+        Button(1036, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
+        Button(3, "Cancel", {175, 230, 56, 14}),
+        List(1039, {7, 38, 224, 150}, kDictionaryList),
+        Edit(1040, {7, 207, 224, 14}, style::HScroll),
+        Label("Input", {7, 9, 30, 8}, 1038, 0, 1032),
+        Value(1038, "Static", {40, 9, 191, 8}),
+        Label("Generirana tablica", {7, 27, 224, 8}, 1039),
+        Label("Generirani niz", {7, 196, 224, 8}, 1040),
+    }});
+
+    all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 170, "MS Sans Serif", 8, {
+        Button(1043, "Korak", {7, 149, 56, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {256, 149, 56, 14}),
+        Label("Ulazni niz", {7, 7, 305, 8}, 1042),
+        Edit(1042, {7, 18, 305, 15}, style::ReadOnly | style::HScroll),
+        Label("Kodirani dio niza", {7, 72, 152, 8}, 1011),
+        Edit(1011, {7, 83, 152, 15}, style::Right | style::NoHideSel | style::HScroll),
+        Label("Lookahead buffer", {160, 72, 152, 8}, 1013),
+        Edit(1013, {160, 83, 152, 15}, style::ReadOnly | style::HScroll),
+        Label("Output", {7, 110, 305, 8}, 1015, style::Centre),
+        Value(1015, "Static", {7, 122, 305, 10}, style::Centre | style::Notify),
+    }});
+
+    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 113, "MS Sans Serif", 8, {
+        Button(1046, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
+        Button(2, "Cancel", {209, 92, 56, 14}),
+        Label("Ulaz iz datoteke", {7, 9, 70, 8}, 1044),
+        Value(1044, "Static", {80, 9, 185, 8}),
+        Label("Generirani niz", {7, 33, 258, 8}, 1045),
+        Edit(1045, {7, 44, 258, 14}, style::ReadOnly | style::HScroll),
+    }});
+
+    return all;
+}
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int templateId) {
+    static const std::vector<DialogTemplate> templates = MakeTemplates();
+    for (const DialogTemplate& dialog : templates) {
+        if (dialog.id == templateId) return &dialog;
+    }
+    return nullptr;
+}
+
+std::string LoadString(int id) {
+    static const std::map<int, std::string> strings = {
+        {resource::IDS_ABOUTBOX, "&About Razivuvudu..."},
+    };
+    const auto found = strings.find(id);
+    return found == strings.end() ? std::string() : found->second;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of the dialogs, rendered on Qt's offscreen platform into
+// <build>/screenshots/ by the `screenshots` target. Every .cpp file in this
+// folder is compiled into the renderer; each registers its shots:
+//
+//   namespace {
+//   const bool registered = screenshots::Register("input dialog", [] {
+//       CDatotekeDlg dialog;
+//       guitest::ModalScripts scripts;
+//       scripts.When(104, [](toolkit::Dialog& running) {
+//           screenshots::Snap(running, "input-dialog-empty");
+//           running.EndDialog(toolkit::IDCANCEL);
+//       });
+//       dialog.DoModal();
+//   });
+//   }
+//
+// Message boxes are printed, not shown; file-open dialogs are answered with
+// guitest::ScriptedFileOpen (GuiTest.h).
+
+#include "Dialog.h"
+#include "GuiTest.h"
+
+#include <functional>
+#include <string>
+
+namespace screenshots {
+
+// Saves the dialog's window, with a drawn title bar, as <name>.png.
+void Snap(const toolkit::Dialog& dialog, const std::string& name);
+
+using Shot = std::function<void()>;
+bool Register(const std::string& title, Shot shot);
+
+}  // namespace screenshots

@@ -1,0 +1,69 @@
+#include "QtSeams.h"
+
+#include "CodePage.h"
+#include "FileOpen.h"
+#include "MessageBox.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace toolkit {
+
+// Debug messages are on in debug builds; elsewhere switch them on with
+// QT_LOGGING_RULES="razivuvudu.trace.debug=true".
+#ifdef NDEBUG
+Q_LOGGING_CATEGORY(razivuvuduTrace, "razivuvudu.trace", QtInfoMsg)
+#else
+Q_LOGGING_CATEGORY(razivuvuduTrace, "razivuvudu.trace", QtDebugMsg)
+#endif
+
+namespace {
+
+QWidget* ActiveOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+void ShowMessageBox(const MessageBoxCall& call) {
+    QMessageBox box(ActiveOwner());
+    box.setWindowTitle(TextFromBytes(call.caption));
+    box.setText(TextFromBytes(call.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (call.icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    }
+    box.exec();
+}
+
+std::optional<std::string> AskForFile() {
+    QFileDialog dialog(ActiveOwner());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(QDir::currentPath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    // Paths go to the file system as they are, in its own encoding.
+    return QFile::encodeName(QDir::cleanPath(dialog.selectedFiles().front())).toStdString();
+}
+
+void WriteTrace(const std::string& text) {
+    std::string line = text;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    qCDebug(razivuvuduTrace).noquote() << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+}  // namespace
+
+void InstallQtSeams() {
+    SetMessageBoxHandler(ShowMessageBox);
+    SetFileOpenHandler(AskForFile);
+    SetTraceHandler(WriteTrace);
+}
+
+}  // namespace toolkit

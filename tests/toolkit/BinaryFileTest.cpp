@@ -1,0 +1,77 @@
+#include "BinaryFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+using toolkit::BinaryFile;
+
+TEST(BinaryFile, OpenOfAMissingFileGivesTheSystemsCause) {
+    testsupport::TempDir dir;
+    BinaryFile file;
+    int cause = 0;
+    EXPECT_FALSE(file.Open(dir.file("missing"), BinaryFile::Mode::Read, &cause));
+    EXPECT_EQ(cause, ENOENT);
+    EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(BinaryFile, CreateInAMissingFolderGivesTheSystemsCause) {
+    testsupport::TempDir dir;
+    BinaryFile file;
+    int cause = 0;
+    EXPECT_FALSE(file.Open(dir.file("no/such/folder"), BinaryFile::Mode::CreateWrite, &cause));
+    EXPECT_EQ(cause, ENOENT);
+}
+
+TEST(BinaryFile, WritesReachTheFileAtOnceAndCreateTruncates) {
+    testsupport::TempDir dir;
+    dir.write("out", "an older and longer content");
+    BinaryFile file;
+    ASSERT_TRUE(file.Open(dir.file("out"), BinaryFile::Mode::CreateWrite));
+    EXPECT_TRUE(file.Write(std::string("LZ78\0x", 6)));
+    EXPECT_EQ(dir.read("out"), std::string("LZ78\0x", 6));  // unbuffered: no close needed
+    EXPECT_EQ(file.GetLength(), 6);
+}
+
+TEST(BinaryFile, ReadAnswersHowManyBytesArrived) {
+    testsupport::TempDir dir;
+    dir.write("in", "abcdefghij");
+    BinaryFile file;
+    ASSERT_TRUE(file.Open(dir.file("in"), BinaryFile::Mode::Read));
+    char buffer[8] = {};
+    EXPECT_EQ(file.Read(buffer, 4), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "abcd");
+    EXPECT_EQ(file.GetPosition(), 4);
+    EXPECT_EQ(file.Read(buffer, 8), 6u);  // the end of the file comes first
+    EXPECT_EQ(file.Read(buffer, 8), 0u);
+    EXPECT_EQ(file.Seek(-3, BinaryFile::Origin::End), 7);
+    EXPECT_EQ(file.Read(buffer, 8), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "hij");
+    EXPECT_EQ(file.GetLength(), 10);
+}
+
+TEST(BinaryFile, AClosedFileReadsNothingAndRefusesWrites) {
+    BinaryFile file;
+    char buffer[4];
+    EXPECT_EQ(file.Read(buffer, 4), 0u);
+    EXPECT_FALSE(file.Write("x", 1));
+    EXPECT_EQ(file.GetLength(), -1);
+    EXPECT_EQ(file.GetPosition(), -1);
+    EXPECT_EQ(file.Seek(0), -1);
+}
+
+TEST(BinaryFile, NamesSameFileKnowsOneFileByAnyName) {
+    testsupport::TempDir dir;
+    dir.write("a", "1");
+    dir.write("b", "1");
+    EXPECT_TRUE(toolkit::NamesSameFile(dir.file("a"), (dir.path() / "." / "a").string()));
+    EXPECT_FALSE(toolkit::NamesSameFile(dir.file("a"), dir.file("b")));
+    EXPECT_FALSE(toolkit::NamesSameFile(dir.file("a"), dir.file("missing")));
+}
+
+}  // namespace
