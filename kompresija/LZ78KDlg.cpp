@@ -1,0 +1,85 @@
+#include "LZ78KDlg.h"
+
+#include "Format.h"
+#include "MessageBox.h"
+#include "Resource.h"
+
+CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
+    OnClicked(IDC_KORAK, &CLZ78KDlg::OnKorak);
+    OnClicked(IDC_OBRISI_TABLICU, &CLZ78KDlg::OnObrisiTablicu);
+    OnClicked(IDC_OUTPUT, &CLZ78KDlg::OnOutputClicked);
+    OnClicked(IDC_RIJECNIK, &CLZ78KDlg::OnRijecnikClicked);
+}
+
+void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
+    DDX_Text(dx, IDC_INPUT, m_strInput);
+    DDX_Text(dx, IDC_REMAINING, m_strRemaining);
+    DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+}
+
+void CLZ78KDlg::OnKorak() {
+    UpdateData(true);
+    m_nLength = static_cast<int>(m_strInput.size());
+    if (m_strInput.empty()) {
+        toolkit::MessageBox("Upisi neki niz za kompresiju");
+        return;
+    }
+    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(false);
+    if (m_strRemaining.empty()) m_strRemaining = m_strInput;
+    GetDlgItem(IDC_INPUT).SetReadOnly(true);
+
+    // The press after the last phrase only reports the end.
+    if (m_bEnd) {
+        EndCoding();
+    } else {
+        CodeOnePhrase();
+    }
+    UpdateData(false);
+}
+
+void CLZ78KDlg::CodeOnePhrase() {
+    LZ78Pair pair;
+    NextPhrase(pair);
+    AddPhrase(pair);
+    m_strOutput = toolkit::Format("%d  %c", pair.index, pair.character);
+
+    toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
+    list.AddString(toolkit::Format("%d             %s", list.GetCount() + 1, pair.phrase.c_str()));
+    // Line n-1 shows entry n; an empty match leaves the selection as it was.
+    if (pair.index > 0) list.SetCurSel(pair.index - 1);
+
+    if (m_bTxt || m_bZix) WritePair(pair);
+    m_strRemaining.erase(0, pair.phrase.size());
+}
+
+void CLZ78KDlg::EndCoding() {
+    toolkit::MessageBox("Kraj kompresije upisanog niza");
+    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(true);
+    m_bEnd = false;
+    m_nPos = 0;
+    GetDlgItem(IDC_INPUT).SetReadOnly(false);
+    m_strRemaining.clear();
+    if (m_bTxt) m_txtFile.Close();
+    if (m_bZix) m_zixFile.Close();
+    GetDlgItem(IDC_KORAK).EnableWindow(false);
+}
+
+void CLZ78KDlg::OnObrisiTablicu() {
+    ClearDictionary();
+    GetDlgItem(IDC_DICTIONARY).ResetContent();
+}
+
+void CLZ78KDlg::OnOutputClicked() {
+    toolkit::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");
+}
+
+void CLZ78KDlg::OnRijecnikClicked() {
+    toolkit::MessageBox(
+        "Broj je redni broj niza u rijecniku\nSlijedi niz zapisan u rijecniku\nSelektiran je trenutno pronadjeni match",
+        "Objasnjenje rijecnika");
+}
+
+void CLZ78KDlg::OnCancel() {
+    ClearDictionary();
+    Dialog::OnCancel();
+}
