@@ -1,0 +1,17 @@
+#pragma once
+// The initial table of the LZW coder, listed on request: every press of
+// "Pregledaj" appends the 256 one-byte entries to the list.
+
+#include "Dialog.h"
+
+class CInitTableDlg : public toolkit::Dialog {
+public:
+    enum ControlId { IDC_PREGLEDAJ = 2, IDC_TABLE = 1025 };
+
+    CInitTableDlg();
+
+private:
+    // Bound to id 2, which Escape and the close box send as well: they fill
+    // the list too and leave the dialog open; only "OK" closes it.
+    void OnPregledaj();
+};
