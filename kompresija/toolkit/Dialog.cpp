@@ -116,6 +116,7 @@ bool Dialog::BuildWindow() {
     state.window = std::make_unique<DialogWindow>(*this, *dialogTemplate, OwnerWindow());
     state.ended = false;
     state.result = 0;
+    state.systemMenu = SystemMenu();  // every window starts with the standard menu
     if (state.iconId != 0) state.window->setWindowIcon(LoadIconResource(state.iconId));
     return true;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The input dialog (template 104): the file to compress or decompress and
+// the folder for the outputs, both picked with the file-open dialog, and the
+// two LZ77 sizes in read-only fields.
+
+#include "Dialog.h"
+
+#include <string>
+
+class CDatotekeDlg : public toolkit::Dialog {
+public:
+    enum : int {
+        IDC_NADJI_DATOTEKU = 3,
+        IDC_NADJI_DIREKTORIJ = 4,
+        IDC_ULAZNA_DATOTEKA = 1010,
+        IDC_IZLAZNI_DIREKTORIJ = 1011,
+        IDC_VELICINA_BUFFERA = 1020,
+        IDC_VELICINA_PRETHODNOG = 1021,
+    };
+
+    CDatotekeDlg();
+
+    std::string m_izlazniDirektorij;
+    std::string m_ulaznaDatoteka;
+    int m_velicinaPrethodnog = 128;
+    int m_velicinaBuffera = 256;
+    // Changed only by the two buttons, never by a transfer from the controls.
+    std::string m_ulazniDirektorij;
+    std::string m_odabraniDirektorij;
+
+    // The path without its last component, the separator before it kept.
+    static std::string FolderOf(const std::string& path);
+
+protected:
+    void DoDataExchange(toolkit::DataExchange& dx) override;
+    void OnOK() override;
+
+private:
+    void OnNadjiDatoteku();
+    void OnNadjiDirektorij();
+};

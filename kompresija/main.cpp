@@ -1,0 +1,3 @@
+#include "Razivuvudu.h"
+
+int main(int argc, char** argv) { return toolkit::RunApplication(theApp, argc, argv); }
