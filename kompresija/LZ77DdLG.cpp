@@ -1,0 +1,23 @@
+#include "LZ77DdLG.h"
+
+#include "MessageBox.h"
+#include "Resource.h"
+
+CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) { OnClicked(IDC_KORAK, &CLZ77DdLG::OnKorak); }
+
+void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
+    toolkit::DDX_Text(dx, IDC_TRIPLE, m_strTriple);
+    toolkit::DDX_Text(dx, IDC_GENERATED, m_strGenerated);
+}
+
+void CLZ77DdLG::OnKorak() {
+    const LZ77DecodeResult result = Step();
+    if (result.fieldsChanged) UpdateData(false);
+    if (result.message) toolkit::MessageBox(result.message->text, result.message->caption, result.message->icon);
+    if (result.Ends()) Finish();
+}
+
+void CLZ77DdLG::Finish() {
+    CloseFile();
+    EndDialog(toolkit::IDOK);
+}

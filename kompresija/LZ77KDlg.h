@@ -1,0 +1,40 @@
+#pragma once
+// The LZ77 step dialog: each press of "Korak" codes one triple and shows the
+// buffer split at the current position into the coded part (where the match
+// is selected) and the look-ahead, and the triple itself. The press that
+// codes the end of the input reports it and closes the dialog. The coding
+// lives in LZ77Coder; this class only shows its members.
+
+#include <string>
+
+#include "Dialog.h"
+#include "LZ77Coder.h"
+
+class CLZ77KDlg : public toolkit::Dialog, public LZ77Coder {
+public:
+    enum ControlId {
+        IDC_KORAK = 1043,
+        IDC_INPUT = 1042,
+        IDC_CODED = 1011,
+        IDC_LOOKAHEAD = 1013,
+        IDC_OUTPUT = 1015,
+    };
+
+    CLZ77KDlg();
+
+    std::string m_strInput;      // the whole buffer
+    std::string m_strLookahead;  // the buffer from the current position on
+    std::string m_strCoded;      // the coded part before the current position
+
+protected:
+    void DoDataExchange(toolkit::DataExchange& dx) override;
+
+private:
+    void OnKorak();
+    void OnOutputClicked();
+    // Ends the coding: files closed, the end reported, the dialog closed.
+    void FinishCoding();
+    // Selects `length` characters of the coded part from `start`, as far as
+    // they are still shown in it.
+    void SelectInCoded(int start, int length);
+};
