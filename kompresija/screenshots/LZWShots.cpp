@@ -1,0 +1,93 @@
+// The LZW dialogs in the states a student sees most: the step dialog in the
+// middle of a run and at its end, the initial table after one "Pregledaj",
+// and the decompression dialog half way and at the end of a file.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "InitTableDlg.h"
+#include "LZWDDlg.h"
+#include "LZWDlg.h"
+#include "Screenshots.h"
+
+namespace {
+
+const char kSample[] = "TOBEORNOTTOBEORTOBEORNOT";
+
+void StepDialogShots() {
+    guitest::MessageBoxRecorder boxes;
+    CLZWDlg dialog;
+    dialog.PrepareFiles("", false, false);
+    guitest::ModalScripts scripts;
+    scripts.When(106, [](toolkit::Dialog& running) {
+        screenshots::Snap(running, "lzw-step-ready");
+        guitest::TypeText(running, CLZWDlg::IDC_INPUT, kSample);
+        for (int i = 0; i < 12; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
+        screenshots::Snap(running, "lzw-step-12");
+        for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
+        screenshots::Snap(running, "lzw-step-ended");
+        running.EndDialog(toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+void InitialTableShot() {
+    CInitTableDlg dialog;
+    guitest::ModalScripts scripts;
+    scripts.When(107, [](toolkit::Dialog& running) {
+        guitest::Click(running, CInitTableDlg::IDC_PREGLEDAJ);
+        screenshots::Snap(running, "lzw-initial-table");
+        running.EndDialog(toolkit::IDOK);
+    });
+    dialog.DoModal();
+}
+
+void DecompressionShots() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("razivuvudu-lzw-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    guitest::MessageBoxRecorder boxes;
+    {
+        LZWCoder coder;
+        {
+            toolkit::BinaryFile input;
+            input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
+            input.Write(kSample, sizeof kSample - 1);
+        }
+        coder.m_strInFolder = folder.string() + "/";
+        coder.m_strInFile = "sample.txt";
+        coder.PrepareFiles(folder.string() + "/", true, false);
+        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
+        while (!coder.m_bEnd) {
+            char next = 0;
+            const int code = coder.NextCode(next);
+            coder.AddPrefix();
+            coder.WriteCode(code);
+            coder.m_strPrefix = std::string(1, next);
+        }
+        coder.CloseFiles();
+    }
+    CLZWDDlg dialog;
+    dialog.m_strFile = (folder / "sample.zix").string();
+    if (dialog.LoadFile()) {
+        guitest::ModalScripts scripts;
+        scripts.When(109, [](toolkit::Dialog& running) {
+            for (int i = 0; i < 11; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
+            screenshots::Snap(running, "lzw-decompression-11");
+            for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
+            screenshots::Snap(running, "lzw-decompression-ended");
+            running.EndDialog(toolkit::IDCANCEL);
+        });
+        dialog.DoModal();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+const bool registered = screenshots::Register("LZW step dialog", StepDialogShots) &&
+                        screenshots::Register("LZW initial table", InitialTableShot) &&
+                        screenshots::Register("LZW decompression dialog", DecompressionShots);
+
+}  // namespace
