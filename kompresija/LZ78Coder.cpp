@@ -1,7 +1,6 @@
 #include "LZ78Coder.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "Format.h"
 #include "MessageBox.h"
@@ -21,7 +20,6 @@ void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createComp
     if (!m_strInFile.empty()) ReadInputText();
 
     if (createCompressed) {
-        m_bZix = true;
         m_strZixPath = outputDirectory +
                        (m_strInFile.empty() ? std::string(kTypedTextCompressedName) : CompressedFileName(m_strInFile));
         m_bZix = CreateOutput(m_zixFile, m_strZixPath, true);
@@ -29,7 +27,6 @@ void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createComp
     }
 
     if (writeTrace) {
-        m_bTxt = true;
         m_strTxtPath = outputDirectory + kTraceName;
         m_bTxt = CreateOutput(m_txtFile, m_strTxtPath, false);
     }
