@@ -1,6 +1,8 @@
 #include "CompressedFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "Console.h"
@@ -50,39 +52,46 @@ std::uint64_t CompressedFile::codeBits() const {
 }
 
 std::vector<std::uint8_t> SerializeCompressedFile(const CompressedFile& file) {
-    std::vector<std::size_t> gaps;
-    std::size_t previousZero = 0;
-    for (std::size_t i = 0; i < file.stream.bytes.size(); ++i) {
-        if (file.stream.bytes[i] != 0) continue;
-        gaps.push_back(i + 1 - previousZero);
-        previousZero = i + 1;
+    const std::vector<std::uint8_t>& stream = file.stream.bytes;
+    std::vector<std::size_t> zeroPositions;  // from 1
+    for (const std::uint8_t* at = stream.data(), *end = stream.data() + stream.size(); at < end; ++at) {
+        at = static_cast<const std::uint8_t*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        zeroPositions.push_back(static_cast<std::size_t>(at - stream.data()) + 1);
     }
-    if (gaps.size() > kMaxZeroBytes) {
-        throw CodingError("the coded stream holds " + std::to_string(gaps.size()) +
+    if (zeroPositions.size() > kMaxZeroBytes) {
+        throw CodingError("the coded stream holds " + std::to_string(zeroPositions.size()) +
                           " zero bytes; a compressed file records at most " + std::to_string(kMaxZeroBytes));
-    }
-    // Only a stream of the full 65536 bytes whose one zero byte is its last
-    // can need a gap that 16 bits cannot hold.
-    for (const std::size_t gap : gaps) {
-        if (gap > kMaxGap) {
-            throw CodingError("the coded stream would need a zero-byte gap of " + std::to_string(gap) +
-                              "; a compressed file records gaps of at most " + std::to_string(kMaxGap));
-        }
     }
 
     const std::size_t n = file.symbols.size();
     std::vector<std::uint8_t> out;
-    out.reserve(8 + 3 * n + 2 * gaps.size() + file.stream.bytes.size());
+    out.reserve(8 + 3 * n + 2 * zeroPositions.size() + stream.size());
     Put16(out, n);
     out.insert(out.end(), file.symbols.begin(), file.symbols.end());
     for (const std::uint16_t count : file.counts) Put16(out, count);
-    Put16(out, file.stream.bytes.size() - 1);
+    Put16(out, stream.size() - 1);
     Put16(out, static_cast<std::size_t>(file.stream.bitsInLastByte));
-    Put16(out, gaps.size());
-    for (const std::size_t gap : gaps) Put16(out, gap);
-    for (const std::uint8_t b : file.stream.bytes) {
-        if (b != 0) out.push_back(b);
+    Put16(out, zeroPositions.size());
+    std::size_t previous = 0;
+    for (const std::size_t zero : zeroPositions) {
+        // Only a stream of the full 65536 bytes whose one zero byte is its
+        // last can need a gap that 16 bits cannot hold.
+        if (zero - previous > kMaxGap) {
+            throw CodingError("the coded stream would need a zero-byte gap of " + std::to_string(zero - previous) +
+                              "; a compressed file records gaps of at most " + std::to_string(kMaxGap));
+        }
+        Put16(out, zero - previous);
+        previous = zero;
     }
+    // The stream bytes between the zero bytes, run by run.
+    std::size_t from = 0;
+    for (const std::size_t zero : zeroPositions) {
+        out.insert(out.end(), stream.begin() + static_cast<std::ptrdiff_t>(from),
+                   stream.begin() + static_cast<std::ptrdiff_t>(zero - 1));
+        from = zero;
+    }
+    out.insert(out.end(), stream.begin() + static_cast<std::ptrdiff_t>(from), stream.end());
     return out;
 }
 
@@ -114,14 +123,14 @@ CompressedFile ParseCompressedFile(std::span<const std::uint8_t> bytes) {
 
     const std::uint16_t zeroCount = header.word();
     if (zeroCount > streamBytes) Invalid("it lists more zero bytes than its stream has bytes");
-    file.stream.bytes.assign(streamBytes, 1);  // placeholder for stored bytes
-    std::size_t position = 0;                  // of the previous zero byte, from 1
+    std::vector<std::size_t> zeroPositions;  // from 1, rising
+    std::size_t position = 0;
     for (std::uint16_t z = 0; z < zeroCount; ++z) {
         const std::uint16_t gap = header.word();
         if (gap == 0) Invalid("a zero-byte gap is 0");
         position += gap;
         if (position > streamBytes) Invalid("a zero byte lies beyond the end of the stream");
-        file.stream.bytes[position - 1] = 0;
+        zeroPositions.push_back(position);
     }
 
     const std::size_t storedBytes = streamBytes - zeroCount;
@@ -129,11 +138,19 @@ CompressedFile ParseCompressedFile(std::span<const std::uint8_t> bytes) {
         Invalid("it holds " + std::to_string(header.left()) + " stream bytes where its header implies " +
                 std::to_string(storedBytes));
     }
+    // The stored bytes fill the stream around its zero bytes.
+    file.stream.bytes.assign(streamBytes, 0);
     const auto stored = header.rest();
-    std::size_t next = 0;
-    for (std::uint8_t& b : file.stream.bytes) {
-        if (b != 0) b = stored[next++];
+    std::size_t from = 0;
+    std::size_t to = 0;
+    for (const std::size_t zero : zeroPositions) {
+        const std::size_t run = zero - 1 - to;
+        std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(from), run, file.stream.bytes.begin() + static_cast<std::ptrdiff_t>(to));
+        from += run;
+        to = zero;
     }
+    std::copy(stored.begin() + static_cast<std::ptrdiff_t>(from), stored.end(),
+              file.stream.bytes.begin() + static_cast<std::ptrdiff_t>(to));
 
     if (n == 0 && file.codeBits() != 0) Invalid("it has an empty symbol table but code bits in its stream");
     return file;

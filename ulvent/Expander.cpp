@@ -1,7 +1,7 @@
 // The expansion: the code rebuilt from the stored counts, then the stream
 // decoded and checked against those counts.
 
-#include <numeric>
+#include <utility>
 
 #include "CompressedFile.h"
 #include "Console.h"
@@ -35,17 +35,14 @@ std::vector<std::uint8_t> ShannonFanoCoder::expandImage(std::span<const std::uin
     if (static_cast<std::uint64_t>(totalCount) > codeBitCount) {
         throw CodingError("its counts add up to more symbols than its stream can hold");
     }
-    std::vector<std::uint8_t> text;
+    DecodedText text;
     if (codeBitCount > 0) text = decodeTree.decode(file.stream.bytes, codeBitCount, static_cast<std::size_t>(totalCount));
-
-    std::array<std::int32_t, 256> decoded{};
-    for (const std::uint8_t b : text) ++decoded[b];
     for (std::size_t k = 0; k < static_cast<std::size_t>(symbolCount); ++k) {
-        if (decoded[symbols[k]] != counts[k]) {
+        if (text.occurrences[symbols[k]] != counts[k]) {
             throw CodingError("its stream does not decode to the stored counts");
         }
     }
-    return text;
+    return std::move(text.bytes);
 }
 
 void ShannonFanoCoder::expand() {

@@ -48,9 +48,9 @@ std::size_t ReadInto(int fd, std::uint8_t* into, std::size_t count) {
     return done;
 }
 
-// Reads up to `limit` bytes in blocks; `stopAt`, if given, ends the read at
-// the first block that holds that byte value (the caller cuts there).
-Bytes ReadBlocks(int fd, std::size_t limit, int stopAt) {
+// Reads up to `limit` bytes in blocks. With `stopAt` (a byte value) the
+// read ends at the first block that holds it, and `stopOffset` tells where.
+Bytes ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std::size_t>* stopOffset) {
     Bytes bytes;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
@@ -62,7 +62,13 @@ Bytes ReadBlocks(int fd, std::size_t limit, int stopAt) {
         bytes.resize(filled + wanted);
         const std::size_t got = ReadInto(fd, bytes.data() + filled, wanted);
         bytes.resize(filled + got);
-        if (stopAt >= 0 && std::memchr(bytes.data() + filled, stopAt, got) != nullptr) break;
+        if (stopAt >= 0 && got > 0) {
+            const void* found = std::memchr(bytes.data() + filled, stopAt, got);
+            if (found != nullptr) {
+                *stopOffset = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - bytes.data());
+                break;
+            }
+        }
         if (got < wanted) break;
     }
     return bytes;
@@ -74,19 +80,15 @@ std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit)
     Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) return std::nullopt;
     SourceText source;
-    source.bytes = ReadBlocks(file.get(), limit, 0xFF);
-    const auto end = std::find(source.bytes.begin(), source.bytes.end(), std::uint8_t{0xFF});
-    if (end != source.bytes.end()) {
-        source.endByteOffset = static_cast<std::size_t>(end - source.bytes.begin());
-        source.bytes.erase(end, source.bytes.end());
-    }
+    source.bytes = ReadBlocks(file.get(), limit, 0xFF, &source.endByteOffset);
+    if (source.endByteOffset) source.bytes.resize(*source.endByteOffset);
     return source;
 }
 
 std::optional<Bytes> ReadFileBytes(const std::string& name, std::size_t limit) {
     Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) return std::nullopt;
-    return ReadBlocks(file.get(), limit, -1);
+    return ReadBlocks(file.get(), limit, -1, nullptr);
 }
 
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {

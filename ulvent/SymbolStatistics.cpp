@@ -55,8 +55,18 @@ void ShannonFanoCoder::countSymbols(bool addEndSymbol) {
 void ShannonFanoCoder::countSymbolsIn(std::span<const std::uint8_t> text, bool addEndSymbol) {
     text = text.first(FindByte(text, kEndSymbol));
 
+    // Four tables, so that runs of one value do not wait on one counter.
+    std::array<std::array<std::uint32_t, 256>, 4> partial{};
+    std::size_t i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        ++partial[0][text[i]];
+        ++partial[1][text[i + 1]];
+        ++partial[2][text[i + 2]];
+        ++partial[3][text[i + 3]];
+    }
+    for (; i < text.size(); ++i) ++partial[0][text[i]];
     std::array<std::uint32_t, 256> seen{};
-    for (const std::uint8_t b : text) ++seen[b];
+    for (std::size_t v = 0; v < 256; ++v) seen[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
 
     // A byte 0 cannot be a symbol (0 marks an empty table slot), and a count
     // is stored in 16 bits: either way the expansion could not give the
