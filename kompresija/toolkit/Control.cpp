@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,16 @@ void Control::SetCheck(int check) {
 int Control::AddString(const std::string& bytes) {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr) return -1;
-    list->addItem(TextFromBytes(bytes));
+    const QString text = TextFromBytes(bytes);
+    list->addItem(text);
+    if (list->isWrapping()) {
+        // Columns of one width, as wide as the longest line plus two
+        // characters, so that a column never runs into the next one.
+        const QFontMetrics metrics(list->font());
+        const int width = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+        const QSize grid = list->gridSize();
+        list->setGridSize(QSize(std::max(grid.width(), width), metrics.height() + 2));
+    }
     return list->count() - 1;
 }
 
