@@ -148,8 +148,8 @@ std::vector<DialogTemplate> MakeTemplates() {
     all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 170, "MS Sans Serif", 8, {
         Button(1043, "Korak", {7, 149, 56, 14}, style::Default | style::GroupStart),
         Button(2, "Cancel", {256, 149, 56, 14}),
-        Label("Ulazni niz", {7, 7, 305, 8}, 1042),
-        Edit(1042, {7, 18, 305, 15}, style::ReadOnly | style::HScroll),
+        Label("Ulazni niz", {7, 22, 305, 8}, 1042),
+        Edit(1042, {7, 33, 305, 15}, style::ReadOnly | style::HScroll),
         Label("Kodirani dio niza", {7, 72, 152, 8}, 1011),
         Edit(1011, {7, 83, 152, 15}, style::Right | style::NoHideSel | style::HScroll),
         Label("Lookahead buffer", {160, 72, 152, 8}, 1013),
@@ -161,10 +161,10 @@ std::vector<DialogTemplate> MakeTemplates() {
     all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 113, "MS Sans Serif", 8, {
         Button(1046, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
         Button(2, "Cancel", {209, 92, 56, 14}),
-        Label("Ulaz iz datoteke", {7, 9, 70, 8}, 1044),
-        Value(1044, "Static", {80, 9, 185, 8}),
-        Label("Generirani niz", {7, 33, 258, 8}, 1045),
-        Edit(1045, {7, 44, 258, 14}, style::ReadOnly | style::HScroll),
+        Label("Ulaz iz datoteke", {7, 16, 70, 8}, 1044),
+        Value(1044, "Static", {80, 16, 185, 8}),
+        Label("Generirani niz", {7, 40, 258, 8}, 1045),
+        Edit(1045, {7, 51, 258, 14}, style::ReadOnly | style::HScroll),
     }});
 
     return all;

@@ -92,6 +92,7 @@ TEST_F(StepDialogFixture, AbracadabraShowsEachTripleWithItsMatchSelected) {
         for (std::size_t press = 0; press < expected.size(); ++press) {
             EXPECT_TRUE(boxes.Calls().empty());
             Click(running, 1043);
+            guitest::ProcessEvents();  // as the event loop would before the user looks
             ExpectView(ViewOf(running), expected[press], static_cast<int>(press) + 1);
             EXPECT_EQ(Text(running, 1042), "abracadabra");
         }
@@ -135,6 +136,7 @@ TEST_F(StepDialogFixture, LongInputSlidesTheBufferAndSelectsEachMatch) {
         for (int press = 1; coded < input.size() && press <= 1500; ++press) {
             SCOPED_TRACE("press " + std::to_string(press));
             Click(running, 1043);
+            guitest::ProcessEvents();
             int offset = 0;
             int length = 0;
             char next = 0;
