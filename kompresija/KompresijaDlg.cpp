@@ -1,6 +1,13 @@
 #include "KompresijaDlg.h"
 
+#include "DatotekeDlg.h"
 #include "DialogTemplate.h"
+#include "LZ77DdLG.h"
+#include "LZ77KDlg.h"
+#include "LZ78DDlg.h"
+#include "LZ78KDlg.h"
+#include "LZWDDlg.h"
+#include "LZWDlg.h"
 #include "MessageBox.h"
 #include "MethodDetector.h"
 #include "Resource.h"
@@ -46,29 +53,96 @@ int CKompresijaDlg::ChosenMethod() const {
 
 namespace {
 
-const char* MethodName(int method) {
-    switch (method) {
-    case kMethodLZ77: return "LZ77";
-    case kMethodLZ78: return "LZ78";
-    case kMethodLZW: return "LZW";
-    default: return "";
+// The folder a picked file is opened in. A later "Nadji direktorij" moves
+// the current directory, so the bare name alone could lead to a file of the
+// same name in the output folder. An empty name (cleared after the pick) or
+// an absolute one typed over it is used as it stands.
+std::string FolderOfPickedName(const CDatotekeDlg& input) {
+    const std::string& name = input.m_ulaznaDatoteka;
+    if (name.empty() || name.front() == '/') return {};
+    return input.m_ulazniDirektorij;
+}
+
+// The road of LZ78 and LZW: for a file source the input dialog names the
+// file and the output folder; a typed text has neither, so its outputs land
+// in the current directory. The step dialog runs in every case.
+template <typename StepDialog>
+void CompressStepByStep(StepDialog& step, CDatotekeDlg& input, bool fromFile, bool createCompressed,
+                        bool writeTrace) {
+    std::string outputDirectory;
+    if (fromFile) {
+        if (input.DoModal() != toolkit::IDOK) return;
+        step.m_strInFile = input.m_ulaznaDatoteka;
+        step.m_strInFolder = FolderOfPickedName(input);
+        outputDirectory = input.m_odabraniDirektorij;
+    } else {
+        step.m_strInFile.clear();
     }
+    step.PrepareFiles(outputDirectory, createCompressed, writeTrace);
+    step.DoModal();
+}
+
+void CompressWithLZ77(CLZ77KDlg& step, CDatotekeDlg& input, bool createCompressed, bool writeTrace) {
+    if (input.DoModal() != toolkit::IDOK) return;
+    step.m_strInFile = input.m_ulaznaDatoteka;
+    step.m_strInFolder = FolderOfPickedName(input);
+    step.m_nWindowSize = input.m_velicinaPrethodnog;
+    step.m_nBufferSize = input.m_velicinaBuffera;
+    if (step.PrepareFiles(writeTrace, createCompressed, input.m_odabraniDirektorij)) step.DoModal();
+}
+
+template <typename DecompressionDialog>
+void Decompress(DecompressionDialog& dialog, const std::string& file) {
+    dialog.m_strFile = file;
+    if (dialog.LoadFile()) dialog.DoModal();
 }
 
 }  // namespace
 
-// Until the compression command is built: names the chosen method.
 void CKompresijaDlg::OnKompresija() {
-    const int method = ChosenMethod();
-    if (method == kNoMethod) {
-        toolkit::MessageBox("Odaberi metodu kompresije!", "Algoritmi rijecnika");
-        return;
+    // Every dialog of the command starts from its defaults and ends with it.
+    CDatotekeDlg input;
+    CLZ77KDlg lz77;
+    CLZ78KDlg lz78;
+    CLZWDlg lzw;
+
+    const bool typedText = IsDlgButtonChecked(IDC_EDITBOX);
+    UpdateData(true);
+    // Neither source button checked counts as a file.
+    m_ulazIzDatoteke = !typedText;
+    const bool createCompressed = m_stvaranjeKompresirane != 0;
+    const bool writeTrace = m_ispisUTekst != 0;
+
+    switch (ChosenMethod()) {
+    case kMethodLZ77:
+        if (m_ulazIzDatoteke) {
+            CompressWithLZ77(lz77, input, createCompressed, writeTrace);
+        } else {
+            toolkit::MessageBox("LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika");
+        }
+        break;
+    case kMethodLZ78: CompressStepByStep(lz78, input, m_ulazIzDatoteke, createCompressed, writeTrace); break;
+    case kMethodLZW: CompressStepByStep(lzw, input, m_ulazIzDatoteke, createCompressed, writeTrace); break;
+    default: toolkit::MessageBox("Odaberi metodu kompresije!", "Algoritmi rijecnika"); break;
     }
-    toolkit::MessageBox(MethodName(method));
 }
 
-// Until the decompression command is built: names the chosen method.
 void CKompresijaDlg::OnDekompresija() {
-    const int method = ChosenMethod();
-    toolkit::MessageBox(method == kNoMethod ? "Dekompresija" : MethodName(method));
+    CDatotekeDlg input;
+    CLZ77DdLG lz77;
+    CLZ78DDlg lz78;
+    CLZWDDlg lzw;
+
+    if (input.DoModal() != toolkit::IDOK) return;
+    // Recognised and loaded by folder and name, so that the file read is the
+    // one that was picked wherever the current directory went since.
+    const std::string file = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
+    switch (DetectMethod(file)) {
+    case kMethodLZ77: Decompress(lz77, file); break;
+    case kMethodLZ78: Decompress(lz78, file); break;
+    case kMethodLZW: Decompress(lzw, file); break;
+    default: toolkit::MessageBox("Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA"); break;
+    }
 }
+
+int CKompresijaDlg::DetectMethod(std::string name) { return DetectMethodOfFile(m_datoteka, name); }

@@ -39,6 +39,10 @@ public:
 
     void OnSysCommand(unsigned command, long parameter) override;
 
+    // The method code of the compressed file `name`, from its first four
+    // bytes; 0 when it cannot be opened (reported) or is not recognised.
+    int DetectMethod(std::string name);
+
 protected:
     void DoDataExchange(toolkit::DataExchange& dx) override;
     bool OnInitDialog() override;
