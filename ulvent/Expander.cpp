@@ -49,10 +49,11 @@ void ShannonFanoCoder::expand() {
     const auto image = ReadFileBytes(compressedName, kMaxCompressedFileBytes + 1);
     if (!image) abortMissingFile(compressedName);
     WriteText("\nINFLATING\n");
+    if (!image->readProblem.empty()) abortWithError(compressedName, image->readProblem);
 
     std::vector<std::uint8_t> text;
     try {
-        text = expandImage(*image);
+        text = expandImage(image->bytes);
     } catch (const CodingError& error) {
         abortWithError(compressedName, std::string("not a valid compressed file: ") + error.what());
     }

@@ -36,22 +36,24 @@ private:
 };
 
 // Reads up to `count` bytes into `into`; returns how many came, fewer only
-// at the end of the file or on a read error.
-std::size_t ReadInto(int fd, std::uint8_t* into, std::size_t count) {
+// at the end of the file or on a read error (then -1 if none came).
+std::ptrdiff_t ReadInto(int fd, std::uint8_t* into, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
         const ssize_t got = ::read(fd, into + done, count - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got < 0) return done > 0 ? static_cast<std::ptrdiff_t>(done) : -1;
+        if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
-    return done;
+    return static_cast<std::ptrdiff_t>(done);
 }
 
 // Reads up to `limit` bytes in blocks. With `stopAt` (a byte value) the
 // read ends at the first block that holds it, and `stopOffset` tells where.
-Bytes ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std::size_t>* stopOffset) {
-    Bytes bytes;
+FileContent ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std::size_t>* stopOffset) {
+    FileContent content;
+    Bytes& bytes = content.bytes;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
         bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, limit));
@@ -60,7 +62,13 @@ Bytes ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std::size_
         const std::size_t filled = bytes.size();
         const std::size_t wanted = std::min(kBlockSize, limit - filled);
         bytes.resize(filled + wanted);
-        const std::size_t got = ReadInto(fd, bytes.data() + filled, wanted);
+        const std::ptrdiff_t result = ReadInto(fd, bytes.data() + filled, wanted);
+        if (result < 0) {
+            content.readProblem = std::string("cannot read file: ") + std::strerror(errno);
+            bytes.resize(filled);
+            break;
+        }
+        const auto got = static_cast<std::size_t>(result);
         bytes.resize(filled + got);
         if (stopAt >= 0 && got > 0) {
             const void* found = std::memchr(bytes.data() + filled, stopAt, got);
@@ -71,21 +79,28 @@ Bytes ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std::size_
         }
         if (got < wanted) break;
     }
-    return bytes;
+    return content;
 }
 
 }  // namespace
+
+std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
+    if (bytes.empty()) return 0;
+    const void* found = std::memchr(bytes.data(), value, bytes.size());
+    return found == nullptr ? bytes.size()
+                            : static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - bytes.data());
+}
 
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
     Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) return std::nullopt;
     SourceText source;
-    source.bytes = ReadBlocks(file.get(), limit, 0xFF, &source.endByteOffset);
+    static_cast<FileContent&>(source) = ReadBlocks(file.get(), limit, 0xFF, &source.endByteOffset);
     if (source.endByteOffset) source.bytes.resize(*source.endByteOffset);
     return source;
 }
 
-std::optional<Bytes> ReadFileBytes(const std::string& name, std::size_t limit) {
+std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit) {
     Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) return std::nullopt;
     return ReadBlocks(file.get(), limit, -1, nullptr);

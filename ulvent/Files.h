@@ -15,10 +15,19 @@ namespace ulvent {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Index of the first byte `value` in `bytes`, or bytes.size().
+std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value);
+
+// What a read gave: the bytes, and what went wrong if a read failed (a
+// directory opens, but cannot be read).
+struct FileContent {
+    Bytes bytes;
+    std::string readProblem;  // empty when every read succeeded
+};
+
 // The part of a source file that is coded: its bytes up to the first byte
 // 255 (which ends the input) or up to the end of the file.
-struct SourceText {
-    Bytes bytes;
+struct SourceText : FileContent {
     std::optional<std::size_t> endByteOffset;  // where the byte 255 stood, if there was one
 };
 
@@ -27,7 +36,7 @@ struct SourceText {
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit);
 
 // Reads at most `limit` bytes of a file; nullopt when it cannot be opened.
-std::optional<Bytes> ReadFileBytes(const std::string& name, std::size_t limit);
+std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit);
 
 // Creates (or replaces) the file and writes the bytes. Returns an empty
 // string on success, else what went wrong ("cannot create file: ...").

@@ -51,9 +51,8 @@ public:
 
     // Builds the table from the file named by sourceName.
     void countSymbols(bool addEndSymbol);
-    // The counting of countSymbols on bytes in memory. It stops at the first
-    // byte 255; throws CodingError for a byte 0 or a count above 65535,
-    // which the compressed file cannot carry.
+    // The counting of countSymbols on bytes in memory; it stops at the
+    // first byte 255.
     void countSymbolsIn(std::span<const std::uint8_t> text, bool addEndSymbol);
     // Probabilities of a table loaded from a compressed file.
     void computeProbabilities();
@@ -67,7 +66,8 @@ public:
     void compress();
     // Codes `text` with the table built (up to its first byte that is not
     // in the table) and lays out the compressed file. Throws CodingError
-    // when the format cannot carry the stream.
+    // for a source that the file cannot carry: a byte 0, a count above
+    // 65535, or a stream beyond the limits of the format.
     std::vector<std::uint8_t> compressText(std::span<const std::uint8_t> text);
 
     // Reads compressedName and writes restoredName.
@@ -86,6 +86,7 @@ public:
                            int outfileSize) const;
 
 private:
+    void refuseUncodableSource(std::span<const std::uint8_t> text) const;
     // A table of one symbol gets no bits from the construction; coding
     // gives it the one-bit codeword 0, so that its bytes reach the stream.
     void giveLoneSymbolOneBit();

@@ -1,8 +1,6 @@
 // Counting, ordering and the Shannon-Fano construction.
 
 #include <algorithm>
-#include <cstring>
-#include <numeric>
 #include <utility>
 
 #include "CompressedFile.h"
@@ -11,13 +9,6 @@
 
 namespace ulvent {
 namespace {
-
-// Index of the first byte `value` in `text`, or text.size().
-std::size_t FindByte(std::span<const std::uint8_t> text, std::uint8_t value) {
-    if (text.empty()) return 0;
-    const void* found = std::memchr(text.data(), value, text.size());
-    return found == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - text.data());
-}
 
 float ProbabilityOf(std::int32_t count, std::int32_t total) {
     return static_cast<float>(count) / static_cast<float>(total);
@@ -45,11 +36,8 @@ void ShannonFanoCoder::setFileNames(bool compressing, std::string_view infile, s
 void ShannonFanoCoder::countSymbols(bool addEndSymbol) {
     const auto source = ReadSource(sourceName, kSourceReadLimit);
     if (!source) abortMissingFile(sourceName);
-    try {
-        countSymbolsIn(source->bytes, addEndSymbol);
-    } catch (const CodingError& error) {
-        abortWithError(sourceName, error.what());
-    }
+    if (!source->readProblem.empty()) abortWithError(sourceName, source->readProblem);
+    countSymbolsIn(source->bytes, addEndSymbol);
 }
 
 void ShannonFanoCoder::countSymbolsIn(std::span<const std::uint8_t> text, bool addEndSymbol) {
@@ -65,29 +53,14 @@ void ShannonFanoCoder::countSymbolsIn(std::span<const std::uint8_t> text, bool a
         ++partial[3][text[i + 3]];
     }
     for (; i < text.size(); ++i) ++partial[0][text[i]];
-    std::array<std::uint32_t, 256> seen{};
-    for (std::size_t v = 0; v < 256; ++v) seen[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
 
-    // A byte 0 cannot be a symbol (0 marks an empty table slot), and a count
-    // is stored in 16 bits: either way the expansion could not give the
-    // source back, so such a source is refused before anything is written.
-    if (seen[0] != 0) {
-        throw CodingError("byte 0 at offset " + std::to_string(FindByte(text, 0)) +
-                          "; bytes of value 0 cannot be coded");
-    }
-    for (int v = 1; v < 256; ++v) {
-        if (seen[static_cast<std::size_t>(v)] > static_cast<std::uint32_t>(kMaxSymbolCount)) {
-            throw CodingError("the byte value " + std::to_string(v) + " occurs " +
-                              std::to_string(seen[static_cast<std::size_t>(v)]) +
-                              " times; a compressed file stores counts of at most " +
-                              std::to_string(kMaxSymbolCount));
-        }
-    }
-
-    for (int v = 1; v < 256; ++v) {
-        if (seen[static_cast<std::size_t>(v)] == 0) continue;
-        symbols[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(v);
-        counts[static_cast<std::size_t>(v)] += static_cast<std::int32_t>(seen[static_cast<std::size_t>(v)]);
+    // Slot v of symbols takes the value v, so a byte 0 is counted but leaves
+    // its slot empty and never enters the table (compress refuses it).
+    for (std::size_t v = 0; v < 256; ++v) {
+        const std::uint32_t seen = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
+        if (seen == 0) continue;
+        symbols[v] = static_cast<std::uint8_t>(v);
+        counts[v] += static_cast<std::int32_t>(seen);
     }
     totalCount += static_cast<std::int32_t>(text.size());
     if (addEndSymbol) {

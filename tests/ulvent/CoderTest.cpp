@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BitStream.h"
 #include "Console.h"
 #include "ShannonFanoCoder.h"
 
@@ -213,6 +214,29 @@ TEST(RandomRoundTrip, ManyAlphabetsAndLengths) {
         expander.reset();
         ASSERT_EQ(expander.expandImage(file), text) << "alphabet " << alphabet << ", length " << length;
     }
+}
+
+// The stream layer takes codewords of any length: here a code of lengths 1
+// to 40 (0, 10, 110, ...), past the 32-bit pieces of the encoder and the
+// 11-bit look-up of the decoder.
+TEST(BitStream, CodewordsOfUpTo40Bits) {
+    ulvent::StreamEncoder encoder;
+    ulvent::DecodeTree tree;
+    tree.clear();
+    for (int length = 1; length <= 40; ++length) {
+        std::vector<std::uint8_t> bits(static_cast<std::size_t>(length), 1);
+        if (length < 40) bits.back() = 0;
+        encoder.setCodeword(static_cast<std::uint8_t>(length), bits);
+        tree.addCodeword(bits, static_cast<std::uint8_t>(length));
+    }
+    Bytes text;
+    std::mt19937 random(40);
+    for (int i = 0; i < 3000; ++i) text.push_back(static_cast<std::uint8_t>(1 + random() % 40));
+
+    ASSERT_TRUE(encoder.encode(text, 1 << 20));
+    const ulvent::CodedStream stream = encoder.finish();
+    const std::uint64_t codeBits = (stream.bytes.size() - 1) * 8 + static_cast<std::uint64_t>(stream.bitsInLastByte);
+    EXPECT_EQ(tree.decode(stream.bytes, codeBits, text.size()).bytes, text);
 }
 
 // ---- Sources the format cannot carry -------------------------------------

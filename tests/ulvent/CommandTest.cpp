@@ -302,7 +302,8 @@ const std::vector<RefusalCase> kRefusalCases = {
     {"zero_byte", std::string("ab\0c", 4), "ulvent: in: byte 0 at offset 2; bytes of value 0 cannot be coded\n"},
     {"zero_byte_first", std::string("\0\0", 2), "ulvent: in: byte 0 at offset 0; bytes of value 0 cannot be coded\n"},
     {"count_above_16_bits", std::string(65536, 'a') + "b",
-     "ulvent: in: the byte value 97 occurs 65536 times; a compressed file stores counts of at most 65535\n"},
+     "ulvent: in: the byte value 97 occurs more than 65535 times; a compressed file stores counts of at most "
+     "65535\n"},
     {"gap_past_16_bits", Repeated("abcdefgh", 21845),
      "ulvent: in: the coded stream would need a zero-byte gap of 65536; a compressed file records gaps of at most "
      "65535\n"},
@@ -358,6 +359,27 @@ TEST(Output, RestoredFileCannotBeCreated) {
     EXPECT_EQ(result.out, Inflating("sf", "nowhere/out"));
     EXPECT_EQ(result.err, "ulvent: nowhere/out: cannot create file: No such file or directory\n");
     EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(Input, SourceThatCannotBeRead) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder");
+    const auto result = Ulvent(dir, {"-c", "folder", "sf"});
+    EXPECT_EQ(result.out, Compressing("folder", "sf"));
+    EXPECT_EQ(result.err, "ulvent: folder: cannot read file: Is a directory\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(dir.exists("sf"));
+    EXPECT_FALSE(dir.exists("outputSF.log"));
+}
+
+TEST(Input, CompressedFileThatCannotBeRead) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder");
+    const auto result = Ulvent(dir, {"-e", "folder", "out"});
+    EXPECT_EQ(result.out, Inflating("folder", "out"));
+    EXPECT_EQ(result.err, "ulvent: folder: cannot read file: Is a directory\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(dir.exists("out"));
 }
 
 // ---- Damaged and foreign compressed files -----------------------------------
