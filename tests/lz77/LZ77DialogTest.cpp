@@ -247,6 +247,46 @@ TEST_F(StepDialogFixture, EmptyInputEndsAtTheFirstPress) {
     EXPECT_EQ(Out("LZ77Output.txt"), "");
 }
 
+// The main dialog hands over a bare name, resolved in the current folder
+// (where the file-open dialog left it), and an empty output folder.
+TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
+    testsupport::TempDir dir;
+    dir.write("abra.txt", "abracadabra");
+    struct CurrentFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~CurrentFolder() { std::filesystem::current_path(before); }
+    } restore;
+    std::filesystem::current_path(dir.path());
+    guitest::MessageBoxRecorder boxes;
+    guitest::ModalScripts scripts;
+    {
+        CLZ77KDlg coding;
+        coding.m_strInFile = "abra.txt";
+        coding.m_nWindowSize = 128;
+        coding.m_nBufferSize = 256;
+        ASSERT_TRUE(coding.PrepareFiles(true, true, ""));
+        scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
+            for (int press = 0; press < 6; ++press) Click(running, 1043);
+        });
+        EXPECT_EQ(coding.DoModal(), toolkit::IDOK);
+    }
+    EXPECT_EQ(dir.read("abra.zix"), lz77test::Hex(lz77test::kAbracadabraFile));
+    EXPECT_EQ(dir.read("LZ77Output.txt").size(), 6u * 8);
+    {
+        CLZ77DdLG decompression;
+        decompression.m_strFile = "abra.zix";
+        ASSERT_TRUE(decompression.LoadFile());
+        scripts.When(kDecompressionDialog, [&](toolkit::Dialog& running) {
+            for (int press = 0; press < 6; ++press) Click(running, 1046);
+            EXPECT_EQ(Text(running, 1045), "abracadabra");
+        });
+        EXPECT_EQ(decompression.DoModal(), toolkit::IDOK);
+    }
+    EXPECT_EQ(boxes.Calls(),
+              (std::vector<MessageBoxCall>{kCodingEnd, {"Zadana datoteka je dekompresirana", "LZ77  Dekompresija",
+                                                        MessageIcon::Exclamation}}));
+}
+
 std::string Record(int offset, int length, char next) {
     const auto o = static_cast<unsigned>(offset) & 0xFFFF;
     const auto l = static_cast<unsigned>(length) & 0xFFFF;
