@@ -77,7 +77,7 @@ bool LZ77Decoder::RecordFitsText() const {
     const int offset = m_triple.offset;
     const int length = m_triple.length;
     if (offset < 0 || length < 0) return false;
-    if (offset > m_nTextLength) return false;
+    if (offset > static_cast<long long>(m_strText.size())) return false;
     return length == 0 || offset > 0;
 }
 
