@@ -152,10 +152,12 @@ int main(int argc, char* argv[]) {
     }
     const int calls = repetitions * 4;
     std::printf("%-28s %12s %12s %8s\n", "in process", "ulvent [MB/s]", "zlib [MB/s]", "ratio");
-    ThroughputRow("compress  vs  deflate -1", text.size(), [&] { UlventCompress(text); }, [&] { Deflate(text); },
-                  calls);
-    ThroughputRow("expand  vs  inflate", text.size(), [&] { UlventExpand(ours); },
-                  [&] { Inflate(peer, text.size()); }, calls);
+    const auto ourCompress = [&] { UlventCompress(text); };
+    const auto peerCompress = [&] { Deflate(text); };
+    const auto ourExpand = [&] { UlventExpand(ours); };
+    const auto peerExpand = [&] { Inflate(peer, text.size()); };
+    ThroughputRow("compress  vs  deflate -1", text.size(), ourCompress, peerCompress, calls);
+    ThroughputRow("expand  vs  inflate", text.size(), ourExpand, peerExpand, calls);
     std::printf("(MB/s of text; ratio above 1: ulvent is faster)\n\n");
 
     std::printf("sizes: text %zu, ulvent %zu, gzip -1 %ju, deflate -1 %zu bytes\n", text.size(), ours.size(),

@@ -178,7 +178,7 @@ void DecodeTree::fillLookup(std::int32_t node, std::uint32_t path, int depth) {
     };
     Entry entry;
     entry.length = static_cast<std::uint8_t>(depth);
-    entry.node = static_cast<std::int16_t>(node);
+    entry.node = node;
     if (node < 0) {
         fill(entry);
     } else if (isLeaf(node)) {

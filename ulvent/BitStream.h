@@ -60,7 +60,7 @@ private:
 
     std::vector<std::uint8_t> m_bytes;  // sized ahead; m_used bytes are written
     std::size_t m_used = 0;
-    std::uint64_t m_pending = 0;        // the low m_pendingBits bits wait for output
+    std::uint64_t m_pending = 0;  // the low m_pendingBits bits wait for output
     int m_pendingBits = 0;
 };
 
@@ -102,7 +102,7 @@ private:
         std::uint8_t firstLength = 0;
         std::uint8_t length = 0;
         std::uint8_t symbols[3] = {0, 0, 0};
-        std::int16_t node = -1;
+        std::int32_t node = -1;
     };
     static constexpr std::uint8_t kMostSymbolsPerEntry = 3;
 

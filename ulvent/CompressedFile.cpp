@@ -42,19 +42,22 @@ private:
     std::size_t m_position = 0;
 };
 
-[[noreturn]] void Invalid(const std::string& why) { throw CodingError(why); }
+[[noreturn]] void Invalid(const std::string& why) {
+    throw CodingError(why);
+}
 
 }  // namespace
 
 std::uint64_t CompressedFile::codeBits() const {
     if (stream.bytes.empty()) return 0;
-    return (static_cast<std::uint64_t>(stream.bytes.size()) - 1) * 8 + static_cast<std::uint64_t>(stream.bitsInLastByte);
+    return (static_cast<std::uint64_t>(stream.bytes.size()) - 1) * 8 +
+           static_cast<std::uint64_t>(stream.bitsInLastByte);
 }
 
 std::vector<std::uint8_t> SerializeCompressedFile(const CompressedFile& file) {
     const std::vector<std::uint8_t>& stream = file.stream.bytes;
     std::vector<std::size_t> zeroPositions;  // from 1
-    for (const std::uint8_t* at = stream.data(), *end = stream.data() + stream.size(); at < end; ++at) {
+    for (const std::uint8_t *at = stream.data(), *end = stream.data() + stream.size(); at < end; ++at) {
         at = static_cast<const std::uint8_t*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
         if (at == nullptr) break;
         zeroPositions.push_back(static_cast<std::size_t>(at - stream.data()) + 1);
@@ -145,7 +148,8 @@ CompressedFile ParseCompressedFile(std::span<const std::uint8_t> bytes) {
     std::size_t to = 0;
     for (const std::size_t zero : zeroPositions) {
         const std::size_t run = zero - 1 - to;
-        std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(from), run, file.stream.bytes.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(from), run,
+                    file.stream.bytes.begin() + static_cast<std::ptrdiff_t>(to));
         from += run;
         to = zero;
     }

@@ -23,7 +23,7 @@
 
 namespace ulvent {
 
-inline constexpr int kMaxTableSymbols = 254;           // every byte value but 0 and 255
+inline constexpr int kMaxTableSymbols = 254;  // every byte value but 0 and 255
 inline constexpr std::int32_t kMaxSymbolCount = 65535;
 inline constexpr std::size_t kMaxStreamBytes = 65536;
 inline constexpr std::size_t kMaxZeroBytes = 65535;

@@ -5,6 +5,7 @@
 #include "ShannonFanoCoder.h"
 
 namespace ulvent {
+
 void ShannonFanoCoder::refuseUncodableSource(std::span<const std::uint8_t> text) const {
     // A byte 0 cannot be a symbol (0 marks an empty table slot), and counts
     // are stored in 16 bits: either way the expansion could not give the
@@ -35,8 +36,8 @@ std::vector<std::uint8_t> ShannonFanoCoder::compressText(std::span<const std::ui
         file.counts.push_back(static_cast<std::uint16_t>(counts[k] & 0xFFFF));
     }
     if (!encoder.encode(text, kMaxStreamBytes)) {
-        throw CodingError("the source is too long: its coded stream would exceed " +
-                          std::to_string(kMaxStreamBytes) + " bytes, the most a compressed file holds");
+        throw CodingError("the source is too long: its coded stream would exceed " + std::to_string(kMaxStreamBytes) +
+                          " bytes, the most a compressed file holds");
     }
     file.stream = encoder.finish();
     return SerializeCompressedFile(file);
@@ -56,8 +57,8 @@ void ShannonFanoCoder::compress() {
     // The byte 255 ends the input (the program is meant for text); say
     // that the rest of the source was left out.
     if (source->endByteOffset) {
-        warn(sourceName, "byte 255 at offset " + std::to_string(*source->endByteOffset) +
-                             " ends the input; coding stopped there");
+        warn(sourceName,
+             "byte 255 at offset " + std::to_string(*source->endByteOffset) + " ends the input; coding stopped there");
     }
     const std::string problem = WriteFileBytes(compressedName, file);
     if (!problem.empty()) abortWithError(compressedName, problem);

@@ -36,7 +36,8 @@ std::vector<std::uint8_t> ShannonFanoCoder::expandImage(std::span<const std::uin
         throw CodingError("its counts add up to more symbols than its stream can hold");
     }
     DecodedText text;
-    if (codeBitCount > 0) text = decodeTree.decode(file.stream.bytes, codeBitCount, static_cast<std::size_t>(totalCount));
+    if (codeBitCount > 0)
+        text = decodeTree.decode(file.stream.bytes, codeBitCount, static_cast<std::size_t>(totalCount));
     for (std::size_t k = 0; k < static_cast<std::size_t>(symbolCount); ++k) {
         if (text.occurrences[symbols[k]] != counts[k]) {
             throw CodingError("its stream does not decode to the stored counts");

@@ -82,8 +82,7 @@ public:
     // Writes outputSF.log for argument 2 (infile) and 3 (outfile).
     void writeReport(int argc, const char* const argv[]);
     // The text of outputSF.log, given the sizes of the two files.
-    std::string reportText(std::string_view infile, std::string_view outfile, int infileSize,
-                           int outfileSize) const;
+    std::string reportText(std::string_view infile, std::string_view outfile, int infileSize, int outfileSize) const;
 
 private:
     void refuseUncodableSource(std::span<const std::uint8_t> text) const;

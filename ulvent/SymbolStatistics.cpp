@@ -151,8 +151,7 @@ void ShannonFanoCoder::buildCodes() {
     // The shortest codewords go to the most probable symbols; codewords of
     // equal length keep their order.
     std::vector<std::vector<std::uint8_t>> words(codeBits.begin(), codeBits.begin() + static_cast<std::ptrdiff_t>(n));
-    std::stable_sort(words.begin(), words.end(),
-                     [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
     for (std::size_t k = 0; k < n; ++k) {
         codeLength[k] = static_cast<std::int32_t>(words[k].size());
         codeBits[k] = std::move(words[k]);

@@ -23,7 +23,9 @@ Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end());
 
 std::string CodewordOf(const ShannonFanoCoder& coder, std::size_t k) {
     std::string word;
-    for (std::size_t b = 0; b < static_cast<std::size_t>(coder.codeLength[k]); ++b) word += coder.codeBits[k][b] ? '1' : '0';
+    for (std::size_t b = 0; b < static_cast<std::size_t>(coder.codeLength[k]); ++b) {
+        word += coder.codeBits[k][b] ? '1' : '0';
+    }
     return word;
 }
 
@@ -46,7 +48,11 @@ struct CodeCase {
 void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<CodeCase> kCodeCases = {
-    {"abracadabra", "abracadabra", false, {{'a', 5, "00"}, {'b', 2, "01"}, {'r', 2, "11"}, {'c', 1, "100"}, {'d', 1, "101"}}, 11},
+    {"abracadabra",
+     "abracadabra",
+     false,
+     {{'a', 5, "00"}, {'b', 2, "01"}, {'r', 2, "11"}, {'c', 1, "100"}, {'d', 1, "101"}},
+     11},
     {"abracadabra_with_end_symbol",
      "abracadabra",
      true,
@@ -101,7 +107,9 @@ TEST(EndSymbol, AloneHasProbabilityOne) {
 // in a shuffled order.
 Bytes TextWithCounts(const std::vector<int>& counts, unsigned seed) {
     Bytes text;
-    for (std::size_t v = 0; v < counts.size(); ++v) text.insert(text.end(), static_cast<std::size_t>(counts[v]), static_cast<std::uint8_t>(v + 1));
+    for (std::size_t v = 0; v < counts.size(); ++v) {
+        text.insert(text.end(), static_cast<std::size_t>(counts[v]), static_cast<std::uint8_t>(v + 1));
+    }
     std::mt19937 random(seed);
     std::shuffle(text.begin(), text.end(), random);
     return text;
@@ -288,7 +296,9 @@ void ExpectRefusedOrConsistent(const Bytes& file) {
 }
 
 TEST(DamagedImage, EverySingleByteChange) {
-    for (const Bytes& text : {ToBytes("abracadabra"), RandomText(30, 400, 9), TextWithCounts(GeometricCounts(3000, 20), 10)}) {
+    const std::vector<Bytes> texts = {ToBytes("abracadabra"), RandomText(30, 400, 9),
+                                      TextWithCounts(GeometricCounts(3000, 20), 10)};
+    for (const Bytes& text : texts) {
         const Bytes valid = CompressedFileOf(text);
         for (std::size_t offset = 0; offset < valid.size(); ++offset) {
             for (const std::uint8_t change : {0x01, 0x10, 0x80, 0xFF}) {

@@ -107,26 +107,29 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kAbracadabraFile = Bytes({0x05, 0x00, 0x61, 0x62, 0x72, 0x63, 0x64, 0x05, 0x00, 0x02, 0x00, 0x02, 0x00, 0x01,
-                                            0x00, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x00, 0x1C, 0x85, 0x1C});
+const std::string kAbracadabraFile =
+    Bytes({0x05, 0x00, 0x61, 0x62, 0x72, 0x63, 0x64, 0x05, 0x00, 0x02, 0x00, 0x02, 0x00, 0x01,
+           0x00, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x00, 0x1C, 0x85, 0x1C});
 const std::string kEmptyTableFile = Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00});
 // a 0, b 10, c 11: the bits 0 10 11 0 fill six bits of one byte.
 const std::string kAbcaFile =
     Bytes({0x03, 0x00, 0x61, 0x62, 0x63, 0x02, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x58});
 
 std::string EndByteWarning(int offset) {
-    return "ulvent: in: warning: byte 255 at offset " + std::to_string(offset) + " ends the input; coding stopped there\n";
+    return "ulvent: in: warning: byte 255 at offset " + std::to_string(offset) +
+           " ends the input; coding stopped there\n";
 }
 
 const std::vector<FileCase> kFileCases = {
     {"abracadabra", "abracadabra", kAbracadabraFile, "", "abracadabra"},
-    {"ab", "ab", Bytes({0x02, 0x00, 0x61, 0x62, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x40}), "", "ab"},
+    {"ab", "ab", Bytes({0x02, 0x00, 0x61, 0x62, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x40}), "",
+     "ab"},
     {"zero_byte_inside_the_stream", "aaaaaaaab",
      Bytes({0x02, 0x00, 0x61, 0x62, 0x08, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x80}), "",
      "aaaaaaaab"},
     // One distinct value gets the codeword 0: four code bits in the last byte.
-    {"one_distinct_byte", "aaaa", Bytes({0x01, 0x00, 0x61, 0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x01, 0x00, 0x01, 0x00}), "",
-     "aaaa"},
+    {"one_distinct_byte", "aaaa",
+     Bytes({0x01, 0x00, 0x61, 0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x01, 0x00, 0x01, 0x00}), "", "aaaa"},
     {"empty_source", "", kEmptyTableFile, "", ""},
     {"byte_255_first", "\xFF" "abc", kEmptyTableFile, EndByteWarning(0), ""},
     {"byte_255_fifth", "abca\xFF" "bbbb", kAbcaFile, EndByteWarning(4), "abca"},
@@ -263,7 +266,10 @@ struct ReportCase {
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<ReportCase> kReportCases = {
-    {"one_distinct_byte", "aaaa", {"a        :    4         0", "<EOF>    :    1         1"}, "Total symbol count = 5\n"},
+    {"one_distinct_byte",
+     "aaaa",
+     {"a        :    4         0", "<EOF>    :    1         1"},
+     "Total symbol count = 5\n"},
     {"empty_source_has_only_the_end_symbol", "", {"<EOF>    :    1         "}, "Total symbol count = 1\n"},
     {"letters_digits_and_other_bytes",
      "Z9,\n \x05\xC8",
@@ -411,13 +417,16 @@ const std::vector<DamageCase> kDamageCases = {
     {"symbol_twice", Changed(kAbracadabraFile, 3, 'a'), "it lists the symbol 97 twice"},
     {"count_0", Changed(Changed(kAbracadabraFile, 15, 0), 16, 0), "the symbol 100 has the count 0"},
     {"count_raised", Changed(kAbracadabraFile, 7, 6), "the stream holds more symbols than the stored counts"},
-    {"counts_beyond_the_stream", Changed(kAbracadabraFile, 8, 0x01), "its counts add up to more symbols than its stream can hold"},
+    {"counts_beyond_the_stream", Changed(kAbracadabraFile, 8, 0x01),
+     "its counts add up to more symbols than its stream can hold"},
     {"bits_in_last_byte_8", Changed(kAbracadabraFile, 19, 8), "its bits-in-last-byte field is not 0 to 7"},
     {"bits_second_byte_set", Changed(kAbracadabraFile, 20, 1), "its bits-in-last-byte field is not 0 to 7"},
-    {"more_zero_bytes_than_stream", Changed(kAbracadabraFile, 21, 5), "it lists more zero bytes than its stream has bytes"},
+    {"more_zero_bytes_than_stream", Changed(kAbracadabraFile, 21, 5),
+     "it lists more zero bytes than its stream has bytes"},
     {"gap_0", Changed(kAbracadabraFile, 23, 0), "a zero-byte gap is 0"},
     {"gap_past_the_stream", Changed(kAbracadabraFile, 23, 5), "a zero byte lies beyond the end of the stream"},
-    {"last_byte_index_too_large", Changed(kAbracadabraFile, 17, 4), "it holds 3 stream bytes where its header implies 4"},
+    {"last_byte_index_too_large", Changed(kAbracadabraFile, 17, 4),
+     "it holds 3 stream bytes where its header implies 4"},
     {"byte_beyond_the_stream", kAbracadabraFile + "\x1C", "it holds 4 stream bytes where its header implies 3"},
     {"stream_byte_changed", Changed(kAbracadabraFile, 26, 0x86), "its stream does not decode to the stored counts"},
     {"code_bits_end_inside_a_codeword", Changed(kAbracadabraFile, 19, 1), "the stream ends inside a codeword"},
