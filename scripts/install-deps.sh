@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-dejavu-core
   zlib1g-dev gzip diffutils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,9 @@
+# The fuzz targets, each a source fuzz/<name>.cpp with a corpus in
+# fuzz/corpus/<name>/, and the library of the code it drives. Read by the
+# libFuzzer build (fuzz/) and by the replay tests (tests/fuzz_replay/).
+set(fuzz_targets
+  lz77_decode lz78_decode lzw_decode detect_method
+  lz77_roundtrip lz78_roundtrip lzw_roundtrip)
+foreach(target IN LISTS fuzz_targets)
+  set(fuzz_target_${target}_needs kompresija_coders)
+endforeach()

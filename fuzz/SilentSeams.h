@@ -1,0 +1,19 @@
+#pragma once
+// The Razivuvudu targets run the coders without a window: every message box
+// and diagnostic line is dropped, once per process.
+
+#include "MessageBox.h"
+#include "Trace.h"
+
+namespace fuzzsupport {
+
+inline void SilenceDialogSeams() {
+    static const bool installed = [] {
+        toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
+        toolkit::SetTraceHandler([](const std::string&) {});
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace fuzzsupport
