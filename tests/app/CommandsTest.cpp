@@ -1,0 +1,512 @@
+// The main dialog's two commands end to end: the real main dialog, the input
+// dialog answered by a scripted file-open dialog, the step and decompression
+// dialogs pressed through, real files in a temporary folder. The files the
+// commands leave behind are compared with what each coder writes on its own
+// for the same input.
+
+#include "GuiTest.h"
+#include "KompresijaDlg.h"
+#include "LZ77Coder.h"
+#include "LZ78Coder.h"
+#include "LZWCoder.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using guitest::Click;
+using guitest::IsEnabled;
+using guitest::PressEscape;
+using guitest::Text;
+using testsupport::ReadFileBytes;
+using toolkit::Dialog;
+using toolkit::MessageBoxCall;
+using toolkit::MessageIcon;
+
+constexpr int kMain = 102;
+constexpr int kInput = 104;
+constexpr int kRazivuvudu = 1008;
+constexpr int kDekompresija = 3;
+constexpr int kEditBox = 1006;
+constexpr int kUlaznaDatoteka = 1007;
+constexpr int kStvaranjeKompresirane = 1009;
+constexpr int kIspisUTekst = 1003;
+
+// Message boxes one to a line, for comparisons that print readably.
+std::string Lines(const std::vector<MessageBoxCall>& calls) {
+    std::string text;
+    for (const MessageBoxCall& call : calls) {
+        text += "\"" + call.text + "\" / \"" + call.caption + "\" icon " + std::to_string(static_cast<int>(call.icon)) +
+                "\n";
+    }
+    return text;
+}
+
+class ScopedCurrentDirectory {
+public:
+    explicit ScopedCurrentDirectory(const fs::path& path) : m_previous(fs::current_path()) { fs::current_path(path); }
+    ~ScopedCurrentDirectory() {
+        std::error_code ignored;
+        fs::current_path(m_previous, ignored);
+    }
+    ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+    ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+// The files one coder leaves behind.
+struct Outputs {
+    std::string compressed;
+    std::string trace;
+};
+
+// Each coder run on its own, without a window, to the end of its input in
+// the current directory: a file `inputName` there, or `typed` when the name
+// is empty. The steps are those of one press of "Korak" each.
+using CoderRun = std::function<Outputs(const std::string& inputName, const std::string& typed)>;
+
+Outputs RunLZ77(const std::string& inputName, const std::string&) {
+    {
+        LZ77Coder coder;
+        coder.m_strInFile = inputName;
+        coder.m_nBufferSize = 256;
+        coder.m_nWindowSize = 128;
+        if (!coder.PrepareFiles(true, true, "")) return {};
+        // Every step codes at least one character.
+        for (int step = 0; step < 100000 && coder.HasInputToCode(); ++step) {
+            coder.CodeStep();
+            const bool finished = coder.AdvanceWindow();
+            coder.WriteTriple();
+            if (finished) break;
+        }
+        coder.CloseFiles();
+    }
+    return {ReadFileBytes(LZ77CompressedName(inputName)), ReadFileBytes("LZ77Output.txt")};
+}
+
+Outputs RunLZ78(const std::string& inputName, const std::string& typed) {
+    {
+        LZ78Coder coder;
+        coder.m_strInFile = inputName;
+        coder.PrepareFiles("", true, true);
+        if (inputName.empty()) coder.m_strInput = typed;
+        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
+        while (!coder.m_bEnd) {
+            LZ78Pair pair;
+            coder.NextPhrase(pair);
+            coder.AddPhrase(pair);
+            coder.WritePair(pair);
+        }
+        coder.m_txtFile.Close();
+        coder.m_zixFile.Close();
+    }
+    const std::string compressed = inputName.empty() ? "LZ78Output.zix" : LZ78Coder::CompressedFileName(inputName);
+    return {ReadFileBytes(compressed), ReadFileBytes("LZ78Output.txt")};
+}
+
+Outputs RunLZW(const std::string& inputName, const std::string& typed) {
+    {
+        LZWCoder coder;
+        coder.m_strInFile = inputName;
+        coder.PrepareFiles("", true, true);
+        if (inputName.empty()) coder.m_strInput = typed;
+        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
+        while (!coder.m_bEnd) {
+            char next = 0;
+            const int code = coder.NextCode(next);
+            coder.AddPrefix();
+            coder.WriteCode(code);
+            coder.m_strPrefix = std::string(1, next);
+        }
+        coder.CloseFiles();
+    }
+    return {ReadFileBytes(LZWCompressedPath("", inputName)), ReadFileBytes("LZWOutput.txt")};
+}
+
+// One method as the commands meet it.
+struct Method {
+    const char* name;
+    int button;  // in the main dialog
+    int stepDialog;
+    int korak;
+    int typedInput;  // 0: no typed text
+    const char* trace;
+    MessageBoxCall codingEnd;
+    int decompressionDialog;
+    int decompressionKorak;
+    int generated;
+    MessageBoxCall decodingEnd;
+    std::size_t codedBytes;  // of an input file
+    CoderRun run;
+};
+
+const MessageBoxCall kTypedEnd{"Kraj kompresije upisanog niza", "Razivuvudu", MessageIcon::None};
+
+const Method kLZ77{"LZ77", 1002, 110, 1043, 0, "LZ77Output.txt", {"Kraj datoteke", "LZ77", MessageIcon::Information},
+                   111, 1046, 1045, {"Zadana datoteka je dekompresirana", "LZ77  Dekompresija", MessageIcon::Exclamation},
+                   std::string::npos, RunLZ77};
+const Method kLZ78{"LZ78", 1004, 103, 1016, 1010, "LZ78Output.txt", kTypedEnd, 108, 1034, 1035,
+                   {"Kraj kompresirane datoteke", "LZ78 Dekompresija", MessageIcon::None}, 256, RunLZ78};
+const Method kLZW{"LZW", 1005, 106, 1030, 1027, "LZWOutput.txt", kTypedEnd, 109, 1036, 1040,
+                  {"Kraj kompresirane datoteke", "LZW Dekompresija", MessageIcon::None}, 256, RunLZW};
+
+// Presses "Korak" until the dialog closes itself (LZ77) or disables it (the
+// others), then closes what is still open. Answers the text shown in
+// `generated` after the last press (0: none read).
+std::string PressThrough(Dialog& running, int korak, int generated = 0) {
+    std::string shown;
+    for (int press = 0; press < 2000 && running.GetResult() == 0 && IsEnabled(running, korak); ++press) {
+        Click(running, korak);
+        if (generated != 0) shown = Text(running, generated);
+    }
+    if (running.GetResult() == 0) PressEscape(running);
+    return shown;
+}
+
+// More than 256 bytes, so that LZ78 and LZW stop at their limit and the LZ77
+// buffer slides; no zero byte, so that every dialog shows all of it.
+const std::string kText =
+    "Kompresija bez gubitaka: rijecnik raste, prozor klizi, a niz se vraca cijel. "
+    "Kompresija bez gubitaka: rijecnik raste, prozor klizi, a niz se vraca cijel. "
+    "abracadabra abracadabra aaaaaaaaaaaaaaaa ababababab "
+    "Tko rano rani, dvije srece grabi; tko kasno kasni, jednu srecu grabi. "
+    "Tko rano rani, dvije srece grabi! 0123456789 9876543210.";
+// Same name as the input, in the output folder: coded only if the bare name
+// were opened after the output folder moved the current directory.
+const std::string kDecoy = "mamac mamac mamac";
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = fs::current_path();
+        for (const char* folder : {"in", "out", "ref", "cwd"}) fs::create_directories(m_dir.path() / folder);
+        m_in = Folder("in");
+        m_out = Folder("out");
+        m_ref = Folder("ref");
+        m_cwd = Folder("cwd");
+    }
+    void TearDown() override { fs::current_path(m_saved); }
+
+    std::string Folder(const char* name) const { return fs::canonical(m_dir.path() / name).string() + "/"; }
+
+    // The coder's own outputs for `text`, made in a folder of their own.
+    Outputs Reference(const Method& method, const std::string& inputName, const std::string& text) const {
+        ScopedCurrentDirectory here(m_ref);
+        if (!inputName.empty()) testsupport::WriteFileBytes(m_ref + inputName, text);
+        return method.run(inputName, text);
+    }
+
+    // Runs the main dialog: `actions`, then Cancel.
+    void RunMainDialog(const std::function<void(Dialog&)>& actions) {
+        scripts.When(kMain, [actions](Dialog& running) {
+            actions(running);
+            Click(running, 2);
+        });
+        CKompresijaDlg dialog;
+        dialog.DoModal();
+    }
+
+    // The input dialog: "Nadji datoteku" picks `file`; "Nadji direktorij"
+    // picks a file in `outputFolder` when given; then OK.
+    void AnswerInputDialog(const std::string& file, const std::string& outputFolder = {}) {
+        files.Pick(file);
+        if (!outputFolder.empty()) files.Pick(outputFolder + "bilo.bin");
+        scripts.When(kInput, [outputFolder](Dialog& running) {
+            Click(running, 3);
+            if (!outputFolder.empty()) Click(running, 4);
+            Click(running, 1);
+        });
+    }
+
+    testsupport::TempDir m_dir;
+    std::string m_in, m_out, m_ref, m_cwd;
+    guitest::MessageBoxRecorder boxes;
+    guitest::ModalScripts scripts;
+    guitest::ScriptedFileOpen files;
+
+private:
+    fs::path m_saved;
+};
+
+// A file compressed with the outputs asked for into a separately picked
+// folder, then (when a compressed file was asked for) decompressed again.
+struct FileRoad {
+    const char* name;
+    const Method* method;
+    bool createCompressed;
+    bool writeTrace;
+};
+
+void PrintTo(const FileRoad& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<FileRoad> kFileRoads = {
+    {"lz77_both_outputs", &kLZ77, true, true},  {"lz77_trace_only", &kLZ77, false, true},
+    {"lz78_both_outputs", &kLZ78, true, true},  {"lz78_trace_only", &kLZ78, false, true},
+    {"lzw_both_outputs", &kLZW, true, true},    {"lzw_trace_only", &kLZW, false, true},
+    {"lz78_compressed_only", &kLZ78, true, false},
+};
+
+class FileRoads : public Commands, public ::testing::WithParamInterface<FileRoad> {};
+
+TEST_P(FileRoads, CodeThePickedFileIntoThePickedFolderAndDecompressItBack) {
+    const FileRoad& c = GetParam();
+    const Method& method = *c.method;
+    testsupport::WriteFileBytes(m_in + "ulaz.txt", kText);
+    testsupport::WriteFileBytes(m_out + "ulaz.txt", kDecoy);
+    // Where "Nadji direktorij" leaves the current directory when decompressing.
+    testsupport::WriteFileBytes(m_in + "ulaz.zix", "LZ77 not the picked file");
+    const Outputs expected = Reference(method, "ulaz.txt", kText);
+    ASSERT_FALSE(expected.compressed.empty());
+    ASSERT_FALSE(expected.trace.empty());
+
+    AnswerInputDialog(m_in + "ulaz.txt", m_out);
+    scripts.When(method.stepDialog, [&](Dialog& running) { PressThrough(running, method.korak); });
+    std::string rebuilt;
+    if (c.createCompressed) {
+        AnswerInputDialog(m_out + "ulaz.zix", m_in);
+        scripts.When(method.decompressionDialog, [&](Dialog& running) {
+            rebuilt = PressThrough(running, method.decompressionKorak, method.generated);
+        });
+    }
+    RunMainDialog([&](Dialog& running) {
+        Click(running, method.button);
+        Click(running, kUlaznaDatoteka);
+        if (c.createCompressed) Click(running, kStvaranjeKompresirane);
+        if (c.writeTrace) Click(running, kIspisUTekst);
+        Click(running, kRazivuvudu);
+        if (c.createCompressed) Click(running, kDekompresija);
+    });
+
+    std::vector<int> seen = {kMain, kInput, method.stepDialog};
+    std::vector<MessageBoxCall> shown = {method.codingEnd};
+    if (c.createCompressed) {
+        seen.insert(seen.end(), {kInput, method.decompressionDialog});
+        shown.push_back(method.decodingEnd);
+    }
+    EXPECT_EQ(scripts.Seen(), seen);
+    EXPECT_EQ(Lines(boxes.Calls()), Lines(shown));
+
+    EXPECT_EQ(fs::exists(m_out + "ulaz.zix"), c.createCompressed);
+    EXPECT_EQ(fs::exists(m_out + method.trace), c.writeTrace);
+    EXPECT_EQ(ReadFileBytes(m_out + "ulaz.txt"), kDecoy);
+    if (c.createCompressed) {
+        EXPECT_TRUE(ReadFileBytes(m_out + "ulaz.zix") == expected.compressed);
+        EXPECT_EQ(rebuilt, kText.substr(0, method.codedBytes));
+    }
+    if (c.writeTrace) {
+        EXPECT_EQ(ReadFileBytes(m_out + method.trace), expected.trace);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FileRoads, ::testing::ValuesIn(kFileRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text typed into the step dialog, both outputs: no input dialog, and the
+// files appear in the current directory.
+class TypedText : public Commands, public ::testing::WithParamInterface<const Method*> {};
+
+TEST_P(TypedText, OpensTheStepDialogDirectlyAndWritesIntoTheCurrentDirectory) {
+    const Method& method = *GetParam();
+    const std::string typed = "abrakadabra, abrakadabra";
+    const Outputs expected = Reference(method, "", typed);
+    ScopedCurrentDirectory here(m_cwd);
+
+    scripts.When(method.stepDialog, [&](Dialog& running) {
+        guitest::TypeText(running, method.typedInput, typed);
+        PressThrough(running, method.korak);
+    });
+    RunMainDialog([&](Dialog& running) {
+        Click(running, method.button);
+        Click(running, kEditBox);
+        Click(running, kStvaranjeKompresirane);
+        Click(running, kIspisUTekst);
+        Click(running, kRazivuvudu);
+    });
+
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, method.stepDialog}));
+    EXPECT_EQ(Lines(boxes.Calls()), Lines(std::vector<MessageBoxCall>{kTypedEnd}));
+    EXPECT_EQ(ReadFileBytes(m_cwd + method.name + "Output.zix"), expected.compressed);
+    EXPECT_EQ(ReadFileBytes(m_cwd + method.trace), expected.trace);
+    ASSERT_FALSE(expected.trace.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, TypedText, ::testing::Values(&kLZ78, &kLZW),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+// Commands that stop before any coding: what opens and what is said.
+struct Stop {
+    const char* name;
+    std::vector<int> clicks;  // in the main dialog, the command last
+    std::vector<int> seen;    // the input dialog, when it opens, is cancelled
+    std::vector<MessageBoxCall> shown;
+};
+
+void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
+
+const MessageBoxCall kNoMethod{"Odaberi metodu kompresije!", "Algoritmi rijecnika", MessageIcon::None};
+
+const std::vector<Stop> kStops = {
+    {"no_method_even_with_source_and_outputs",
+     {kEditBox, kStvaranjeKompresirane, kIspisUTekst, kRazivuvudu}, {kMain}, {kNoMethod}},
+    {"lz77_from_a_typed_text_asks_for_a_file",
+     {1002, kEditBox, kRazivuvudu}, {kMain}, {{"LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika",
+                                            MessageIcon::None}}},
+    {"lz78_with_neither_source_asks_for_a_file", {1004, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lzw_with_neither_source_asks_for_a_file", {1005, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lz77_with_neither_source_asks_for_a_file", {1002, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lzw_from_a_file_cancelled", {1005, kUlaznaDatoteka, kRazivuvudu}, {kMain, kInput}, {}},
+    {"decompression_cancelled", {1004, kEditBox, kDekompresija}, {kMain, kInput}, {}},
+};
+
+class Stops : public Commands, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(Stops, OpenOnlyWhatTheyShould) {
+    const Stop& c = GetParam();
+    ScopedCurrentDirectory here(m_cwd);
+    if (c.seen.size() > 1) scripts.When(kInput, [](Dialog& running) { Click(running, 2); });
+    RunMainDialog([&](Dialog& running) {
+        for (const int id : c.clicks) Click(running, id);
+    });
+    EXPECT_EQ(scripts.Seen(), c.seen);
+    EXPECT_EQ(Lines(boxes.Calls()), Lines(c.shown));
+    EXPECT_TRUE(fs::is_empty(m_cwd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Stops, ::testing::ValuesIn(kStops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Commands, Lz77StepDialogStaysClosedWhenItsInputCannotBeOpened) {
+    AnswerInputDialog(m_in + "nema.txt", m_out);
+    RunMainDialog([](Dialog& running) {
+        Click(running, 1002);
+        Click(running, kRazivuvudu);
+    });
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
+    EXPECT_EQ(Lines(boxes.Calls()),
+              Lines({{"Ne mogu otvoriti datoteku " + m_in + "nema.txt", "PROBLEM", MessageIcon::None}}));
+}
+
+// "Dekompresija" on one picked file: which dialog opens, what is said. The
+// name picked can be changed in the input dialog before OK.
+struct Recognition {
+    const char* name;
+    std::string bytes;
+    std::vector<int> seen;   // after the main and the input dialog
+    bool notCompressed;      // "Izabrana datoteka nije kompresirana!"
+    bool missing = false;    // no file at all
+    const char* typedName = nullptr;  // typed over the picked name
+};
+
+void PrintTo(const Recognition& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<Recognition> kRecognitions = {
+    {"lz77_tag", "LZ77", {111}, false},
+    {"lz78_tag", "LZ78", {108}, false},
+    {"lzw_tag_with_its_blank", "LZW ", {109}, false},
+    {"lzw_then_a_zero_byte", std::string("LZW\0", 4), {}, true},
+    {"lzw_then_another_byte", "LZW_", {}, true},
+    {"lower_case_tag", "lz78", {}, true},
+    {"zero_byte_inside_a_tag", std::string("LZ\0" "8", 4), {}, true},
+    {"three_bytes_of_a_tag", "LZ7", {}, true},
+    {"empty_file", "", {}, true},
+    {"missing_file", "", {}, true, true},
+    {"name_cleared_after_the_pick", "LZ78", {}, true, false, ""},
+    {"absolute_name_typed_over_the_pick", "lz78", {108}, false, false, "{ref}lz78.zix"},
+};
+
+class Recognitions : public Commands, public ::testing::WithParamInterface<Recognition> {};
+
+TEST_P(Recognitions, OpenTheDecompressionDialogOfTheTag) {
+    const Recognition& c = GetParam();
+    if (!c.missing) testsupport::WriteFileBytes(m_in + "datoteka.zix", c.bytes);
+    testsupport::WriteFileBytes(m_ref + "lz78.zix", "LZ78");
+    std::string typedName;
+    if (c.typedName != nullptr) {
+        typedName = c.typedName;
+        if (typedName.rfind("{ref}", 0) == 0) typedName.replace(0, 5, m_ref);
+    }
+    files.Pick(m_in + "datoteka.zix");
+    scripts.When(kInput, [&](Dialog& running) {
+        Click(running, 3);
+        if (c.typedName != nullptr) guitest::TypeText(running, 1010, typedName);
+        Click(running, 1);
+    });
+    for (const int id : c.seen) scripts.When(id, [](Dialog& running) { PressEscape(running); });
+    RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
+
+    std::vector<int> seen = {kMain, kInput};
+    seen.insert(seen.end(), c.seen.begin(), c.seen.end());
+    EXPECT_EQ(scripts.Seen(), seen);
+    std::vector<MessageBoxCall> shown;
+    if (c.missing) shown.push_back({"Ne mogu otvoriti datoteku " + m_in + "datoteka.zix", "PROBLEM", MessageIcon::None});
+    if (c.typedName != nullptr && typedName.empty()) shown.push_back({"Ne mogu otvoriti datoteku ", "PROBLEM", MessageIcon::None});
+    if (c.notCompressed) shown.push_back({"Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA", MessageIcon::None});
+    EXPECT_EQ(Lines(boxes.Calls()), Lines(shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Recognitions, ::testing::ValuesIn(kRecognitions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Commands, DetectMethodClosesTheFileAgain) {
+    testsupport::WriteFileBytes(m_in + "a.zix", "LZW rest");
+    CKompresijaDlg dialog;
+    EXPECT_EQ(dialog.DetectMethod(m_in + "a.zix"), 3);
+    EXPECT_FALSE(dialog.m_datoteka.IsOpen());
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// A file whose first four bytes change between its recognition and its
+// loading: a link to a pipe that holds the tag for the first reader and
+// something else for the second. The decompression dialog's own check
+// refuses it, and the dialog does not open.
+struct Refusal {
+    const char* name;
+    const char* tag;
+    std::vector<MessageBoxCall> shown;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<Refusal> kRefusals = {
+    {"lz77", "LZ77", {{"Izabrana datoteka nije kompresirana LZ77 metodom", "LZ77 Format", MessageIcon::None}}},
+    {"lz78", "LZ78", {{"Izabrana datoteka nije kompresirana LZ78 metodom", "LZ78 Format", MessageIcon::None}}},
+    {"lzw", "LZW ", {{"Izabrana datoteka nije kompresirana LZW metodom", "LZW Format", MessageIcon::None}}},
+};
+
+class LoadRefused : public Commands, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void TearDown() override {
+        for (const int fd : m_pipe) ::close(fd);
+        Commands::TearDown();
+    }
+    int m_pipe[2] = {-1, -1};
+};
+
+TEST_P(LoadRefused, LeavesTheDecompressionDialogClosed) {
+    const Refusal& c = GetParam();
+    ASSERT_EQ(::pipe(m_pipe), 0);
+    const std::string bytes = std::string(c.tag) + "XXXX";
+    ASSERT_EQ(::write(m_pipe[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    fs::create_symlink("/proc/self/fd/" + std::to_string(m_pipe[0]), m_in + "promjenjiva.zix");
+
+    AnswerInputDialog(m_in + "promjenjiva.zix");
+    RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
+    EXPECT_EQ(Lines(boxes.Calls()), Lines(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, LoadRefused, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
