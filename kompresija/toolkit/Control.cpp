@@ -85,7 +85,11 @@ void Control::SetSel(int start, int end) {
     if (start > end) std::swap(start, end);
     start = std::min(start, length);
     end = std::min(end, length);
-    edit->setSelection(start, end - start);
+    // Select from the end back to the start: the edit first scrolls the end
+    // into view and then, only if it must, the start, so that a selection
+    // that fits the field is wholly visible wherever it lies in the text.
+    edit->setCursorPosition(end);
+    edit->setSelection(end, start - end);
 }
 
 void Control::GetSel(int& start, int& end) const {
