@@ -85,10 +85,13 @@ void Control::SetSel(int start, int end) {
     if (start > end) std::swap(start, end);
     start = std::min(start, length);
     end = std::min(end, length);
-    // Select from the end back to the start: the edit first scrolls the end
-    // into view and then, only if it must, the start, so that a selection
-    // that fits the field is wholly visible wherever it lies in the text.
-    edit->setCursorPosition(end);
+    // An edit scrolls only as far as needed to show its cursor, and only
+    // when it paints. Paint once with the cursor at the end of the text, so
+    // the view starts from the text's end, then put the cursor at the start
+    // of the selection: a selection that fits the field is then wholly seen,
+    // wherever it lies in the text and whatever was shown before.
+    edit->setCursorPosition(length);
+    if (edit->isVisible()) edit->repaint();
     edit->setSelection(end, start - end);
 }
 
