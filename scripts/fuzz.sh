@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang 14, AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs them all at the same time for the given number of seconds
+# (default 30), each after replaying its corpus in fuzz/corpus/<target>/.
+# Fails when any target finds a crash, hang, leak, out-of-memory or
+# round-trip mismatch; the input that found it is kept in
+# build/fuzz/findings/<target>/ until the next run (add it to the target's
+# corpus with the fix).
+#
+#   scripts/fuzz.sh            short run, as the test command does
+#   scripts/fuzz.sh 600        long run: ten minutes per target
+#
+# The inputs the runs discover grow in build/fuzz/work/<target>/ and are
+# kept between runs; the figures of the run are printed at the end and
+# written to build/fuzz/summary.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+seconds=${1:-30}
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+
+bin="$root/build/fuzz/fuzz"
+seeds="$root/fuzz/corpus"
+work="$root/build/fuzz/work"
+findings="$root/build/fuzz/findings"
+logs="$root/build/fuzz/logs"
+mkdir -p "$work" "$findings" "$logs"
+
+# Parallel workers per target: the decoders that run slowest under the
+# sanitizers (long copies, many small reads) get more of the machine.
+declare -A workers=([lz77_decode]=4 [lzw_decode]=2)
+
+targets=()
+for program in "$bin"/fuzz_*; do
+  [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+done
+
+# The coders' scratch files live in memory when the machine offers a tmpfs.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+failed=()
+for target in "${targets[@]}"; do
+  # Every seed and earlier finding once, before any fuzzing.
+  if ! "$bin/fuzz_$target" "$seeds/$target"/* >"$logs/$target.replay.log" 2>&1; then
+    echo "fuzz: $target: its corpus does not replay cleanly, see $logs/$target.replay.log"
+    failed+=("$target")
+  fi
+done
+
+pids=()
+for target in "${targets[@]}"; do
+  # Findings belong to the run that made them.
+  rm -rf "${findings:?}/$target"
+  mkdir -p "$work/$target" "$findings/$target"
+  "$bin/fuzz_$target" \
+    -fork="${workers[$target]:-1}" -ignore_timeouts=0 -ignore_ooms=0 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$findings/$target/" \
+    "$work/$target" "$seeds/$target" >"$logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+summary="$root/build/fuzz/summary.txt"
+printf '%-16s %8s %12s %10s %9s %8s\n' target workers executions "exec/s" findings corpus >"$summary"
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  status=0
+  wait "${pids[$i]}" || status=$?
+  # The last progress line: "#<executions>: cov: .. corp: <n> .. time: <s>s ..".
+  last=$(grep -E '^#[0-9]+: cov:' "$logs/$target.log" | tail -n 1 || true)
+  executions=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"${last:-#0:}")
+  elapsed=$(sed -nE 's/.* time: ([0-9]+)s.*/\1/p' <<<"$last")
+  corpus=$(sed -nE 's/.* corp: ([0-9]+) .*/\1/p' <<<"$last")
+  rate=0
+  [ "${elapsed:-0}" -gt 0 ] && rate=$((executions / elapsed))
+  found=$(find "$findings/$target" -type f | wc -l)
+  printf '%-16s %8s %12s %10s %9s %8s\n' "$target" "${workers[$target]:-1}" "$executions" "$rate" "$found" \
+    "${corpus:-0}" >>"$summary"
+  if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
+    echo "fuzz: $target found a fault (exit $status), see $logs/$target.log and $findings/$target/"
+    failed+=("$target")
+  fi
+done
+cat "$summary"
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz: failed: ${failed[*]}"
+  exit 1
+fi
