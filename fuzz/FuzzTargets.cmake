@@ -3,7 +3,12 @@
 # libFuzzer build (fuzz/) and by the replay tests (tests/fuzz_replay/).
 set(fuzz_targets
   lz77_decode lz78_decode lzw_decode detect_method
-  lz77_roundtrip lz78_roundtrip lzw_roundtrip)
+  lz77_roundtrip lz78_roundtrip lzw_roundtrip
+  ulvent_expand ulvent_roundtrip)
 foreach(target IN LISTS fuzz_targets)
-  set(fuzz_target_${target}_needs kompresija_coders)
+  if(target MATCHES "^ulvent_")
+    set(fuzz_target_${target}_needs ulvent_core)
+  else()
+    set(fuzz_target_${target}_needs kompresija_coders)
+  endif()
 endforeach()
