@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace tamric {
 namespace {
@@ -33,15 +32,16 @@ bool FilesAreSame(const std::string& firstPath, const std::string& secondPath) {
     FilePtr first(std::fopen(firstPath.c_str(), "rb"));
     FilePtr second(std::fopen(secondPath.c_str(), "rb"));
 
-    std::vector<unsigned char> firstBlock(kBlockSize);
-    std::vector<unsigned char> secondBlock(kBlockSize);
+    // Not zero-filled: only the pages that reads reach are ever touched.
+    const auto firstBlock = std::make_unique_for_overwrite<unsigned char[]>(kBlockSize);
+    const auto secondBlock = std::make_unique_for_overwrite<unsigned char[]>(kBlockSize);
     for (std::size_t blockSize = kFirstBlockSize;; blockSize = std::min(2 * blockSize, kBlockSize)) {
-        const std::size_t firstCount = ReadBlock(first.get(), firstBlock.data(), blockSize);
-        const std::size_t secondCount = ReadBlock(second.get(), secondBlock.data(), blockSize);
+        const std::size_t firstCount = ReadBlock(first.get(), firstBlock.get(), blockSize);
+        const std::size_t secondCount = ReadBlock(second.get(), secondBlock.get(), blockSize);
         // fread only comes back short at the end of a stream, so different
         // counts mean one file ends where the other still has bytes.
         if (firstCount != secondCount) return false;
-        if (std::memcmp(firstBlock.data(), secondBlock.data(), firstCount) != 0) return false;
+        if (std::memcmp(firstBlock.get(), secondBlock.get(), firstCount) != 0) return false;
         if (firstCount < blockSize) return true;
     }
 }
