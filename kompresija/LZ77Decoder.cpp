@@ -1,5 +1,6 @@
 #include "LZ77Decoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -83,10 +84,17 @@ bool LZ77Decoder::RecordFitsText() const {
 
 bool LZ77Decoder::DecodeStep() {
     if (!RecordFitsText()) return false;
-    // Character by character: when length exceeds offset the copy reads
-    // characters it has itself just appended.
-    std::size_t from = m_strText.size() - static_cast<std::size_t>(m_triple.offset);
-    for (int i = 0; i < m_triple.length; ++i) m_strText.push_back(m_strText[from++]);
+    // When length exceeds offset the copy reads characters it has itself
+    // just appended, so the copied characters repeat the `offset` ones before
+    // them. Everything from `from` on keeps that period, which lets each
+    // chunk double: a record of 32767 characters takes 16 appends, not 32767.
+    const std::size_t from = m_strText.size() - static_cast<std::size_t>(m_triple.offset);
+    std::size_t remaining = static_cast<std::size_t>(m_triple.length);
+    while (remaining > 0) {
+        const std::size_t chunk = std::min(remaining, m_strText.size() - from);
+        m_strText.append(m_strText, from, chunk);
+        remaining -= chunk;
+    }
     m_strText.push_back(m_triple.next);
     m_nTextLength += m_triple.length + 1;
     m_strGenerated = m_strText;

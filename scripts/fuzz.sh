@@ -30,7 +30,7 @@ mkdir -p "$work" "$findings" "$logs"
 
 # Parallel workers per target: the decoders that run slowest under the
 # sanitizers (long copies, many small reads) get more of the machine.
-declare -A workers=([lz77_decode]=4 [lzw_decode]=2)
+declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 
 targets=()
 for program in "$bin"/fuzz_*; do
