@@ -7,8 +7,9 @@
 # build/fuzz/findings/<target>/ until the next run (add it to the target's
 # corpus with the fix).
 #
-#   scripts/fuzz.sh            short run, as the test command does
-#   scripts/fuzz.sh 600        long run: ten minutes per target
+#   scripts/fuzz.sh                  short run, as the test command does
+#   scripts/fuzz.sh 600              long run: ten minutes per target
+#   scripts/fuzz.sh 600 lz77_decode  only the targets named
 #
 # The inputs the runs discover grow in build/fuzz/work/<target>/ and are
 # kept between runs; the figures of the run are printed at the end and
@@ -17,6 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${1:-30}
+shift || true
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
@@ -32,9 +34,17 @@ mkdir -p "$work" "$findings" "$logs"
 # sanitizers (long copies, many small reads) get more of the machine.
 declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 
-targets=()
-for program in "$bin"/fuzz_*; do
-  [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for program in "$bin"/fuzz_*; do
+    [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+  done
+fi
+for target in "${targets[@]}"; do
+  if [ ! -x "$bin/fuzz_$target" ]; then
+    echo "fuzz: no target $target in $bin"
+    exit 1
+  fi
 done
 
 # The coders' scratch files live in memory when the machine offers a tmpfs.
