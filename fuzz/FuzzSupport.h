@@ -56,7 +56,9 @@ private:
 };
 
 // Makes `folder` the current directory until the object goes, for the
-// coders that write a typed text's files into the working directory.
+// coders that write a typed text's files into the working directory. A
+// fault found meanwhile is saved relative to it unless libFuzzer's
+// -artifact_prefix is absolute (scripts/fuzz.sh gives an absolute one).
 class ScopedCurrentDirectory {
 public:
     explicit ScopedCurrentDirectory(const std::string& folder);
