@@ -32,6 +32,7 @@ mkdir -p "$work" "$findings" "$logs"
 
 # Parallel workers per target: the decoders that run slowest under the
 # sanitizers (long copies, many small reads) get more of the machine.
+# FUZZ_WORKERS=<n> gives every target run n workers instead.
 declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 
 targets=("$@")
@@ -46,6 +47,9 @@ for target in "${targets[@]}"; do
     exit 1
   fi
 done
+if [ -n "${FUZZ_WORKERS:-}" ]; then
+  for target in "${targets[@]}"; do workers[$target]=$FUZZ_WORKERS; done
+fi
 
 # The coders' scratch files live in memory when the machine offers a tmpfs.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
