@@ -103,6 +103,9 @@ for i in "${!targets[@]}"; do
 done
 cat "$summary"
 
+# Targets, not runs: a target that failed its replay and its run counts once.
+failures=$(printf '%s\n' "${failed[@]}" | sort -u | grep -c . || true)
+echo "fuzz: $(( ${#targets[@]} - failures )) passed, $failures failed"
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzz: failed: ${failed[*]}"
   exit 1
