@@ -1,65 +1,31 @@
 #include "LZ77Coder.h"
 
-#include <cerrno>
-
 #include "Format.h"
 #include "MessageBox.h"
-#include "Trace.h"
 
 namespace {
-
-constexpr const char* kTag = "LZ77";
-constexpr const char* kTraceName = "LZ77Output.txt";
-constexpr unsigned char kReservedByte = 0xCC;
-
-void ReportCannotOpen(const std::string& name) { toolkit::MessageBox("Ne mogu otvoriti datoteku " + name, "PROBLEM"); }
-
-void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause)); }
 
 std::string NextCharacterText(char next) { return next == '\0' ? std::string("'\\0'") : std::string(1, next); }
 
 }  // namespace
 
-std::string LZ77CompressedName(const std::string& inputName) {
-    if (inputName.size() < 3) return inputName + ".zix";
-    return inputName.substr(0, inputName.size() - 3) + "zix";
-}
-
-bool LZ77Coder::CreateOutput(toolkit::BinaryFile& file, const std::string& path, int& cause) {
-    // Creating an output truncates it, so one that names the input would
-    // destroy the very data about to be coded. Such an output is refused as
-    // if it could not be created.
-    if (toolkit::NamesSameFile(path, InputPath())) {
-        cause = EEXIST;
-        return false;
-    }
-    return file.Open(path, toolkit::BinaryFile::Mode::CreateWrite, &cause);
-}
-
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
-    int cause = 0;
+    using coderfiles::OutputKind;
     m_bZix = createCompressed;
     if (m_bZix) {
-        m_strZixPath = outputDirectory + LZ77CompressedName(m_strInFile);
-        if (CreateOutput(m_zixFile, m_strZixPath, cause)) {
-            m_zixFile.Write(kTag, 4);
-        } else {
-            ReportCannotOpen(m_strZixPath);
-            TraceCannotOpen(cause);
-            m_bZix = false;
-        }
+        m_strZixPath = zix::CompressedPath(zix::kLZ77, outputDirectory, m_strInFile);
+        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
+                 m_zixFile.Write(zix::kLZ77.tag, zix::kTagSize);
     }
-    if (writeTrace) {
-        m_bTxt = true;
-        m_strTxtPath = outputDirectory + kTraceName;
-        if (!CreateOutput(m_txtFile, m_strTxtPath, cause)) {
-            ReportCannotOpen(m_strTxtPath);
-            m_bTxt = false;
-        }
+    m_bTxt = writeTrace;
+    if (m_bTxt) {
+        m_strTxtPath = zix::TracePath(zix::kLZ77, outputDirectory);
+        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
     }
+    int cause = 0;
     if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
-        ReportCannotOpen(InputPath());
-        TraceCannotOpen(cause);
+        coderfiles::ReportCannotOpen(InputPath());
+        coderfiles::TraceCannotOpen(cause);
         return false;
     }
     LoadFirstBuffer();
@@ -140,19 +106,34 @@ void LZ77Coder::SlideBuffer(int count) {
 
 void LZ77Coder::WriteTriple() {
     if (m_bZix) {
-        const auto offset = static_cast<std::uint16_t>(m_triple.offset);
-        const auto length = static_cast<std::uint16_t>(m_triple.length);
-        const unsigned char record[6] = {
-            static_cast<unsigned char>(offset & 0xFF), static_cast<unsigned char>(offset >> 8),
-            static_cast<unsigned char>(length & 0xFF), static_cast<unsigned char>(length >> 8),
-            static_cast<unsigned char>(m_triple.next), kReservedByte,
-        };
-        m_zixFile.Write(record, sizeof record);
+        unsigned char record[zix::kLZ77.recordSize];
+        zix::EncodeRecord(m_triple, record);
+        m_bZix = m_zixFile.Write(record, sizeof record);
     }
-    if (m_bTxt) m_txtFile.Write(m_strOutput + "\n");
+    if (m_bTxt) m_bTxt = m_txtFile.Write(m_strOutput + "\n");
 }
 
 void LZ77Coder::CloseFiles() {
     if (m_bZix) m_zixFile.Close();
     if (m_bTxt) m_txtFile.Close();
+}
+
+LZ77Step LZ77Coder::CodeNextStep() {
+    LZ77Step step;
+    if (!HasInputToCode()) {
+        CloseFiles();
+        step.ended = true;
+        return step;
+    }
+    const int matchFrom = m_nPos;
+    CodeStep();
+    const int posAfterStep = m_nPos;
+    step.ended = AdvanceWindow();
+    step.coded = true;
+    // A match that runs into the look-ahead is not wholly on display.
+    step.showsMatch = m_triple.length >= 1 && m_triple.length <= m_triple.offset;
+    step.matchStart = matchFrom - m_triple.offset - (posAfterStep - m_nPos);
+    WriteTriple();
+    if (step.ended) CloseFiles();
+    return step;
 }

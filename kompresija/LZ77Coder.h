@@ -6,26 +6,27 @@
 // input remains the buffer keeps at most W coded characters, once the input
 // has run out the coded part grows to the whole buffer.
 //
-// Each step can append to two files in the output folder:
-//   <input name with "zix" for its last three characters>  "LZ77", then one
-//       6-byte record per step: offset (int16 LE), length (int16 LE), next,
-//       a reserved byte CC;
-//   LZ77Output.txt  one line "(offset,length,next)" per step, next written
-//       as '\0' when it is the byte 0.
+// Each step can append to two files in the output folder (ZixFormat.h): the
+// compressed file, one 6-byte record per step after the tag "LZ77", and the
+// trace LZ77Output.txt, one line "(offset,length,next)" per step, next
+// written as '\0' when it is the byte 0.
 //
 // The coder knows nothing of windows; the step dialog inherits it and only
 // shows its members. The caller sets m_strInFile, m_nBufferSize and
 // m_nWindowSize (N > W >= 0) before PrepareFiles.
 
-#include <cstdint>
 #include <string>
 
 #include "BinaryFile.h"
+#include "CoderFiles.h"
+#include "ZixFormat.h"
 
-struct LZ77Triple {
-    std::int16_t offset = 0;  // back from the first look-ahead character to the match; 0: no match
-    std::int16_t length = 0;  // matched characters
-    char next = 0;            // the character after the match
+// What one press of "Korak" did, for the step dialog to show.
+struct LZ77Step {
+    bool coded = false;       // a triple was coded (false only for an empty input)
+    bool ended = false;       // the whole input is coded and the files are closed
+    bool showsMatch = false;  // the match lies wholly in the coded part
+    int matchStart = 0;       // where the match starts in the buffer now, after the slide
 };
 
 class LZ77Coder {
@@ -47,6 +48,10 @@ public:
     void WriteTriple();
     void CloseFiles();
 
+    // One press of "Korak": CodeStep, AdvanceWindow and WriteTriple, then
+    // CloseFiles once the input is coded. An empty input ends at once.
+    LZ77Step CodeNextStep();
+
     // False once there is no look-ahead character left to code (at the end,
     // and at once for an empty input).
     bool HasInputToCode() const { return m_nPos < m_nBufferSize; }
@@ -65,17 +70,10 @@ public:
     std::string m_strZixPath;
     std::string m_strTxtPath;
     toolkit::BinaryFile m_inFile;
-    toolkit::BinaryFile m_zixFile;
-    toolkit::BinaryFile m_txtFile;
+    CoderOutput m_zixFile;
+    CoderOutput m_txtFile;
     std::string m_strOutput;  // the last triple as text
 
 private:
     std::string InputPath() const { return m_strInFolder + m_strInFile; }
-    // Creates one output file unless it names the input; on failure reports
-    // it and returns false. `cause` receives the reason as an errno value.
-    bool CreateOutput(toolkit::BinaryFile& file, const std::string& path, int& cause);
 };
-
-// The compressed file's name for an input name: its last three characters
-// replaced by "zix"; a name shorter than that gets ".zix" appended.
-std::string LZ77CompressedName(const std::string& inputName);

@@ -1,6 +1,6 @@
 #include "LZ77DdLG.h"
 
-#include "MessageBox.h"
+#include "DecodeView.h"
 #include "Resource.h"
 
 CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) { OnClicked(IDC_KORAK, &CLZ77DdLG::OnKorak); }
@@ -11,10 +11,9 @@ void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZ77DdLG::OnKorak() {
-    const LZ77DecodeResult result = Step();
-    if (result.fieldsChanged) UpdateData(false);
-    if (result.message) toolkit::MessageBox(result.message->text, result.message->caption, result.message->icon);
-    if (result.Ends()) Finish();
+    const DecodeResult result = Step();
+    ShowDecodeResult(*this, result);
+    if (result.ended) Finish();
 }
 
 void CLZ77DdLG::Finish() {

@@ -1,76 +1,71 @@
 #include "LZ77Decoder.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
+#include "CoderFiles.h"
 #include "Format.h"
-#include "Trace.h"
 
 namespace {
 
-constexpr std::size_t kTagSize = 4;
-constexpr std::size_t kRecordSize = 6;
+constexpr std::size_t kRecordSize = zix::kLZ77.recordSize;
 constexpr const char* kCaption = "LZ77  Dekompresija";
-
-toolkit::MessageBoxCall Message(const char* text) {
-    return {text, kCaption, toolkit::MessageIcon::Exclamation};
-}
-
-std::int16_t LittleEndian16(const unsigned char* bytes) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
 
 }  // namespace
 
 bool LZ77Decoder::LoadFile() {
     m_nTextLength = 0;
     m_strText.clear();
+    m_strGenerated.clear();
     int cause = 0;
     if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read, &cause)) {
-        toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause));
+        coderfiles::TraceCannotOpen(cause);
         return false;
     }
-    char tag[kTagSize] = {};
-    const std::size_t got = m_file.Read(tag, kTagSize);
-    // The tag is taken up to its first zero byte, as a string would be.
-    if (std::string(tag, strnlen(tag, got)) != "LZ77") {
+    char tag[zix::kTagSize] = {};
+    const std::size_t got = m_file.Read(tag, zix::kTagSize);
+    if (zix::MethodOfTag(std::string_view(tag, got)) != kMethodLZ77) {
         toolkit::MessageBox("Izabrana datoteka nije kompresirana LZ77 metodom", "LZ77 Format");
         m_file.Close();
         return false;
     }
     m_nBytesRead = static_cast<long long>(got);
     m_nFileLength = m_file.GetLength();
-    m_file.Seek(static_cast<long long>(kTagSize));
+    m_file.Seek(static_cast<long long>(zix::kTagSize));
     return true;
 }
 
-LZ77DecodeResult LZ77Decoder::Step() {
-    LZ77DecodeResult result;
+void LZ77Decoder::End(DecodeResult& result, const char* text) {
+    result.ended = true;
+    result.message = toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
+    m_file.Close();
+}
+
+DecodeResult LZ77Decoder::Step() {
+    DecodeResult result;
+    if (!m_file.IsOpen()) {
+        result.ended = true;
+        return result;
+    }
     unsigned char record[kRecordSize] = {};
     const std::size_t got = m_file.Read(record, kRecordSize);
     m_nBytesRead += static_cast<long long>(got);
     if (got < kRecordSize) {
-        result.outcome = LZ77DecodeResult::Outcome::Unreadable;
-        result.message = Message("Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!");
+        result.damaged = got > 0;
+        End(result, "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!");
         return result;
     }
-    m_triple.offset = LittleEndian16(record);
-    m_triple.length = LittleEndian16(record + 2);
-    m_triple.next = static_cast<char>(record[4]);
+    m_triple = zix::DecodeLZ77Record(record);
+    const std::size_t before = m_strText.size();
     if (!DecodeStep()) {
-        result.outcome = LZ77DecodeResult::Outcome::Damaged;
-        result.message = Message("Kompresirana datoteka je ostecena!");
+        result.damaged = true;
+        End(result, "Kompresirana datoteka je ostecena!");
         return result;
     }
     m_strTriple = toolkit::Format("(%d,%d,%c)", m_triple.offset, m_triple.length, m_triple.next);
-    result.fieldsChanged = true;
-    if (m_file.GetPosition() == m_nFileLength) {
-        result.outcome = LZ77DecodeResult::Outcome::Completed;
-        result.message = Message("Zadana datoteka je dekompresirana");
-    } else {
-        result.outcome = LZ77DecodeResult::Outcome::Decoded;
-    }
+    result.decoded = true;
+    result.refreshFields = true;
+    result.appended = m_strText.substr(before);
+    if (m_file.GetPosition() == m_nFileLength) End(result, "Zadana datoteka je dekompresirana");
     return result;
 }
 
@@ -97,6 +92,6 @@ bool LZ77Decoder::DecodeStep() {
     }
     m_strText.push_back(m_triple.next);
     m_nTextLength += m_triple.length + 1;
-    m_strGenerated = m_strText;
+    m_strGenerated.append(m_strText, m_strGenerated.size());
     return true;
 }

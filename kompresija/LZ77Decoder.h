@@ -7,39 +7,25 @@
 //
 // The file comes from outside, so every record is checked against the text
 // before it is used: a short record or one that points before the start of
-// the text ends the decoding with a message. The whole text is kept.
+// the text ends the decoding with a message. The whole text is kept, and
+// the shown copy is extended by each step rather than copied anew.
 //
 // No window here: the decompression dialog inherits this class, runs Step on
-// each press of "Korak" and shows what it reports.
+// each press of "Korak" and shows what it reports (DecodeStep.h).
 
-#include <optional>
 #include <string>
 
 #include "BinaryFile.h"
-#include "LZ77Coder.h"
-#include "MessageBox.h"
-
-// What one step produced, for the dialog to show.
-struct LZ77DecodeResult {
-    enum class Outcome {
-        Decoded,     // a record was decoded and more may follow
-        Completed,   // the record just decoded was the last in the file
-        Unreadable,  // fewer than 6 bytes were left: nothing decoded
-        Damaged,     // the record points outside the text: nothing decoded
-    };
-    Outcome outcome = Outcome::Unreadable;
-    bool fieldsChanged = false;  // m_strTriple and m_strGenerated show a new record
-    std::optional<toolkit::MessageBoxCall> message;  // shown after the fields
-
-    bool Ends() const { return outcome != Outcome::Decoded; }
-};
+#include "DecodeStep.h"
+#include "ZixFormat.h"
 
 class LZ77Decoder {
 public:
     // Opens m_strFile and checks its tag; true when decoding may start.
     bool LoadFile();
-    // Reads the next record and applies it to the text.
-    LZ77DecodeResult Step();
+    // Reads the next record and applies it to the text; the step that ends
+    // the decoding closes the file.
+    DecodeResult Step();
     // Applies m_triple to the text; false (text unchanged) when the record
     // does not fit the text made so far.
     bool DecodeStep();
@@ -53,8 +39,9 @@ public:
     std::string m_strText;       // every byte value, zero included, is a character
     long long m_nTextLength = 0;
     std::string m_strTriple;      // m_triple as "(offset,length,next)"
-    std::string m_strGenerated;   // copy of m_strText for the window
+    std::string m_strGenerated;   // m_strText for the window, extended by each step
 
 private:
     bool RecordFitsText() const;
+    void End(DecodeResult& result, const char* text);
 };

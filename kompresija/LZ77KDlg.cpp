@@ -18,36 +18,17 @@ void CLZ77KDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZ77KDlg::OnKorak() {
-    // An empty input leaves nothing to code: the first press ends at once.
-    if (!HasInputToCode()) {
-        FinishCoding();
-        return;
-    }
-    const int matchFrom = m_nPos;
-    CodeStep();
-    const int offset = m_triple.offset;
-    const int length = m_triple.length;
-    // A match that runs into the look-ahead is not wholly on display.
-    const bool showsMatch = length >= 1 && length <= offset;
-    const int matchStart = matchFrom - offset;  // in the buffer as it was before the step
-    if (showsMatch) {
+    const LZ77Step step = CodeNextStep();
+    if (step.coded) {
+        m_strCoded = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos));
+        m_strLookahead = m_strBuffer.substr(static_cast<std::size_t>(m_nPos));
+        m_strInput = m_strBuffer;
         UpdateData(false);
-        SelectInCoded(static_cast<int>(m_strCoded.size()) - offset, length);
+        // The match stays marked where it stands after the slide, so that it
+        // is visible until the next press.
+        if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
     }
-
-    const int posAfterStep = m_nPos;
-    const bool finished = AdvanceWindow();
-    const int slid = posAfterStep - m_nPos;
-    m_strCoded = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos));
-    m_strLookahead = m_strBuffer.substr(static_cast<std::size_t>(m_nPos));
-    m_strInput = m_strBuffer;
-    WriteTriple();
-    UpdateData(false);
-    // The refresh replaced the coded part's text; mark the match again where
-    // it stands now, so that it stays visible until the next press.
-    if (showsMatch) SelectInCoded(matchStart - slid, length);
-
-    if (finished) FinishCoding();
+    if (step.ended) FinishCoding();
 }
 
 void CLZ77KDlg::SelectInCoded(int start, int length) {
@@ -57,7 +38,6 @@ void CLZ77KDlg::SelectInCoded(int start, int length) {
 }
 
 void CLZ77KDlg::FinishCoding() {
-    CloseFiles();
     toolkit::MessageBox("Kraj datoteke", "LZ77", toolkit::MessageIcon::Information);
     EndDialog(toolkit::IDOK);
 }

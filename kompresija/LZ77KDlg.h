@@ -32,7 +32,7 @@ protected:
 private:
     void OnKorak();
     void OnOutputClicked();
-    // Ends the coding: files closed, the end reported, the dialog closed.
+    // Reports the end of the coding (the files are closed) and closes the dialog.
     void FinishCoding();
     // Selects `length` characters of the coded part from `start`, as far as
     // they are still shown in it.

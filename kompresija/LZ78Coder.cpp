@@ -1,41 +1,25 @@
 #include "LZ78Coder.h"
 
-#include <cerrno>
-
 #include "Format.h"
-#include "MessageBox.h"
-#include "Trace.h"
-
-namespace {
-
-const char kTag[4] = {'L', 'Z', '7', '8'};
-const char* const kCannotOpen = "Ne mogu otvoriti datoteku ";
-const char* const kProblemCaption = "PROBLEM";
-const char* const kTypedTextCompressedName = "LZ78Output.zix";
-const char* const kTraceName = "LZ78Output.txt";
-
-}  // namespace
 
 void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
+    using coderfiles::OutputKind;
     if (!m_strInFile.empty()) ReadInputText();
 
     if (createCompressed) {
-        m_strZixPath = outputDirectory +
-                       (m_strInFile.empty() ? std::string(kTypedTextCompressedName) : CompressedFileName(m_strInFile));
-        m_bZix = CreateOutput(m_zixFile, m_strZixPath, true);
-        if (m_bZix) m_zixFile.Write(kTag, sizeof kTag);
+        m_strZixPath = zix::CompressedPath(zix::kLZ78, outputDirectory, m_strInFile);
+        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
+                 m_zixFile.Write(zix::kLZ78.tag, zix::kTagSize);
     }
-
     if (writeTrace) {
-        m_strTxtPath = outputDirectory + kTraceName;
-        m_bTxt = CreateOutput(m_txtFile, m_strTxtPath, false);
+        m_strTxtPath = zix::TracePath(zix::kLZ78, outputDirectory);
+        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
     }
 }
 
 void LZ78Coder::ReadInputText() {
-    const std::string path = m_strInFolder + m_strInFile;
-    if (!m_inFile.Open(path, toolkit::BinaryFile::Mode::Read)) {
-        toolkit::MessageBox(kCannotOpen + path, kProblemCaption);
+    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
+        coderfiles::ReportCannotOpen(InputPath());
         return;
     }
     char buffer[kMaxInputBytes + 1] = {};
@@ -43,26 +27,6 @@ void LZ78Coder::ReadInputText() {
     buffer[count] = '\0';
     m_strInput = buffer;  // the text ends before the file's first zero byte
     m_inFile.Close();
-}
-
-bool LZ78Coder::CreateOutput(toolkit::BinaryFile& file, const std::string& path, bool traceFailure) {
-    int cause = 0;
-    bool created = false;
-    if (!m_strInFile.empty() && toolkit::NamesSameFile(m_strInFolder + m_strInFile, path)) {
-        cause = EEXIST;  // creating it would wipe out the text it is made from
-    } else {
-        created = file.Open(path, toolkit::BinaryFile::Mode::CreateWrite, &cause);
-    }
-    if (!created) {
-        toolkit::MessageBox(kCannotOpen + path, kProblemCaption);
-        if (traceFailure) toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause));
-    }
-    return created;
-}
-
-std::string LZ78Coder::CompressedFileName(const std::string& inputName) {
-    if (inputName.size() < 3) return inputName + ".zix";
-    return inputName.substr(0, inputName.size() - 3) + "zix";
 }
 
 void LZ78Coder::NextPhrase(LZ78Pair& out) {
@@ -92,32 +56,36 @@ void LZ78Coder::NextPhrase(LZ78Pair& out) {
     out.phrase = phrase;
 }
 
-int LZ78Coder::FindPhrase(const std::string& phrase) const {
-    int found = -1;
-    for (std::size_t i = 0; i < m_dictionary.size(); ++i) {
-        if (*m_dictionary[i] == phrase) found = static_cast<int>(i);
-    }
-    return found;
-}
+int LZ78Coder::FindPhrase(const std::string& phrase) const { return m_dictionary.Find(phrase); }
 
-void LZ78Coder::AddPhrase(const LZ78Pair& pair) { m_dictionary.push_back(std::make_unique<std::string>(pair.phrase)); }
+void LZ78Coder::AddPhrase(const LZ78Pair& pair) { m_dictionary.Append(pair.phrase); }
 
 void LZ78Coder::WritePair(const LZ78Pair& pair) {
-    if (m_bTxt) m_txtFile.Write(toolkit::Format("%d  %c \n", pair.index, pair.character));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(toolkit::Format("%d  %c \n", pair.index, pair.character));
     if (m_bZix) {
-        const auto index = static_cast<std::uint32_t>(pair.index);
-        const unsigned char record[kRecordSize] = {
-            static_cast<unsigned char>(index & 0xFF),
-            static_cast<unsigned char>((index >> 8) & 0xFF),
-            static_cast<unsigned char>((index >> 16) & 0xFF),
-            static_cast<unsigned char>((index >> 24) & 0xFF),
-            static_cast<unsigned char>(pair.character),
-            0xCC,
-            0xCC,
-            0xCC,
-        };
-        m_zixFile.Write(record, sizeof record);
+        unsigned char record[zix::kLZ78.recordSize];
+        zix::EncodeRecord(pair, record);
+        m_bZix = m_zixFile.Write(record, sizeof record);
     }
 }
 
-void LZ78Coder::ClearDictionary() { m_dictionary.clear(); }
+void LZ78Coder::ClearDictionary() { m_dictionary.Clear(); }
+
+void LZ78Coder::CloseFiles() {
+    if (m_bTxt) m_txtFile.Close();
+    if (m_bZix) m_zixFile.Close();
+}
+
+LZ78Pair LZ78Coder::CodeNextPhrase() {
+    LZ78Pair pair;
+    NextPhrase(pair);
+    AddPhrase(pair);
+    if (m_bTxt || m_bZix) WritePair(pair);
+    return pair;
+}
+
+void LZ78Coder::EndRun() {
+    m_bEnd = false;
+    m_nPos = 0;
+    CloseFiles();
+}

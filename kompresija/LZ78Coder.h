@@ -9,29 +9,21 @@
 // character and the whole phrase is entered a second time.
 //
 // Outputs, written as the steps happen (so they are always valid files):
-//   compressed file: "LZ78", then per pair an 8-byte record: index (signed
-//                    32-bit little-endian), character, filler CC CC CC;
-//   trace LZ78Output.txt: one line "%d  %c \n" per pair.
+// the compressed file, one 8-byte record per pair after the tag "LZ78"
+// (ZixFormat.h), and the trace LZ78Output.txt, one line "%d  %c \n" per pair.
 // The text is typed by the user or is the first 256 bytes of the input file,
 // up to its first zero byte.
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "BinaryFile.h"
-
-struct LZ78Pair {
-    std::int32_t index = 0;  // matched entry, 0 for the empty prefix
-    char character = 0;      // the character that follows the match
-    std::string phrase;      // the new entry: the match followed by the character
-};
+#include "CoderFiles.h"
+#include "PhraseDictionary.h"
+#include "ZixFormat.h"
 
 class LZ78Coder {
 public:
     static constexpr std::size_t kMaxInputBytes = 256;
-    static constexpr std::size_t kRecordSize = 8;
 
     LZ78Coder() = default;
     LZ78Coder(const LZ78Coder&) = delete;
@@ -51,10 +43,15 @@ public:
     // Appends the pair to the trace (if m_bTxt), then to the compressed file (if m_bZix).
     void WritePair(const LZ78Pair& pair);
     void ClearDictionary();
+    // Closes the trace, then the compressed file.
+    void CloseFiles();
 
-    // The name of the compressed file for an input file name: its last three
-    // characters replaced by "zix" (a shorter name gets ".zix" appended).
-    static std::string CompressedFileName(const std::string& inputName);
+    // One coding press of "Korak": NextPhrase, AddPhrase, and WritePair when
+    // an output is on. Requires m_nPos < m_nLength.
+    LZ78Pair CodeNextPhrase();
+    // The press after the last phrase: closes the files and makes the coder
+    // ready for another text.
+    void EndRun();
 
     std::string m_strInput;
     int m_nLength = 0;
@@ -67,13 +64,11 @@ public:
     std::string m_strZixPath;
     std::string m_strTxtPath;
     toolkit::BinaryFile m_inFile;
-    toolkit::BinaryFile m_zixFile;
-    toolkit::BinaryFile m_txtFile;
-    std::vector<std::unique_ptr<std::string>> m_dictionary;
+    CoderOutput m_zixFile;
+    CoderOutput m_txtFile;
+    PhraseDictionary m_dictionary;
 
 private:
     void ReadInputText();
-    // Creates `path` for writing unless it names the input file itself;
-    // reports a failure and answers whether the file is open.
-    bool CreateOutput(toolkit::BinaryFile& file, const std::string& path, bool traceFailure);
+    std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
 };

@@ -1,35 +1,25 @@
 #include "LZ78Decoder.h"
 
-#include <cstring>
-
+#include "CoderFiles.h"
 #include "Format.h"
 
 namespace {
 
-constexpr std::size_t kTagSize = 4;
-constexpr std::size_t kRecordSize = 8;
+constexpr std::size_t kRecordSize = zix::kLZ78.recordSize;
 const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
 const char* const kDamagedMessage = "Kompresirana datoteka je ostecena!";
-
-std::int32_t ReadLittleEndian32(const unsigned char* bytes) {
-    const std::uint32_t value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return static_cast<std::int32_t>(value);
-}
 
 }  // namespace
 
 bool LZ78Decoder::LoadFile() {
     if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read)) {
-        toolkit::MessageBox("Ne mogu otvoriti datoteku " + m_strFile, "PROBLEM");
+        coderfiles::ReportCannotOpen(m_strFile);
         return false;
     }
-    char tag[kTagSize + 1] = {};
-    m_file.Read(tag, kTagSize);
-    // A zero byte among the four ends the tag early, so it then differs.
-    if (std::strcmp(tag, "LZ78") != 0) {
+    char tag[zix::kTagSize] = {};
+    const std::size_t got = m_file.Read(tag, zix::kTagSize);
+    if (zix::MethodOfTag(std::string_view(tag, got)) != kMethodLZ78) {
         toolkit::MessageBox("Izabrana datoteka nije kompresirana LZ78 metodom", "LZ78 Format");
         m_file.Close();
         return false;
@@ -37,12 +27,13 @@ bool LZ78Decoder::LoadFile() {
     return true;
 }
 
-LZ78DecodeStep LZ78Decoder::DecodeStep() {
-    LZ78DecodeStep step;
+DecodeResult LZ78Decoder::Step() {
+    DecodeResult step;
     if (!m_file.IsOpen()) {
-        step.finished = true;
+        step.ended = true;
         return step;
     }
+    step.refreshFields = true;
 
     unsigned char record[kRecordSize];
     const std::size_t count = m_file.Read(record, kRecordSize);
@@ -58,35 +49,39 @@ LZ78DecodeStep LZ78Decoder::DecodeStep() {
         return step;
     }
 
-    const std::int32_t index = ReadLittleEndian32(record);
-    const char character = static_cast<char>(record[4]);
-    m_strPair = toolkit::Format("%d   %c", index, character);
+    const LZ78Pair pair = zix::DecodeLZ78Record(record);
+    m_strPair = toolkit::Format("%d   %c", pair.index, pair.character);
 
-    if (index < 0 || static_cast<std::size_t>(index) > m_dictionary.size()) {
+    if (pair.index < 0 || static_cast<std::size_t>(pair.index) > m_dictionary.size()) {
         step.damaged = true;
         Finish(step, kDamagedMessage);
         return step;
     }
 
-    std::string entry = index == 0 ? std::string() : *m_dictionary[static_cast<std::size_t>(index) - 1];
-    entry += character;
+    std::string entry = pair.index == 0 ? std::string() : m_dictionary[static_cast<std::size_t>(pair.index) - 1];
+    entry += pair.character;
     m_strGenerated += entry;
-    m_dictionary.push_back(std::make_unique<std::string>(entry));
+    m_dictionary.push_back(entry);
     const int lineNumber = static_cast<int>(m_dictionary.size());
     step.decoded = true;
-    step.selectLine = index - 1;
-    step.listLine = index == 0 ? toolkit::Format("%d        %c", lineNumber, character)
-                               : toolkit::Format("%d        %s", lineNumber, entry.c_str());
+    step.appended = entry;
+    step.changeSelection = true;
+    step.selectLine = pair.index - 1;
+    step.listLine = pair.index == 0 ? toolkit::Format("%d        %c", lineNumber, pair.character)
+                                    : toolkit::Format("%d        %s", lineNumber, entry.c_str());
 
     if (m_file.GetPosition() == m_file.GetLength()) Finish(step, kEndMessage);
     return step;
 }
 
-void LZ78Decoder::Finish(LZ78DecodeStep& step, const std::string& message) {
-    step.finished = true;
-    step.messages.push_back({message, kCaption, toolkit::MessageIcon::None});
+void LZ78Decoder::Finish(DecodeResult& step, const char* message) {
+    step.ended = true;
+    step.message = toolkit::MessageBoxCall{message, kCaption, toolkit::MessageIcon::None};
     m_file.Close();
     ClearDictionary();
 }
 
-void LZ78Decoder::ClearDictionary() { m_dictionary.clear(); }
+void LZ78Decoder::ClearDictionary() {
+    m_dictionary.clear();
+    m_dictionary.shrink_to_fit();
+}

@@ -38,29 +38,22 @@ void CLZ78KDlg::OnKorak() {
 }
 
 void CLZ78KDlg::CodeOnePhrase() {
-    LZ78Pair pair;
-    NextPhrase(pair);
-    AddPhrase(pair);
+    const LZ78Pair pair = CodeNextPhrase();
     m_strOutput = toolkit::Format("%d  %c", pair.index, pair.character);
 
     toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
     list.AddString(toolkit::Format("%d             %s", list.GetCount() + 1, pair.phrase.c_str()));
     // Line n-1 shows entry n; an empty match leaves the selection as it was.
     if (pair.index > 0) list.SetCurSel(pair.index - 1);
-
-    if (m_bTxt || m_bZix) WritePair(pair);
     m_strRemaining.erase(0, pair.phrase.size());
 }
 
 void CLZ78KDlg::EndCoding() {
     toolkit::MessageBox("Kraj kompresije upisanog niza");
+    EndRun();
     GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(true);
-    m_bEnd = false;
-    m_nPos = 0;
     GetDlgItem(IDC_INPUT).SetReadOnly(false);
     m_strRemaining.clear();
-    if (m_bTxt) m_txtFile.Close();
-    if (m_bZix) m_zixFile.Close();
     GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 

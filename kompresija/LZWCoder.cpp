@@ -1,50 +1,30 @@
 #include "LZWCoder.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "Format.h"
-#include "MessageBox.h"
-#include "Trace.h"
-
-namespace {
-
-const char kHeader[] = "LZW ";
-const char kTypedCompressedName[] = "LZWOutput.zix";
-const char kTraceName[] = "LZWOutput.txt";
-
-void ReportCannotOpen(const std::string& path) { toolkit::MessageBox("Ne mogu otvoriti datoteku " + path, "PROBLEM"); }
-
-}  // namespace
-
-std::string LZWCompressedPath(const std::string& outputDirectory, const std::string& inFile) {
-    if (inFile.empty()) return kTypedCompressedName;
-    if (inFile.size() < 3) return outputDirectory + inFile + ".zix";
-    std::string path = outputDirectory + inFile;
-    path.replace(path.size() - 3, 3, "zix");
-    return path;
-}
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    m_bZix = createCompressed;
+    using coderfiles::OutputKind;
     if (!m_strInFile.empty()) ReadInputFile();
-    if (createCompressed) {
-        m_strZixPath = LZWCompressedPath(outputDirectory, m_strInFile);
-        CreateCompressedFile();
+    m_bZix = createCompressed;
+    if (m_bZix) {
+        m_strZixPath = zix::CompressedPath(zix::kLZW, outputDirectory, m_strInFile);
+        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
+                 m_zixFile.Write(zix::kLZW.tag, zix::kTagSize);
     }
-    if (writeTrace) {
-        m_bTxt = true;
-        m_strTxtPath = outputDirectory + kTraceName;
-        CreateTraceFile();
+    m_bTxt = writeTrace;
+    if (m_bTxt) {
+        m_strTxtPath = zix::TracePath(zix::kLZW, outputDirectory);
+        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
     }
     BuildInitialTable();
     m_strPrefix.clear();
 }
 
 void LZWCoder::ReadInputFile() {
-    const std::string path = m_strInFolder + m_strInFile;
-    if (!m_inFile.Open(path, toolkit::BinaryFile::Mode::Read)) {
-        ReportCannotOpen(path);
+    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
+        coderfiles::ReportCannotOpen(InputPath());
         return;
     }
     char buffer[kMaxFileInput];
@@ -53,33 +33,6 @@ void LZWCoder::ReadInputFile() {
     const char* const end = std::find(buffer, buffer + count, '\0');
     m_strInput.assign(buffer, static_cast<std::size_t>(end - buffer));
     m_inFile.Close();
-}
-
-bool LZWCoder::WouldReplaceInput(const std::string& outputPath) const {
-    return !m_strInFile.empty() && toolkit::NamesSameFile(m_strInFolder + m_strInFile, outputPath);
-}
-
-void LZWCoder::CreateCompressedFile() {
-    if (WouldReplaceInput(m_strZixPath)) {
-        ReportCannotOpen(m_strZixPath);
-        m_bZix = false;
-        return;
-    }
-    int cause = 0;
-    if (!m_zixFile.Open(m_strZixPath, toolkit::BinaryFile::Mode::CreateWrite, &cause)) {
-        ReportCannotOpen(m_strZixPath);
-        toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause));
-        m_bZix = false;
-        return;
-    }
-    m_zixFile.Write(kHeader, 4);
-}
-
-void LZWCoder::CreateTraceFile() {
-    if (WouldReplaceInput(m_strTxtPath) || !m_txtFile.Open(m_strTxtPath, toolkit::BinaryFile::Mode::CreateWrite)) {
-        ReportCannotOpen(m_strTxtPath);
-        m_bTxt = false;
-    }
 }
 
 void LZWCoder::BuildInitialTable() {
@@ -137,16 +90,11 @@ int LZWCoder::NextCode(char& next) {
 void LZWCoder::AddPrefix() { m_dictionary.Append(m_strPrefix); }
 
 void LZWCoder::WriteCode(int code) {
-    if (m_bTxt) m_txtFile.Write(toolkit::Format("%d \n", code));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(toolkit::Format("%d \n", code));
     if (m_bZix) {
-        const auto value = static_cast<std::uint32_t>(code);
-        const unsigned char bytes[4] = {
-            static_cast<unsigned char>(value & 0xFF),
-            static_cast<unsigned char>((value >> 8) & 0xFF),
-            static_cast<unsigned char>((value >> 16) & 0xFF),
-            static_cast<unsigned char>((value >> 24) & 0xFF),
-        };
-        m_zixFile.Write(bytes, sizeof bytes);
+        unsigned char record[zix::kLZW.recordSize];
+        zix::EncodeLZWRecord(code, record);
+        m_bZix = m_zixFile.Write(record, sizeof record);
     }
 }
 
@@ -158,3 +106,22 @@ void LZWCoder::CloseFiles() {
 void LZWCoder::ClearDictionary() { m_dictionary.Clear(); }
 
 void LZWCoder::ClearCodedEntries() { m_dictionary.Truncate(kInitialTableSize); }
+
+LZWStep LZWCoder::CodeNextStep() {
+    LZWStep step;
+    char next = 0;
+    step.code = NextCode(next);
+    AddPrefix();
+    if (m_bTxt || m_bZix) WriteCode(step.code);
+    // The new entry is the match plus the breaking character, which stays
+    // pending: all but that last character has been coded.
+    step.codedLength = m_strPrefix.empty() ? 0 : static_cast<int>(m_strPrefix.size()) - 1;
+    m_strPrefix = std::string(1, next);
+    return step;
+}
+
+void LZWCoder::EndRun() {
+    m_bEnd = false;
+    m_nPos = 0;
+    CloseFiles();
+}

@@ -9,18 +9,24 @@
 // a repeat of an earlier entry. When the breaking character was the last one
 // of the string, one more step reads nothing and codes that pending character.
 //
-// Files written while coding, each code at once (nothing is buffered):
-//   compressed  "LZW " then every code as a 32-bit little-endian integer; no
-//               count, no end marker, the initial table is not stored;
-//   trace       "LZWOutput.txt", one line "%d \n" per code.
-// The compressed file takes the input's name with its last three characters
-// replaced by "zix" (a name shorter than that gets ".zix" appended), or
-// "LZWOutput.zix" for a typed string.
+// Files written while coding, each code at once (nothing is buffered): the
+// compressed file, every code as a 4-byte record after the tag "LZW "
+// (ZixFormat.h; the initial table is not stored), and the trace
+// "LZWOutput.txt", one line "%d \n" per code. A typed string's compressed
+// file is "LZWOutput.zix" in the current directory.
 
 #include <string>
 
 #include "BinaryFile.h"
-#include "LZWDictionary.h"
+#include "CoderFiles.h"
+#include "PhraseDictionary.h"
+#include "ZixFormat.h"
+
+// What one coding press of "Korak" produced, for the step dialog to show.
+struct LZWStep {
+    int code = -1;           // the code written
+    int codedLength = 0;     // characters of the input that this code stands for
+};
 
 class LZWCoder {
 public:
@@ -49,7 +55,14 @@ public:
     // Keeps the initial table and drops every entry made by coding.
     void ClearCodedEntries();
 
-    LZWDictionary m_dictionary;
+    // One coding press of "Korak": NextCode, AddPrefix, WriteCode when an
+    // output is on, and the breaking character becomes the pending string.
+    LZWStep CodeNextStep();
+    // The press after the last code: closes the files and makes the coder
+    // ready for another string.
+    void EndRun();
+
+    PhraseDictionary m_dictionary;
 
     std::string m_strInput;
     int m_nLength = 0;
@@ -67,18 +80,12 @@ public:
     bool m_bTxt = false;
 
     toolkit::BinaryFile m_inFile;
-    toolkit::BinaryFile m_zixFile;
-    toolkit::BinaryFile m_txtFile;
+    CoderOutput m_zixFile;
+    CoderOutput m_txtFile;
 
 private:
     void ReadInputFile();
-    void CreateCompressedFile();
-    void CreateTraceFile();
-    // Refuses an output path that names the input file itself.
-    bool WouldReplaceInput(const std::string& outputPath) const;
+    std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
     bool HasMoreInput() const;
     char ReadChar();
 };
-
-// The compressed file's path for the input `inFile` in `outputDirectory`.
-std::string LZWCompressedPath(const std::string& outputDirectory, const std::string& inFile);

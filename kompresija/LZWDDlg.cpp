@@ -1,5 +1,6 @@
 #include "LZWDDlg.h"
 
+#include "DecodeView.h"
 #include "Resource.h"
 
 CLZWDDlg::CLZWDDlg() : Dialog(resource::IDD_LZWD) {
@@ -15,14 +16,9 @@ void CLZWDDlg::DoDataExchange(toolkit::DataExchange& dx) {
 
 void CLZWDDlg::OnKorak() {
     if (m_bEnd) return;
-    const LZWDecodeStep step = DecodeNext();
-    toolkit::Control list = GetDlgItem(IDC_TABLE);
-    if (step.clearSelection) list.SetCurSel(-1);
-    if (step.selectLine >= 0) list.SetCurSel(step.selectLine);
-    if (step.listLine) list.AddString(*step.listLine);
-    UpdateData(false);
-    if (step.message) toolkit::MessageBox(step.message->text, step.message->caption, step.message->icon);
-    if (step.finished) GetDlgItem(IDC_KORAK).EnableWindow(false);
+    const DecodeResult result = Step();
+    ShowDecodeResult(*this, result, IDC_TABLE);
+    if (result.ended) GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 
 void CLZWDDlg::OnCancelButton() {

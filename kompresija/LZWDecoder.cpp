@@ -1,29 +1,25 @@
 #include "LZWDecoder.h"
 
-#include <cstdint>
-#include <cstring>
-
+#include "CoderFiles.h"
 #include "Format.h"
 
 namespace {
 
-const char kHeader[] = "LZW ";
 const char kCaption[] = "LZW Dekompresija";
 const char kEndText[] = "Kraj kompresirane datoteke";
 const char kDamagedText[] = "Kompresirana datoteka je ostecena!";
-constexpr std::size_t kCodeSize = 4;
+constexpr std::size_t kCodeSize = zix::kLZW.recordSize;
 
 }  // namespace
 
 bool LZWDecoder::LoadFile() {
     bool loaded = false;
     if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read)) {
-        toolkit::MessageBox("Ne mogu otvoriti datoteku " + m_strFile, "PROBLEM");
+        coderfiles::ReportCannotOpen(m_strFile);
     } else {
-        char header[5] = {};
-        m_file.Read(header, 4);
-        // Compared as a string: a zero byte ends it, like a short file does.
-        if (std::strcmp(header, kHeader) != 0) {
+        char header[zix::kTagSize] = {};
+        const std::size_t got = m_file.Read(header, zix::kTagSize);
+        if (zix::MethodOfTag(std::string_view(header, got)) != kMethodLZW) {
             toolkit::MessageBox("Izabrana datoteka nije kompresirana LZW metodom", "LZW Format");
             m_file.Close();
         } else {
@@ -34,13 +30,17 @@ bool LZWDecoder::LoadFile() {
     return loaded;
 }
 
-LZWDecodeStep LZWDecoder::DecodeNext() {
-    LZWDecodeStep step;
-    if (m_bEnd) return step;
+DecodeResult LZWDecoder::Step() {
+    DecodeResult step;
+    if (m_bEnd) {
+        step.ended = true;
+        return step;
+    }
+    step.refreshFields = true;
     if (!m_file.IsOpen()) {
         // Nothing was loaded: there is nothing to decode.
         m_bEnd = true;
-        step.finished = true;
+        step.ended = true;
         return step;
     }
     // Only a file that holds the header alone is at its end before a code.
@@ -50,11 +50,13 @@ LZWDecodeStep LZWDecoder::DecodeNext() {
     }
     int code = 0;
     if (ReadCode(code) != Read::Code) {
+        step.damaged = true;
         Finish(kDamagedText, step);
         return step;
     }
     m_strCode = toolkit::Format("%d", code);
     if (!IsValidCode(code)) {
+        step.damaged = true;
         Finish(kDamagedText, step);
         return step;
     }
@@ -66,9 +68,7 @@ LZWDecodeStep LZWDecoder::DecodeNext() {
 LZWDecoder::Read LZWDecoder::ReadCode(int& code) {
     unsigned char bytes[kCodeSize];
     if (m_file.Read(bytes, kCodeSize) != kCodeSize) return Read::Damaged;
-    const std::uint32_t value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    code = static_cast<std::int32_t>(value);
+    code = zix::DecodeLZWRecord(bytes);
     return Read::Code;
 }
 
@@ -82,25 +82,28 @@ bool LZWDecoder::IsValidCode(int code) const {
     return code <= size;
 }
 
-void LZWDecoder::DecodeCode(int code, LZWDecodeStep& step) {
+void LZWDecoder::DecodeCode(int code, DecodeResult& step) {
     const int size = static_cast<int>(m_dictionary.size());
     const auto index = static_cast<std::size_t>(code);
+    step.decoded = true;
     if (m_bFirst) {
         m_bFirst = false;
         m_strPrevious = m_dictionary[index];
         m_strGenerated = m_dictionary[index];
+        step.appended = m_strGenerated;
         return;
     }
-    step.clearSelection = true;
+    step.changeSelection = true;
     if (code < size) {
         if (code >= kInitialTableSize) step.selectLine = code - kInitialTableSize;
-        m_strGenerated += m_dictionary[index];
+        step.appended = m_dictionary[index];
         m_strEntry = m_strPrevious + m_dictionary[index].front();
     } else {
         // m_strPrevious is never empty here: every entry holds at least one byte.
         m_strEntry = m_strPrevious + m_strPrevious.front();
-        m_strGenerated += m_strEntry;
+        step.appended = m_strEntry;
     }
+    m_strGenerated += step.appended;
     m_dictionary.push_back(m_strEntry);
     // The list holds one line per created entry, so the new entry's code is
     // also the list's line count + 256.
@@ -108,9 +111,9 @@ void LZWDecoder::DecodeCode(int code, LZWDecodeStep& step) {
     m_strPrevious = m_dictionary[index];
 }
 
-void LZWDecoder::Finish(const char* text, LZWDecodeStep& step) {
+void LZWDecoder::Finish(const char* text, DecodeResult& step) {
     m_bEnd = true;
-    step.finished = true;
+    step.ended = true;
     step.message = toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::None};
     m_file.Close();
     ClearDictionary();

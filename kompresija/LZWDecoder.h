@@ -12,22 +12,12 @@
 // present code, a negative code, a first code outside the initial table, or
 // a later code beyond the dictionary. Nothing outside the dictionary is read.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "BinaryFile.h"
-#include "MessageBox.h"
-
-// What one step produced, for the dialog to show after it has refreshed the
-// code and the rebuilt text from the decoder's members.
-struct LZWDecodeStep {
-    bool clearSelection = false;          // remove the list's selection first
-    std::optional<std::string> listLine;  // the line of the entry just created
-    int selectLine = -1;                  // list line to select, -1 for none
-    bool finished = false;                // the decoding ended: "Korak" is disabled
-    std::optional<toolkit::MessageBoxCall> message;
-};
+#include "DecodeStep.h"
+#include "ZixFormat.h"
 
 class LZWDecoder {
 public:
@@ -38,7 +28,7 @@ public:
     bool LoadFile();
     // Reads and decodes the next code. After the end, or on a damaged file,
     // a step does nothing.
-    LZWDecodeStep DecodeNext();
+    DecodeResult Step();
     void ClearDictionary();
 
     std::string m_strFile;
@@ -55,8 +45,8 @@ private:
     enum class Read { Code, EndOfFile, Damaged };
     Read ReadCode(int& code);
     bool IsValidCode(int code) const;
-    void DecodeCode(int code, LZWDecodeStep& step);
+    void DecodeCode(int code, DecodeResult& step);
     // Ends the decoding with `text`: closes the file and frees the dictionary.
-    void Finish(const char* text, LZWDecodeStep& step);
+    void Finish(const char* text, DecodeResult& step);
     bool AtEndOfFile() const;
 };

@@ -31,7 +31,7 @@ void CLZWDlg::OnKorak() {
     if (m_strRemaining.empty()) m_strRemaining = m_strInput;
     GetDlgItem(IDC_INPUT).SetReadOnly(true);
     if (m_bEnd) {
-        EndRun();
+        EndCoding();
     } else {
         CodeOneStep();
     }
@@ -40,34 +40,25 @@ void CLZWDlg::OnKorak() {
 
 // The press after the last code: the dictionary, its list and the last
 // output stay to be looked at; a new string needs a new dialog.
-void CLZWDlg::EndRun() {
+void CLZWDlg::EndCoding() {
     toolkit::MessageBox("Kraj kompresije upisanog niza");
+    EndRun();
     GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(true);
-    m_bEnd = false;
-    m_nPos = 0;
     GetDlgItem(IDC_INPUT).SetReadOnly(false);
     m_strRemaining.clear();
-    CloseFiles();
     GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 
 void CLZWDlg::CodeOneStep() {
-    char next = 0;
-    const int code = NextCode(next);
-    AddPrefix();
-    m_strOutput = toolkit::Format("\t%d   ", code);
+    const LZWStep step = CodeNextStep();
+    m_strOutput = toolkit::Format("\t%d   ", step.code);
     const int entryCode = m_dictionary.Size() - 1;
-    const std::string line = toolkit::Format("%d             %s", entryCode, m_dictionary[entryCode].c_str());
-    if (m_bTxt || m_bZix) WriteCode(code);
     toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
-    list.AddString(line);
+    list.AddString(toolkit::Format("%d             %s", entryCode, m_dictionary[entryCode].c_str()));
     // Highlights the entry whose code was just produced; the list's line k
     // shows entry 256 + k.
-    if (code >= kInitialTableSize) list.SetCurSel(code - kInitialTableSize);
-    // The new entry is the match plus the breaking character, which stays
-    // pending: all but that last character has been coded.
-    if (!m_strPrefix.empty()) m_strRemaining.erase(0, std::min(m_strPrefix.size() - 1, m_strRemaining.size()));
-    m_strPrefix = std::string(1, next);
+    if (step.code >= kInitialTableSize) list.SetCurSel(step.code - kInitialTableSize);
+    m_strRemaining.erase(0, std::min(static_cast<std::size_t>(step.codedLength), m_strRemaining.size()));
 }
 
 // Drops the entries made by coding with their lines, and keeps the initial

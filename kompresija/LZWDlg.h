@@ -31,7 +31,7 @@ protected:
 
 private:
     void OnKorak();
-    void EndRun();
+    void EndCoding();
     void CodeOneStep();
     void OnObrisiTablicu();
     void OnInicijalnaTablica();

@@ -12,6 +12,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,7 +93,7 @@ Outputs RunLZ77(const std::string& inputName, const std::string&) {
         }
         coder.CloseFiles();
     }
-    return {ReadFileBytes(LZ77CompressedName(inputName)), ReadFileBytes("LZ77Output.txt")};
+    return {ReadFileBytes(zix::CompressedName(inputName)), ReadFileBytes("LZ77Output.txt")};
 }
 
 Outputs RunLZ78(const std::string& inputName, const std::string& typed) {
@@ -111,7 +112,7 @@ Outputs RunLZ78(const std::string& inputName, const std::string& typed) {
         coder.m_txtFile.Close();
         coder.m_zixFile.Close();
     }
-    const std::string compressed = inputName.empty() ? "LZ78Output.zix" : LZ78Coder::CompressedFileName(inputName);
+    const std::string compressed = inputName.empty() ? "LZ78Output.zix" : zix::CompressedName(inputName);
     return {ReadFileBytes(compressed), ReadFileBytes("LZ78Output.txt")};
 }
 
@@ -131,7 +132,7 @@ Outputs RunLZW(const std::string& inputName, const std::string& typed) {
         }
         coder.CloseFiles();
     }
-    return {ReadFileBytes(LZWCompressedPath("", inputName)), ReadFileBytes("LZWOutput.txt")};
+    return {ReadFileBytes(zix::CompressedPath(zix::kLZW, "", inputName)), ReadFileBytes("LZWOutput.txt")};
 }
 
 // One method as the commands meet it.
@@ -466,47 +467,16 @@ TEST_F(Commands, DetectMethodClosesTheFileAgain) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-// A file whose first four bytes change between its recognition and its
-// loading: a link to a pipe that holds the tag for the first reader and
-// something else for the second. The decompression dialog's own check
-// refuses it, and the dialog does not open.
-struct Refusal {
-    const char* name;
-    const char* tag;
-    std::vector<MessageBoxCall> shown;
-};
-
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<Refusal> kRefusals = {
-    {"lz77", "LZ77", {{"Izabrana datoteka nije kompresirana LZ77 metodom", "LZ77 Format", MessageIcon::None}}},
-    {"lz78", "LZ78", {{"Izabrana datoteka nije kompresirana LZ78 metodom", "LZ78 Format", MessageIcon::None}}},
-    {"lzw", "LZW ", {{"Izabrana datoteka nije kompresirana LZW metodom", "LZW Format", MessageIcon::None}}},
-};
-
-class LoadRefused : public Commands, public ::testing::WithParamInterface<Refusal> {
-protected:
-    void TearDown() override {
-        for (const int fd : m_pipe) ::close(fd);
-        Commands::TearDown();
-    }
-    int m_pipe[2] = {-1, -1};
-};
-
-TEST_P(LoadRefused, LeavesTheDecompressionDialogClosed) {
-    const Refusal& c = GetParam();
-    ASSERT_EQ(::pipe(m_pipe), 0);
-    const std::string bytes = std::string(c.tag) + "XXXX";
-    ASSERT_EQ(::write(m_pipe[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    fs::create_symlink("/proc/self/fd/" + std::to_string(m_pipe[0]), m_in + "promjenjiva.zix");
-
-    AnswerInputDialog(m_in + "promjenjiva.zix");
+// A named pipe picked for decompression is refused like a file that cannot
+// be opened, at once: opening it must not wait for a writer that never comes.
+TEST_F(Commands, PickedPipeIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((m_in + "cijev.zix").c_str(), 0600), 0);
+    AnswerInputDialog(m_in + "cijev.zix");
     RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
-    EXPECT_EQ(Lines(boxes.Calls()), Lines(c.shown));
+    EXPECT_EQ(Lines(boxes.Calls()),
+              Lines({{"Ne mogu otvoriti datoteku " + m_in + "cijev.zix", "PROBLEM", MessageIcon::None},
+                     {"Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA", MessageIcon::None}}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Methods, LoadRefused, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

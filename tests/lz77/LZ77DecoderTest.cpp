@@ -20,7 +20,8 @@ using lz77test::MessageRecorder;
 using lz77test::TraceRecorder;
 using toolkit::MessageBoxCall;
 using toolkit::MessageIcon;
-using Outcome = LZ77DecodeResult::Outcome;
+// How a decoding ends: with its last record, at a short record, at a damaged one.
+enum class Outcome { Completed, Unreadable, Damaged };
 
 std::string Record(int offset, int length, char next) {
     const auto o = static_cast<unsigned>(offset) & 0xFFFF;
@@ -111,16 +112,18 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     EXPECT_TRUE(boxes.calls.empty());
 
     std::vector<Shown> shown;
-    LZ77DecodeResult result;
+    DecodeResult result;
     // Every step reads a record, so the file bounds the steps.
     for (std::size_t step = 0; step <= c.file.size(); ++step) {
         result = decoder.Step();
-        if (result.fieldsChanged) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
-        if (result.Ends()) break;
+        if (result.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
+        if (result.ended) break;
         EXPECT_FALSE(result.message.has_value());
     }
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(result.outcome, c.end);
+    EXPECT_TRUE(result.ended);
+    EXPECT_FALSE(decoder.m_file.IsOpen());
+    if (c.end != Outcome::Unreadable) EXPECT_EQ(result.damaged, c.end == Outcome::Damaged);
     const char* text = c.end == Outcome::Completed ? kCompleted : c.end == Outcome::Damaged ? kDamaged : kUnreadable;
     ASSERT_TRUE(result.message.has_value());
     EXPECT_EQ(*result.message, (MessageBoxCall{text, "LZ77  Dekompresija", MessageIcon::Exclamation}));

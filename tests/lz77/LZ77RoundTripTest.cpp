@@ -93,10 +93,10 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     decoder.m_strFile = dir.file("input.zix");
     ASSERT_TRUE(decoder.LoadFile());
     for (std::size_t step = 1; step <= steps; ++step) {
-        const LZ77DecodeResult result = decoder.Step();
-        ASSERT_EQ(result.outcome, step == steps ? LZ77DecodeResult::Outcome::Completed
-                                                : LZ77DecodeResult::Outcome::Decoded)
-            << "record " << step;
+        const DecodeResult result = decoder.Step();
+        ASSERT_TRUE(result.decoded) << "record " << step;
+        ASSERT_EQ(result.ended, step == steps) << "record " << step;
+        ASSERT_FALSE(result.damaged) << "record " << step;
     }
     EXPECT_TRUE(decoder.m_strText == c.input);
     EXPECT_EQ(decoder.m_strGenerated.size(), c.input.size());

@@ -37,7 +37,7 @@ std::vector<std::string> CodeAll(LZ78Coder& coder) {
 
 std::vector<std::string> Entries(const LZ78Coder& coder) {
     std::vector<std::string> entries;
-    for (const auto& entry : coder.m_dictionary) entries.push_back(*entry);
+    for (const auto& entry : coder.m_dictionary) entries.push_back(entry);
     return entries;
 }
 
@@ -103,7 +103,7 @@ TEST(LZ78FindPhrase, AnswersTheHighestEqualEntry) {
     EXPECT_EQ(coder.FindPhrase("abc"), -1);
 
     coder.ClearDictionary();
-    EXPECT_TRUE(coder.m_dictionary.empty());
+    EXPECT_TRUE(coder.m_dictionary.Empty());
     EXPECT_EQ(coder.FindPhrase("a"), -1);
 }
 
@@ -332,7 +332,7 @@ TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
 
     coder.m_nLength = 5;
     CodeAll(coder);  // the coding goes on without the files
-    EXPECT_EQ(coder.m_dictionary.size(), 4u);
+    EXPECT_EQ(coder.m_dictionary.Size(), 4);
 }
 
 TEST(LZ78PrepareFiles, TraceThatCannotBeCreatedLeavesTheCompressedFile) {
@@ -388,7 +388,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     coder.m_nLength = 5;
     CodeAll(coder);
 
-    const std::string refused = folder + (c.compressedRefused ? LZ78Coder::CompressedFileName(c.inFile) : "LZ78Output.txt");
+    const std::string refused = folder + (c.compressedRefused ? zix::CompressedName(c.inFile) : "LZ78Output.txt");
     EXPECT_EQ(recorder.Shown(), std::vector<std::string>{"PROBLEM: Ne mogu otvoriti datoteku " + refused});
     EXPECT_EQ(recorder.trace, c.compressedRefused ? toolkit::Format("File could not be opened %d\n", EEXIST) : "");
     EXPECT_EQ(dir.read(c.inFile), "abaab");
@@ -397,7 +397,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     if (c.compressedRefused) {
         EXPECT_EQ(dir.read("LZ78Output.txt"), kAbaabTrace);
     } else {
-        EXPECT_EQ(dir.read(LZ78Coder::CompressedFileName(c.inFile)), kAbaabFile);
+        EXPECT_EQ(dir.read(zix::CompressedName(c.inFile)), kAbaabFile);
     }
 }
 

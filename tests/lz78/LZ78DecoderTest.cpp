@@ -33,9 +33,9 @@ const std::string kAbaabFile = "LZ78" + Record(0, 'a') + Record(0, 'b') + Record
 const std::string kEnd = "LZ78 Dekompresija: Kraj kompresirane datoteke";
 const std::string kDamaged = "LZ78 Dekompresija: Kompresirana datoteka je ostecena!";
 
-std::vector<std::string> Shown(const LZ78DecodeStep& step) {
+std::vector<std::string> Shown(const DecodeResult& step) {
     std::vector<std::string> lines;
-    for (const auto& box : step.messages) lines.push_back(box.caption + ": " + box.text);
+    if (step.message) lines.push_back(step.message->caption + ": " + step.message->text);
     return lines;
 }
 
@@ -93,7 +93,7 @@ struct Shows {
     int selectLine;
     std::string generated;
     std::vector<std::string> messages;
-    bool finished;
+    bool ended;
     bool damaged;
 };
 
@@ -168,26 +168,26 @@ TEST_P(LZ78DecodeSteps, ShowEachStepThenStop) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         const Shows& expected = c.steps[i];
-        const LZ78DecodeStep step = decoder.DecodeStep();
+        const DecodeResult step = decoder.Step();
         EXPECT_EQ(decoder.m_strPair, expected.pair);
         EXPECT_EQ(step.decoded, !expected.listLine.empty());
-        EXPECT_EQ(step.listLine, expected.listLine);
+        EXPECT_EQ(step.listLine.value_or(""), expected.listLine);
         if (step.decoded) {
             EXPECT_EQ(step.selectLine, expected.selectLine);
         }
         EXPECT_EQ(decoder.m_strGenerated, expected.generated);
         EXPECT_EQ(Shown(step), expected.messages);
-        EXPECT_EQ(step.finished, expected.finished);
+        EXPECT_EQ(step.ended, expected.ended);
         EXPECT_EQ(step.damaged, expected.damaged);
     }
     EXPECT_FALSE(decoder.m_file.IsOpen());
     EXPECT_TRUE(decoder.m_dictionary.empty());
 
     // Once finished, a step neither reads nor reports anything.
-    const LZ78DecodeStep after = decoder.DecodeStep();
-    EXPECT_TRUE(after.finished);
+    const DecodeResult after = decoder.Step();
+    EXPECT_TRUE(after.ended);
     EXPECT_FALSE(after.decoded);
-    EXPECT_TRUE(after.messages.empty());
+    EXPECT_FALSE(after.message.has_value());
     EXPECT_TRUE(recorder.boxes.empty());  // the steps show nothing themselves
 }
 
@@ -254,7 +254,7 @@ TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
             expectedTrace += toolkit::Format("%d  %c \n", pair.index, pair.character);
             ++steps;
         }
-        for (const auto& entry : coder.m_dictionary) coderEntries.push_back(*entry);
+        for (const auto& entry : coder.m_dictionary) coderEntries.push_back(entry);
     }
     const std::string file = dir.read("LZ78Output.zix");
     const std::string trace = dir.read("LZ78Output.txt");
@@ -266,14 +266,14 @@ TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
     ASSERT_TRUE(decoder.LoadFile());
     // Each step extends the text by exactly the entry it makes.
     std::vector<std::string> decoderEntries;
-    LZ78DecodeStep step;
+    DecodeResult step;
     std::size_t presses = 0;
     do {
         const std::size_t before = decoder.m_strGenerated.size();
-        step = decoder.DecodeStep();
+        step = decoder.Step();
         ++presses;
         decoderEntries.push_back(decoder.m_strGenerated.substr(before));
-    } while (!step.finished && presses <= steps);
+    } while (!step.ended && presses <= steps);
 
     EXPECT_EQ(presses, steps);
     EXPECT_TRUE(step.decoded);

@@ -102,7 +102,7 @@ TEST(LZ78StepDialog, TypedAbaabPressedThroughToTheEnd) {
         // Obrisi Tablicu empties the list and the dictionary; the last pair stays.
         guitest::Click(running, kObrisi);
         EXPECT_TRUE(guitest::ListLines(running, kList).empty());
-        EXPECT_TRUE(dialog.m_dictionary.empty());
+        EXPECT_TRUE(dialog.m_dictionary.Empty());
         EXPECT_EQ(guitest::Text(running, kOutput), "0  b");
         EXPECT_EQ(guitest::Text(running, kInput), "abaab");
         EXPECT_FALSE(guitest::IsEnabled(running, kKorak));
@@ -201,7 +201,7 @@ TEST_P(LZ78StepDialogCancel, MidTextFreesTheDictionaryAndLeavesValidFiles) {
             GetParam().cancel(running);
         });
         EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
-        EXPECT_TRUE(dialog.m_dictionary.empty());
+        EXPECT_TRUE(dialog.m_dictionary.Empty());
     }
     EXPECT_EQ(dir.read("LZ78Output.zix"), std::string("LZ78\0\0\0\0a\xCC\xCC\xCC\0\0\0\0b\xCC\xCC\xCC", 20));
     EXPECT_EQ(dir.read("LZ78Output.txt"), "0  a \n0  b \n");

@@ -22,7 +22,7 @@ using testsupport::TempDir;
 const Box kEnd{"Kraj kompresirane datoteke", "LZW Dekompresija"};
 const Box kDamagedBox{"Kompresirana datoteka je ostecena!", "LZW Dekompresija"};
 
-std::optional<Box> MessageOf(const LZWDecodeStep& step) {
+std::optional<Box> MessageOf(const DecodeResult& step) {
     if (!step.message) return std::nullopt;
     return Box{step.message->text, step.message->caption};
 }
@@ -91,21 +91,21 @@ TEST_P(LZWDecoderSteps, EachPressShowsCodeTextEntryAndSelection) {
     for (std::size_t i = 0; i < c.presses.size(); ++i) {
         SCOPED_TRACE("press " + std::to_string(i + 1));
         const Press& expected = c.presses[i];
-        const LZWDecodeStep step = decoder.DecodeNext();
+        const DecodeResult step = decoder.Step();
         EXPECT_EQ(decoder.m_strCode, expected.code);
         EXPECT_EQ(decoder.m_strGenerated, expected.generated);
         EXPECT_EQ(step.listLine, expected.listLine);
         EXPECT_EQ(step.selectLine, expected.selectLine);
-        EXPECT_EQ(step.clearSelection, i > 0);
+        EXPECT_EQ(step.changeSelection, i > 0);
         EXPECT_EQ(MessageOf(step), expected.message);
-        EXPECT_EQ(step.finished, expected.message.has_value());
+        EXPECT_EQ(step.ended, expected.message.has_value());
     }
     EXPECT_TRUE(decoder.m_bEnd);
     EXPECT_FALSE(decoder.m_file.IsOpen());
     EXPECT_TRUE(decoder.m_dictionary.empty());
 
     // After the end a press does nothing.
-    const LZWDecodeStep after = decoder.DecodeNext();
+    const DecodeResult after = decoder.Step();
     EXPECT_FALSE(after.message);
     EXPECT_FALSE(after.listLine);
     EXPECT_EQ(decoder.m_strGenerated, c.presses.back().generated);
@@ -201,16 +201,16 @@ TEST_P(LZWDecoderDamaged, EndsWithAMessageAndKeepsTheTextSoFar) {
     ASSERT_TRUE(decoder.LoadFile());
 
     for (int i = 0; i < c.goodPresses; ++i) {
-        const LZWDecodeStep step = decoder.DecodeNext();
+        const DecodeResult step = decoder.Step();
         ASSERT_FALSE(step.message) << "press " << i + 1;
     }
     const std::string textBefore = decoder.m_strGenerated;
     const std::size_t entriesBefore = decoder.m_dictionary.size();
 
-    const LZWDecodeStep step = decoder.DecodeNext();
+    const DecodeResult step = decoder.Step();
 
     EXPECT_EQ(MessageOf(step), c.box);
-    EXPECT_TRUE(step.finished);
+    EXPECT_TRUE(step.ended);
     EXPECT_FALSE(step.listLine);
     EXPECT_EQ(decoder.m_strCode, c.code);
     EXPECT_EQ(decoder.m_strGenerated, textBefore);
@@ -218,7 +218,7 @@ TEST_P(LZWDecoderDamaged, EndsWithAMessageAndKeepsTheTextSoFar) {
     EXPECT_TRUE(decoder.m_dictionary.empty());
     EXPECT_FALSE(decoder.m_file.IsOpen());
     EXPECT_TRUE(decoder.m_bEnd);
-    EXPECT_FALSE(decoder.DecodeNext().message);
+    EXPECT_FALSE(decoder.Step().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderDamaged, ::testing::ValuesIn(kDamaged),
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderDamaged, ::testing::ValuesIn(kDamaged)
 // must still do nothing harmful.
 TEST(LZWDecoderUnloaded, StepWithoutAFileEndsQuietly) {
     LZWDecoder decoder;
-    const LZWDecodeStep step = decoder.DecodeNext();
-    EXPECT_TRUE(step.finished);
+    const DecodeResult step = decoder.Step();
+    EXPECT_TRUE(step.ended);
     EXPECT_FALSE(step.message);
     EXPECT_TRUE(decoder.m_bEnd);
 }

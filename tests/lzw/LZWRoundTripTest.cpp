@@ -81,9 +81,9 @@ TEST_P(LZWRoundTrip, DecoderRebuildsTheStringAndTheEntries) {
     // Each press reads one 4-byte code, so the file's size bounds the presses.
     const std::size_t presses = (dir.read("LZWOutput.zix").size() - 4) / 4;
     for (std::size_t i = 0; i < presses && !finished; ++i) {
-        const LZWDecodeStep step = decoder.DecodeNext();
+        const DecodeResult step = decoder.Step();
         if (step.listLine) decoderLines.push_back(*step.listLine);
-        finished = step.finished;
+        finished = step.ended;
         if (finished) {
             ASSERT_TRUE(step.message);
             EXPECT_EQ(step.message->text, "Kraj kompresirane datoteke");

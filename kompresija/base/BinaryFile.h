@@ -21,7 +21,9 @@ public:
     BinaryFile& operator=(const BinaryFile&) = delete;
 
     // Opens `path`; on failure returns false and, if `cause` is given, stores
-    // the system's error number there. An open file is closed first.
+    // the system's error number there. An open file is closed first. Only
+    // regular files open: a folder, a FIFO or a device is refused at once
+    // (EISDIR or EINVAL) instead of blocking or reading as empty.
     bool Open(const std::string& path, Mode mode, int* cause = nullptr);
     bool IsOpen() const { return m_fd >= 0; }
 

@@ -1,19 +1,21 @@
 #pragma once
-// The LZW coder's dictionary: entries in the order they were appended, the
-// position of an entry being its code. Entries are never changed; equal
-// entries may exist (a run's last entry repeats an earlier one), and a lookup
-// answers the highest code of an equal entry. An index from string to that
-// highest code keeps the lookup from scanning every entry on every character,
-// while answering exactly what a scan from the first to the last entry would.
+// The dictionary of the LZ78 and LZW coders: entries in the order they were
+// appended, an entry's position being its number (LZW's code; LZ78 numbers
+// its entries from position + 1). Entries are never changed; equal entries
+// may exist (a run's last entry repeats an earlier one), and a lookup
+// answers the highest position of an equal entry. An index from string to
+// that highest position keeps the lookup from scanning every entry on every
+// character, while answering exactly what a scan from the first to the last
+// entry would.
 
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-class LZWDictionary {
+class PhraseDictionary {
 public:
-    // Appends `entry`; its code is the size before the append.
+    // Appends `entry`; its position is the size before the append.
     void Append(const std::string& entry) {
         m_highestCode[entry] = Size();
         m_entries.push_back(entry);
@@ -22,10 +24,10 @@ public:
     int Size() const { return static_cast<int>(m_entries.size()); }
     bool Empty() const { return m_entries.empty(); }
 
-    // The entry of `code`; the caller keeps 0 <= code < Size().
+    // The entry at `code`; the caller keeps 0 <= code < Size().
     const std::string& operator[](int code) const { return m_entries[static_cast<std::size_t>(code)]; }
 
-    // The highest code whose entry equals `phrase`, or -1.
+    // The highest position whose entry equals `phrase`, or -1.
     int Find(const std::string& phrase) const {
         const auto found = m_highestCode.find(phrase);
         return found == m_highestCode.end() ? -1 : found->second;
@@ -39,6 +41,9 @@ public:
         m_highestCode.clear();
         for (int code = 0; code < Size(); ++code) m_highestCode[m_entries[static_cast<std::size_t>(code)]] = code;
     }
+
+    std::vector<std::string>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<std::string>::const_iterator end() const { return m_entries.end(); }
 
     void Clear() {
         m_entries.clear();

@@ -12,15 +12,25 @@ BinaryFile::~BinaryFile() { Close(); }
 
 bool BinaryFile::Open(const std::string& path, Mode mode, int* cause) {
     Close();
-    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+    // O_NONBLOCK keeps a FIFO without a writer (or reader) from blocking the
+    // open; anything but a regular file is then refused, so that a device,
+    // a pipe or a folder is reported as a file that cannot be opened.
+    const int access = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (cause != nullptr) *cause = errno;
         return false;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (cause != nullptr) *cause = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
     return true;
 }

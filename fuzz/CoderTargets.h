@@ -1,0 +1,83 @@
+#pragma once
+// The shape of every fuzz target of the dictionary coders: arbitrary bytes
+// decoded as a compressed file, or coded and decoded again, always through
+// the window-free runs that step exactly as the dialogs do.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "CoderRuns.h"
+#include "FuzzSupport.h"
+#include "SilentSeams.h"
+
+namespace fuzzsupport {
+
+// Decodes `data` as a compressed file to its end. Each step reads one whole
+// record or ends, so the records bound the steps; the text is exactly what
+// the steps appended; after the end the file is closed and a step does
+// nothing.
+template <typename Decoder>
+Decoder& DecodeArbitraryBytes(Decoder& decoder, const std::uint8_t* data, std::size_t size, std::size_t recordSize) {
+    static MemoryFile input;
+    SilenceDialogSeams();
+    input.Hold(data, size);
+    const std::size_t stepLimit = size / recordSize + 1;
+    std::size_t steps = 0;
+    std::string appended;
+    const DecodeRun run = DecodeToEnd(decoder, input.path(), [&](const DecodeResult& result) {
+        Require(++steps <= stepLimit, "decoding does not end");
+        appended += result.appended;
+    });
+    if (!run.loaded) return decoder;
+    Require(run.text == appended, "the generated text differs from what the steps appended");
+    Require(!decoder.m_file.IsOpen(), "file left open after the end");
+    const DecodeResult after = decoder.Step();
+    Require(after.ended && !after.decoded && !after.listLine && !after.message, "a step after the end did something");
+    return decoder;
+}
+
+// Codes `request` with `method`, then decodes the compressed file at
+// `compressedPath`: the decoder must accept it whole and give `expected`.
+inline void RequireRoundTrip(int method, const CodingRequest& request, const std::string& compressedPath,
+                             const std::string& expected) {
+    SilenceDialogSeams();
+    CodeWithMethod(method, request);
+    const DecodeRun run = DecodeWithMethod(method, compressedPath);
+    Require(run.loaded, "compressed file refused");
+    Require(!run.damaged, "a coder wrote a file its decoder calls damaged");
+    Require(run.text == expected, "the round trip changed the text");
+}
+
+// The text that a dictionary coder's step dialog codes from an input file:
+// its first 256 bytes, up to the first zero byte.
+inline std::string FileRouteText(const std::uint8_t* data, std::size_t size) {
+    return TypedText(data, size < 256 ? size : 256);
+}
+
+// LZ78 and LZW take their text typed into the dialog or from a file; both
+// roads must give the text back.
+inline void RequireDictionaryRoundTrips(int method, const std::uint8_t* data, std::size_t size) {
+    static const ScratchFolder folder;
+    const zix::MethodFormat& format = *zix::FormatOf(method);
+
+    const std::string typed = TypedText(data, size);
+    if (!typed.empty()) {
+        // A typed text's files go to the working directory.
+        ScopedCurrentDirectory inFolder(folder.prefix());
+        CodingRequest request;
+        request.typedText = typed;
+        request.createCompressed = true;
+        RequireRoundTrip(method, request, folder.file(format.typedTextName), typed);
+    }
+
+    folder.write("input.txt", data, size);
+    CodingRequest request;
+    request.inputFolder = folder.prefix();
+    request.inputName = "input.txt";
+    request.outputDirectory = folder.prefix();
+    request.createCompressed = true;
+    RequireRoundTrip(method, request, folder.file(zix::CompressedName("input.txt")), FileRouteText(data, size));
+}
+
+}  // namespace fuzzsupport

@@ -1,0 +1,41 @@
+#include "CoderFiles.h"
+
+#include <cerrno>
+
+#include "Format.h"
+#include "MessageBox.h"
+#include "Trace.h"
+
+namespace coderfiles {
+
+void ReportCannotOpen(const std::string& path) { toolkit::MessageBox("Ne mogu otvoriti datoteku " + path, "PROBLEM"); }
+
+void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause)); }
+
+void ReportCannotWrite(const std::string& path) { toolkit::MessageBox("Ne mogu pisati u datoteku " + path, "PROBLEM"); }
+
+}  // namespace coderfiles
+
+bool CoderOutput::Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind) {
+    m_path = path;
+    int cause = 0;
+    bool created = false;
+    if (!inputPath.empty() && toolkit::NamesSameFile(path, inputPath)) {
+        cause = EEXIST;
+    } else {
+        created = m_file.Open(path, toolkit::BinaryFile::Mode::CreateWrite, &cause);
+    }
+    if (!created) {
+        coderfiles::ReportCannotOpen(path);
+        if (kind == coderfiles::OutputKind::Compressed) coderfiles::TraceCannotOpen(cause);
+    }
+    return created;
+}
+
+bool CoderOutput::Write(const void* data, std::size_t count) {
+    if (!m_file.IsOpen()) return false;
+    if (m_file.Write(data, count)) return true;
+    coderfiles::ReportCannotWrite(m_path);
+    m_file.Close();
+    return false;
+}

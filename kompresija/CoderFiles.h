@@ -1,0 +1,52 @@
+#pragma once
+// How the three dictionary coders, their decoders and the recognition of a
+// compressed file open and create files, and how they report a failure.
+//
+// A coder's output is created anew in the output folder, unless it would be
+// the very input it is made from (creating it would wipe out the data about
+// to be coded): that is refused like a file that cannot be created. A
+// failure is reported in a box, "Ne mogu otvoriti datoteku " + path with
+// the caption "PROBLEM"; for a compressed file the diagnostic trace also
+// gets "File could not be opened " and the cause. That output is then off
+// and the coding goes on without it. Every write is checked: the first one
+// that fails is reported once ("Ne mogu pisati u datoteku " + path), and
+// that output is switched off, so a full disk never passes unnoticed.
+
+#include <cstddef>
+#include <string>
+
+#include "BinaryFile.h"
+
+namespace coderfiles {
+
+// The one report of a file that cannot be opened or created.
+void ReportCannotOpen(const std::string& path);
+// The diagnostic line of a failed open: "File could not be opened <cause>\n".
+void TraceCannotOpen(int cause);
+// The report of an output whose write failed.
+void ReportCannotWrite(const std::string& path);
+
+enum class OutputKind { Compressed, Trace };
+
+}  // namespace coderfiles
+
+// One output of a coder: the compressed file or the readable trace.
+class CoderOutput {
+public:
+    // Creates `path` unless it names the same file as `inputPath` (empty:
+    // there is no input file, as for a typed text). True when the output is
+    // open; a failure has been reported.
+    bool Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind);
+
+    // Writes every byte; false when the output is closed or the write failed.
+    // The first failure is reported and closes the output.
+    bool Write(const void* data, std::size_t count);
+    bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+
+    bool IsOpen() const { return m_file.IsOpen(); }
+    void Close() { m_file.Close(); }
+
+private:
+    toolkit::BinaryFile m_file;
+    std::string m_path;
+};

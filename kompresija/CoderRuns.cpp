@@ -1,0 +1,99 @@
+#include "CoderRuns.h"
+
+bool PrepareCoder(LZ77Coder& coder, const CodingRequest& request) {
+    coder.m_strInFile = request.inputName;
+    coder.m_strInFolder = request.inputFolder;
+    coder.m_nWindowSize = request.windowSize;
+    coder.m_nBufferSize = request.bufferSize;
+    return coder.PrepareFiles(request.writeTrace, request.createCompressed, request.outputDirectory);
+}
+
+namespace {
+
+// LZ78 and LZW are handed over alike; only the text's source differs.
+template <typename Coder>
+void PrepareDictionaryCoder(Coder& coder, const CodingRequest& request) {
+    coder.m_strInFile = request.inputName;
+    coder.m_strInFolder = request.inputFolder;
+    coder.PrepareFiles(request.outputDirectory, request.createCompressed, request.writeTrace);
+    if (request.inputName.empty()) coder.m_strInput = request.typedText;
+}
+
+// The presses of the LZ78 and LZW step dialogs: the text's length is taken
+// from the field, an empty text is refused, every press codes one step, and
+// the press after the last one ends the run.
+template <typename Coder, typename Step>
+void CodeDictionaryToEnd(Coder& coder, Step step) {
+    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
+    if (coder.m_strInput.empty()) return;
+    while (!coder.m_bEnd) step();
+    coder.EndRun();
+}
+
+}  // namespace
+
+void PrepareCoder(LZ78Coder& coder, const CodingRequest& request) { PrepareDictionaryCoder(coder, request); }
+void PrepareCoder(LZWCoder& coder, const CodingRequest& request) { PrepareDictionaryCoder(coder, request); }
+
+void CodeToEnd(LZ77Coder& coder, const std::function<void(const LZ77Step&)>& onStep) {
+    for (;;) {
+        const LZ77Step step = coder.CodeNextStep();
+        if (step.coded && onStep) onStep(step);
+        if (step.ended) return;
+    }
+}
+
+void CodeToEnd(LZ78Coder& coder, const std::function<void(const LZ78Pair&)>& onStep) {
+    CodeDictionaryToEnd(coder, [&] {
+        const LZ78Pair pair = coder.CodeNextPhrase();
+        if (onStep) onStep(pair);
+    });
+}
+
+void CodeToEnd(LZWCoder& coder, const std::function<void(const LZWStep&)>& onStep) {
+    CodeDictionaryToEnd(coder, [&] {
+        const LZWStep step = coder.CodeNextStep();
+        if (onStep) onStep(step);
+    });
+}
+
+void CodeWithMethod(int method, const CodingRequest& request) {
+    switch (method) {
+    case kMethodLZ77: {
+        LZ77Coder coder;
+        if (PrepareCoder(coder, request)) CodeToEnd(coder);
+        break;
+    }
+    case kMethodLZ78: {
+        LZ78Coder coder;
+        PrepareCoder(coder, request);
+        CodeToEnd(coder);
+        break;
+    }
+    case kMethodLZW: {
+        LZWCoder coder;
+        PrepareCoder(coder, request);
+        CodeToEnd(coder);
+        break;
+    }
+    default: break;
+    }
+}
+
+DecodeRun DecodeWithMethod(int method, const std::string& file) {
+    switch (method) {
+    case kMethodLZ77: {
+        LZ77Decoder decoder;
+        return DecodeToEnd(decoder, file);
+    }
+    case kMethodLZ78: {
+        LZ78Decoder decoder;
+        return DecodeToEnd(decoder, file);
+    }
+    case kMethodLZW: {
+        LZWDecoder decoder;
+        return DecodeToEnd(decoder, file);
+    }
+    default: return {};
+    }
+}
