@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-dejavu-core xdotool imagemagick
   zlib1g-dev gzip diffutils
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the whole suite and runs every test: the
-# default build, then the same suite under AddressSanitizer and
+# default build (warnings as errors), then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target for about 30 seconds
 # after replaying its corpus.
 set -euo pipefail
@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+# The ci preset is the default build with warnings treated as errors.
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -123,7 +123,9 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(result.ended);
     EXPECT_FALSE(decoder.m_file.IsOpen());
-    if (c.end != Outcome::Unreadable) EXPECT_EQ(result.damaged, c.end == Outcome::Damaged);
+    if (c.end != Outcome::Unreadable) {
+        EXPECT_EQ(result.damaged, c.end == Outcome::Damaged);
+    }
     const char* text = c.end == Outcome::Completed ? kCompleted : c.end == Outcome::Damaged ? kDamaged : kUnreadable;
     ASSERT_TRUE(result.message.has_value());
     EXPECT_EQ(*result.message, (MessageBoxCall{text, "LZ77  Dekompresija", MessageIcon::Exclamation}));
