@@ -14,6 +14,18 @@ void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File
 
 void ReportCannotWrite(const std::string& path) { toolkit::MessageBox("Ne mogu pisati u datoteku " + path, "PROBLEM"); }
 
+TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const zix::MethodFormat& format,
+                        int* cause) {
+    if (!file.Open(path, toolkit::BinaryFile::Mode::Read, cause)) return TagCheck::CannotOpen;
+    char tag[zix::kTagSize] = {};
+    const std::size_t got = file.Read(tag, zix::kTagSize);
+    if (zix::MethodOfTag(std::string_view(tag, got)) == format.method) return TagCheck::Opened;
+    toolkit::MessageBox(std::string("Izabrana datoteka nije kompresirana ") + format.name + " metodom",
+                        std::string(format.name) + " Format");
+    file.Close();
+    return TagCheck::Foreign;
+}
+
 }  // namespace coderfiles
 
 bool CoderOutput::Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "BinaryFile.h"
+#include "ZixFormat.h"
 
 namespace coderfiles {
 
@@ -28,6 +29,16 @@ void ReportCannotWrite(const std::string& path);
 
 enum class OutputKind { Compressed, Trace };
 
+enum class TagCheck { Opened, CannotOpen, Foreign };
+
+// Opens a compressed file for decoding and checks that its tag is the
+// method's. Opened leaves the file just after the tag. A foreign file is
+// reported ("Izabrana datoteka nije kompresirana <method> metodom", caption
+// "<method> Format") and closed; CannotOpen reports nothing and gives the
+// cause, since the decoders report it each in their own way.
+TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const zix::MethodFormat& format,
+                        int* cause = nullptr);
+
 }  // namespace coderfiles
 
 // One output of a coder: the compressed file or the readable trace.
@@ -37,6 +48,10 @@ public:
     // there is no input file, as for a typed text). True when the output is
     // open; a failure has been reported.
     bool Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind);
+    // Creates the method's compressed file and writes its tag.
+    bool CreateCompressed(const std::string& path, const std::string& inputPath, const zix::MethodFormat& format) {
+        return Create(path, inputPath, coderfiles::OutputKind::Compressed) && Write(format.tag, zix::kTagSize);
+    }
 
     // Writes every byte; false when the output is closed or the write failed.
     // The first failure is reported and closes the output.

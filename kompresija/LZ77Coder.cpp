@@ -14,8 +14,7 @@ bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::
     m_bZix = createCompressed;
     if (m_bZix) {
         m_strZixPath = zix::CompressedPath(zix::kLZ77, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
-                 m_zixFile.Write(zix::kLZ77.tag, zix::kTagSize);
+        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZ77);
     }
     m_bTxt = writeTrace;
     if (m_bTxt) {

@@ -17,18 +17,12 @@ bool LZ77Decoder::LoadFile() {
     m_strText.clear();
     m_strGenerated.clear();
     int cause = 0;
-    if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read, &cause)) {
-        coderfiles::TraceCannotOpen(cause);
-        return false;
+    switch (coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZ77, &cause)) {
+    case coderfiles::TagCheck::CannotOpen: coderfiles::TraceCannotOpen(cause); return false;
+    case coderfiles::TagCheck::Foreign: return false;
+    case coderfiles::TagCheck::Opened: break;
     }
-    char tag[zix::kTagSize] = {};
-    const std::size_t got = m_file.Read(tag, zix::kTagSize);
-    if (zix::MethodOfTag(std::string_view(tag, got)) != kMethodLZ77) {
-        toolkit::MessageBox("Izabrana datoteka nije kompresirana LZ77 metodom", "LZ77 Format");
-        m_file.Close();
-        return false;
-    }
-    m_nBytesRead = static_cast<long long>(got);
+    m_nBytesRead = static_cast<long long>(zix::kTagSize);
     m_nFileLength = m_file.GetLength();
     m_file.Seek(static_cast<long long>(zix::kTagSize));
     return true;

@@ -8,8 +8,7 @@ void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createComp
 
     if (createCompressed) {
         m_strZixPath = zix::CompressedPath(zix::kLZ78, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
-                 m_zixFile.Write(zix::kLZ78.tag, zix::kTagSize);
+        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZ78);
     }
     if (writeTrace) {
         m_strTxtPath = zix::TracePath(zix::kLZ78, outputDirectory);

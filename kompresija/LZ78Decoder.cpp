@@ -13,18 +13,9 @@ const char* const kDamagedMessage = "Kompresirana datoteka je ostecena!";
 }  // namespace
 
 bool LZ78Decoder::LoadFile() {
-    if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read)) {
-        coderfiles::ReportCannotOpen(m_strFile);
-        return false;
-    }
-    char tag[zix::kTagSize] = {};
-    const std::size_t got = m_file.Read(tag, zix::kTagSize);
-    if (zix::MethodOfTag(std::string_view(tag, got)) != kMethodLZ78) {
-        toolkit::MessageBox("Izabrana datoteka nije kompresirana LZ78 metodom", "LZ78 Format");
-        m_file.Close();
-        return false;
-    }
-    return true;
+    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZ78);
+    if (check == coderfiles::TagCheck::CannotOpen) coderfiles::ReportCannotOpen(m_strFile);
+    return check == coderfiles::TagCheck::Opened;
 }
 
 DecodeResult LZ78Decoder::Step() {

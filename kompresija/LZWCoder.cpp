@@ -10,8 +10,7 @@ void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompr
     m_bZix = createCompressed;
     if (m_bZix) {
         m_strZixPath = zix::CompressedPath(zix::kLZW, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.Create(m_strZixPath, InputPath(), OutputKind::Compressed) &&
-                 m_zixFile.Write(zix::kLZW.tag, zix::kTagSize);
+        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZW);
     }
     m_bTxt = writeTrace;
     if (m_bTxt) {

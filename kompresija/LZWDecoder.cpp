@@ -13,19 +13,9 @@ constexpr std::size_t kCodeSize = zix::kLZW.recordSize;
 }  // namespace
 
 bool LZWDecoder::LoadFile() {
-    bool loaded = false;
-    if (!m_file.Open(m_strFile, toolkit::BinaryFile::Mode::Read)) {
-        coderfiles::ReportCannotOpen(m_strFile);
-    } else {
-        char header[zix::kTagSize] = {};
-        const std::size_t got = m_file.Read(header, zix::kTagSize);
-        if (zix::MethodOfTag(std::string_view(header, got)) != kMethodLZW) {
-            toolkit::MessageBox("Izabrana datoteka nije kompresirana LZW metodom", "LZW Format");
-            m_file.Close();
-        } else {
-            loaded = true;
-        }
-    }
+    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZW);
+    if (check == coderfiles::TagCheck::CannotOpen) coderfiles::ReportCannotOpen(m_strFile);
+    const bool loaded = check == coderfiles::TagCheck::Opened;
     for (int byte = 0; byte < kInitialTableSize; ++byte) m_dictionary.emplace_back(1, static_cast<char>(byte));
     return loaded;
 }

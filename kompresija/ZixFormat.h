@@ -33,6 +33,7 @@ inline constexpr unsigned char kFillerByte = 0xCC;
 // What differs between the methods' files; everything else is shared.
 struct MethodFormat {
     int method;
+    const char* name;           // as the decompression dialogs' messages name it
     const char* tag;            // exactly kTagSize characters
     std::size_t recordSize;     // bytes per coding step
     const char* traceName;      // the readable trace, in the output folder
@@ -42,9 +43,9 @@ struct MethodFormat {
     bool typedTextInOutputFolder;
 };
 
-inline constexpr MethodFormat kLZ77{kMethodLZ77, "LZ77", 6, "LZ77Output.txt", "", true};
-inline constexpr MethodFormat kLZ78{kMethodLZ78, "LZ78", 8, "LZ78Output.txt", "LZ78Output.zix", true};
-inline constexpr MethodFormat kLZW{kMethodLZW, "LZW ", 4, "LZWOutput.txt", "LZWOutput.zix", false};
+inline constexpr MethodFormat kLZ77{kMethodLZ77, "LZ77", "LZ77", 6, "LZ77Output.txt", "", true};
+inline constexpr MethodFormat kLZ78{kMethodLZ78, "LZ78", "LZ78", 8, "LZ78Output.txt", "LZ78Output.zix", true};
+inline constexpr MethodFormat kLZW{kMethodLZW, "LZW", "LZW ", 4, "LZWOutput.txt", "LZWOutput.zix", false};
 
 // The format of kMethodLZ77 / kMethodLZ78 / kMethodLZW; nullptr for any other.
 const MethodFormat* FormatOf(int method);
