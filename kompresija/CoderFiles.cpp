@@ -44,6 +44,19 @@ bool CoderOutput::Create(const std::string& path, const std::string& inputPath, 
     return created;
 }
 
+void CoderOutputs::CreateOutputs(const zix::MethodFormat& format, const std::string& outputDirectory,
+                                 const std::string& inputName, const std::string& inputPath, bool createCompressed,
+                                 bool writeTrace) {
+    if (createCompressed) {
+        m_strZixPath = zix::CompressedPath(format, outputDirectory, inputName);
+        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, inputPath, format);
+    }
+    if (writeTrace) {
+        m_strTxtPath = zix::TracePath(format, outputDirectory);
+        m_bTxt = m_txtFile.Create(m_strTxtPath, inputPath, coderfiles::OutputKind::Trace);
+    }
+}
+
 bool CoderOutput::Write(const void* data, std::size_t count) {
     if (!m_file.IsOpen()) return false;
     if (m_file.Write(data, count)) return true;

@@ -65,3 +65,22 @@ private:
     toolkit::BinaryFile m_file;
     std::string m_path;
 };
+
+// The two outputs that every coder may write, under the members' names that
+// the coders share.
+class CoderOutputs {
+public:
+    // Creates the outputs that were asked for, the compressed file first;
+    // `inputName` empty means a typed text, `inputPath` is where the input
+    // is read from (never overwritten).
+    void CreateOutputs(const zix::MethodFormat& format, const std::string& outputDirectory,
+                       const std::string& inputName, const std::string& inputPath, bool createCompressed,
+                       bool writeTrace);
+
+    bool m_bZix = false;  // the compressed file is written
+    bool m_bTxt = false;  // the readable trace is written
+    std::string m_strZixPath;
+    std::string m_strTxtPath;
+    CoderOutput m_zixFile;
+    CoderOutput m_txtFile;
+};

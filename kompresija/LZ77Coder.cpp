@@ -10,17 +10,7 @@ std::string NextCharacterText(char next) { return next == '\0' ? std::string("'\
 }  // namespace
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
-    using coderfiles::OutputKind;
-    m_bZix = createCompressed;
-    if (m_bZix) {
-        m_strZixPath = zix::CompressedPath(zix::kLZ77, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZ77);
-    }
-    m_bTxt = writeTrace;
-    if (m_bTxt) {
-        m_strTxtPath = zix::TracePath(zix::kLZ77, outputDirectory);
-        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
-    }
+    CreateOutputs(zix::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     int cause = 0;
     if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
         coderfiles::ReportCannotOpen(InputPath());

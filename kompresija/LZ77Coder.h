@@ -29,7 +29,7 @@ struct LZ77Step {
     int matchStart = 0;       // where the match starts in the buffer now, after the slide
 };
 
-class LZ77Coder {
+class LZ77Coder : public CoderOutputs {
 public:
     // Creates the requested outputs, opens the input and fills the first
     // buffer. False when the input cannot be opened: then there is nothing
@@ -65,13 +65,7 @@ public:
     long long m_nBytesRead = 0;  // input bytes read so far
     bool m_bInputEnd = false;
     LZ77Triple m_triple;
-    bool m_bZix = false;
-    bool m_bTxt = false;
-    std::string m_strZixPath;
-    std::string m_strTxtPath;
     toolkit::BinaryFile m_inFile;
-    CoderOutput m_zixFile;
-    CoderOutput m_txtFile;
     std::string m_strOutput;  // the last triple as text
 
 private:

@@ -3,17 +3,8 @@
 #include "Format.h"
 
 void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    using coderfiles::OutputKind;
     if (!m_strInFile.empty()) ReadInputText();
-
-    if (createCompressed) {
-        m_strZixPath = zix::CompressedPath(zix::kLZ78, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZ78);
-    }
-    if (writeTrace) {
-        m_strTxtPath = zix::TracePath(zix::kLZ78, outputDirectory);
-        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
-    }
+    CreateOutputs(zix::kLZ78, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
 }
 
 void LZ78Coder::ReadInputText() {

@@ -21,7 +21,7 @@
 #include "PhraseDictionary.h"
 #include "ZixFormat.h"
 
-class LZ78Coder {
+class LZ78Coder : public CoderOutputs {
 public:
     static constexpr std::size_t kMaxInputBytes = 256;
 
@@ -59,13 +59,7 @@ public:
     bool m_bEnd = false;
     std::string m_strInFile;
     std::string m_strInFolder;  // put in front of m_strInFile when the input is opened
-    bool m_bZix = false;
-    bool m_bTxt = false;
-    std::string m_strZixPath;
-    std::string m_strTxtPath;
     toolkit::BinaryFile m_inFile;
-    CoderOutput m_zixFile;
-    CoderOutput m_txtFile;
     PhraseDictionary m_dictionary;
 
 private:

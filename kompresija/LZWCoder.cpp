@@ -5,18 +5,8 @@
 #include "Format.h"
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    using coderfiles::OutputKind;
     if (!m_strInFile.empty()) ReadInputFile();
-    m_bZix = createCompressed;
-    if (m_bZix) {
-        m_strZixPath = zix::CompressedPath(zix::kLZW, outputDirectory, m_strInFile);
-        m_bZix = m_zixFile.CreateCompressed(m_strZixPath, InputPath(), zix::kLZW);
-    }
-    m_bTxt = writeTrace;
-    if (m_bTxt) {
-        m_strTxtPath = zix::TracePath(zix::kLZW, outputDirectory);
-        m_bTxt = m_txtFile.Create(m_strTxtPath, InputPath(), OutputKind::Trace);
-    }
+    CreateOutputs(zix::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     BuildInitialTable();
     m_strPrefix.clear();
 }

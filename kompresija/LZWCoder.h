@@ -28,7 +28,7 @@ struct LZWStep {
     int codedLength = 0;     // characters of the input that this code stands for
 };
 
-class LZWCoder {
+class LZWCoder : public CoderOutputs {
 public:
     // Codes at most this many bytes of an input file.
     static constexpr int kMaxFileInput = 256;
@@ -74,14 +74,8 @@ public:
     // Folder put in front of `m_strInFile` to open it; the output names are
     // still made from the bare name.
     std::string m_strInFolder;
-    std::string m_strZixPath;
-    std::string m_strTxtPath;
-    bool m_bZix = false;
-    bool m_bTxt = false;
 
     toolkit::BinaryFile m_inFile;
-    CoderOutput m_zixFile;
-    CoderOutput m_txtFile;
 
 private:
     void ReadInputFile();
