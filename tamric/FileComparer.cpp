@@ -21,6 +21,14 @@ namespace {
 constexpr std::size_t kFirstBlockSize = 4 * 1024;
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// Page-aligned, like the page cache the kernel copies from: on the AMD EPYC
+// of the development machine that copy runs four times slower into a buffer
+// that starts 1 to 31 bytes past a page boundary, and malloc puts a large
+// block's bytes 16 bytes past one.
+struct alignas(4096) Block {
+    unsigned char bytes[kBlockSize];
+};
+
 // Files on these filesystems are made up as they are read; their sizes (0 or
 // one page) say nothing about how many bytes a read gives.
 bool IsOnPseudoFilesystem(int descriptor) {
@@ -96,15 +104,15 @@ bool SizesDiffer(const InputFile& first, const InputFile& second) {
 
 bool ContentsAreSame(InputFile& first, InputFile& second) {
     // Not zero-filled: only the pages that reads reach are ever touched.
-    const auto firstBlock = std::make_unique_for_overwrite<unsigned char[]>(kBlockSize);
-    const auto secondBlock = std::make_unique_for_overwrite<unsigned char[]>(kBlockSize);
+    const auto firstBlock = std::make_unique_for_overwrite<Block>();
+    const auto secondBlock = std::make_unique_for_overwrite<Block>();
     for (std::size_t blockSize = kFirstBlockSize;; blockSize = std::min(2 * blockSize, kBlockSize)) {
-        const std::size_t firstCount = first.read(firstBlock.get(), blockSize);
-        const std::size_t secondCount = second.read(secondBlock.get(), blockSize);
+        const std::size_t firstCount = first.read(firstBlock->bytes, blockSize);
+        const std::size_t secondCount = second.read(secondBlock->bytes, blockSize);
         // A read only comes back short at the end of a stream, so different
         // counts mean one file ends where the other still has bytes.
         if (firstCount != secondCount) return false;
-        if (std::memcmp(firstBlock.get(), secondBlock.get(), firstCount) != 0) return false;
+        if (std::memcmp(firstBlock->bytes, secondBlock->bytes, firstCount) != 0) return false;
         if (firstCount < blockSize) return true;
     }
 }
