@@ -6,8 +6,9 @@
 
 namespace tamric {
 
-// True when both files hold exactly the same bytes. Reads both files in
-// blocks through buffered streams and stops at the first difference.
+// True when both files hold exactly the same bytes. Two regular files of
+// different sizes are told apart by their sizes without being read; anything
+// else is read in blocks as a stream up to the first difference.
 bool FilesAreSame(const std::string& firstPath, const std::string& secondPath);
 
 }  // namespace tamric

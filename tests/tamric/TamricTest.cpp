@@ -1,8 +1,11 @@
 // tamric run as a process: the verdict lines, the usage lines and the exit
-// codes, over the cases where a byte-wise comparison can go wrong.
+// codes, over the cases where a byte-wise comparison can go wrong, with
+// regular files and with pipes, devices, sparse and generated files.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +15,10 @@
 
 namespace {
 
+using testsupport::ReadFileBytes;
 using testsupport::RunProcess;
 using testsupport::TempDir;
+using testsupport::WriteFileBytes;
 
 const std::string kSame = " RESULT: Files are the same! \n";
 const std::string kDifferent = " RESULT: Files are not the same! \n";
@@ -75,6 +80,126 @@ TEST_P(TamricCompare, PrintsVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TamricCompare, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How one operand reaches tamric when it is more than a plain file.
+struct Operand {
+    enum class Kind { kRegular, kMissing, kPipe, kSparse, kDirectory, kSystemFile, kCopyOfSystemFile };
+    Kind kind;
+    std::string bytes = {};         // kRegular, kPipe: the content
+    std::uintmax_t size = 0;        // kSparse: the length of a file that is one hole
+    std::string systemPath = {};    // kSystemFile, kCopyOfSystemFile
+};
+
+Operand Regular(std::string bytes) { return {.kind = Operand::Kind::kRegular, .bytes = std::move(bytes)}; }
+Operand Missing() { return {.kind = Operand::Kind::kMissing}; }
+Operand Pipe(std::string bytes) { return {.kind = Operand::Kind::kPipe, .bytes = std::move(bytes)}; }
+Operand Sparse(std::uintmax_t size) { return {.kind = Operand::Kind::kSparse, .size = size}; }
+Operand Directory() { return {.kind = Operand::Kind::kDirectory}; }
+Operand SystemFile(std::string path) { return {.kind = Operand::Kind::kSystemFile, .systemPath = std::move(path)}; }
+// A regular file holding what the system file reads as now.
+Operand CopyOf(std::string path) { return {.kind = Operand::Kind::kCopyOfSystemFile, .systemPath = std::move(path)}; }
+
+constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+constexpr std::uintmax_t kTiB = kGiB << 10;
+
+struct StreamCase {
+    const char* name;
+    Operand first;
+    Operand second;
+    bool same;
+};
+
+const std::vector<StreamCase> kStreamCases = {
+    // Sizes alone tell these apart; reading the holes would take hours.
+    {"sparse_files_one_byte_apart", Sparse(kTiB), Sparse(kTiB + 1), false},
+    {"sparse_against_shorter_sparse", Sparse(kTiB + 1), Sparse(kTiB), false},
+    {"one_byte_against_sparse", Regular("a"), Sparse(64 * kGiB), false},
+    // A missing file is an empty stream, not a regular file of size 0.
+    {"missing_against_sparse", Missing(), Sparse(kTiB), false},
+    {"missing_against_empty_pipe", Missing(), Pipe(""), true},
+    {"empty_pipe_against_sparse", Pipe(""), Sparse(kTiB), false},
+    {"pipes_same", Pipe("ab"), Pipe("ab"), true},
+    {"pipes_differ", Pipe("ab"), Pipe("ac"), false},
+    {"pipe_is_prefix_of_pipe", Pipe("ab"), Pipe("abc"), false},
+    {"pipe_against_longer_file", Pipe("ab"), Regular("abc"), false},
+    {"file_against_shorter_pipe", Regular("abc"), Pipe("ab"), false},
+    // A pipe hands over its content in pieces smaller than a block.
+    {"large_pipe_against_same_file", Pipe(Large(300'001)), Regular(Large(300'001)), true},
+    {"large_pipes_same", Pipe(Large(300'001)), Pipe(Large(300'001)), true},
+    {"large_pipe_differs_in_last_byte", Pipe(Large(300'001)), Regular(Large(300'001, 300'000)), false},
+    {"dev_null_against_empty_file", SystemFile("/dev/null"), Regular(""), true},
+    {"empty_file_against_dev_null", Regular(""), SystemFile("/dev/null"), true},
+    {"dev_null_against_text", SystemFile("/dev/null"), Regular("a"), false},
+    {"directory_reads_as_empty", Directory(), Regular(""), true},
+    {"directory_against_text", Directory(), Regular("a"), false},
+    // Generated files report 0 (proc) or a page (sysfs) as their size.
+    {"proc_file_against_its_copy", SystemFile("/proc/sys/kernel/ostype"), CopyOf("/proc/sys/kernel/ostype"), true},
+    {"sysfs_file_against_its_copy", SystemFile("/sys/devices/system/cpu/online"),
+     CopyOf("/sys/devices/system/cpu/online"), true},
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+// An operand in place: the path it goes by, and the shell word that hands it
+// to tamric, with the path as one of the script's positional parameters.
+struct PreparedOperand {
+    std::string path;
+    std::string word;
+};
+
+PreparedOperand PrepareOperand(const TempDir& dir, const std::string& name, const Operand& operand,
+                               const std::string& parameter) {
+    std::string path = dir.file(name);
+    switch (operand.kind) {
+        case Operand::Kind::kRegular:
+        case Operand::Kind::kPipe:
+            dir.write(name, operand.bytes);
+            break;
+        case Operand::Kind::kMissing:
+            break;
+        case Operand::Kind::kSparse:
+            dir.write(name, "");
+            std::filesystem::resize_file(path, operand.size);
+            break;
+        case Operand::Kind::kDirectory:
+            std::filesystem::create_directory(path);
+            break;
+        case Operand::Kind::kSystemFile:
+            path = operand.systemPath;
+            break;
+        case Operand::Kind::kCopyOfSystemFile:
+            WriteFileBytes(path, ReadFileBytes(operand.systemPath));
+            break;
+    }
+    const std::string quoted = "\"" + parameter + "\"";
+    return {path, operand.kind == Operand::Kind::kPipe ? "<(cat " + quoted + ")" : quoted};
+}
+
+bool NeedsMissingSystemFile(const Operand& operand) {
+    return !operand.systemPath.empty() && !std::filesystem::exists(operand.systemPath);
+}
+
+class TamricStreams : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(TamricStreams, PrintsVerdict) {
+    const StreamCase& c = GetParam();
+    if (NeedsMissingSystemFile(c.first) || NeedsMissingSystemFile(c.second)) GTEST_SKIP() << "not on this system";
+    TempDir dir;
+    const PreparedOperand first = PrepareOperand(dir, "in", c.first, "$1");
+    const PreparedOperand second = PrepareOperand(dir, "out", c.second, "$2");
+    // The CPU-time cap turns a run that reads the holes of a sparse file into
+    // a failure instead of an hours-long wait; every case here needs far less.
+    const std::string script = "ulimit -t 20; exec \"$0\" " + first.word + " " + second.word;
+
+    const auto result = RunProcess("/bin/bash", {"-c", script, TAMRIC_BINARY, first.path, second.path});
+
+    EXPECT_EQ(result.out, c.same ? kSame : kDifferent);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TamricStreams, ::testing::ValuesIn(kStreamCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TamricArguments, WrongCountPrintsUsageAndFails) {
