@@ -18,8 +18,8 @@ namespace {
 // Blocks grow from 4 KiB to 64 KiB: a difference near the start is found
 // after one small read, and long runs of equal bytes are compared in blocks
 // that both stay in the CPU cache.
-constexpr std::size_t kFirstBlockSize = 4 * 1024;
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kFirstBlockSize = std::size_t{4} * 1024;
+constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
 // Page-aligned, like the page cache the kernel copies from: on the AMD EPYC
 // of the development machine that copy runs four times slower into a buffer
