@@ -82,6 +82,25 @@ FileContent ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std:
     return content;
 }
 
+// Opens a file for reading without waiting on it: the open of a FIFO that
+// has no writer would otherwise block. -1 when it cannot be opened.
+int OpenForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+
+// Why an open input is not read, or an empty string. Only a regular file is
+// read: a FIFO or a device can block or never end, a folder holds no bytes.
+std::string RefuseIrregular(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::string("cannot read file: ") + std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return std::string("cannot read file: ") + std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode)) return "cannot read file: not a regular file";
+    // Back to ordinary reads, which a regular file serves in full.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return std::string("cannot read file: ") + std::strerror(errno);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
@@ -92,17 +111,21 @@ std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
 }
 
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
-    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor file(OpenForReading(name));
     if (!file.isOpen()) return std::nullopt;
     SourceText source;
+    source.readProblem = RefuseIrregular(file.get());
+    if (!source.readProblem.empty()) return source;
     static_cast<FileContent&>(source) = ReadBlocks(file.get(), limit, 0xFF, &source.endByteOffset);
     if (source.endByteOffset) source.bytes.resize(*source.endByteOffset);
     return source;
 }
 
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit) {
-    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor file(OpenForReading(name));
     if (!file.isOpen()) return std::nullopt;
+    FileContent refused{{}, RefuseIrregular(file.get())};
+    if (!refused.readProblem.empty()) return refused;
     return ReadBlocks(file.get(), limit, -1, nullptr);
 }
 

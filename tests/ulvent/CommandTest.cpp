@@ -1,8 +1,10 @@
 // ulvent run as a process: console texts and exit codes, the compressed
-// files and reports of the worked inputs, refused sources, damaged
-// compressed files and outputs that cannot be created.
+// files and reports of the worked inputs, refused sources, inputs that are
+// no regular files, damaged compressed files and outputs that cannot be
+// created.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -387,6 +389,47 @@ TEST(Input, CompressedFileThatCannotBeRead) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(dir.exists("out"));
 }
+
+// A FIFO, a device or a folder is no file to read: each is refused at once
+// (a FIFO without a writer would block the open, /dev/zero never ends). The
+// run goes through timeout(1), so that a program that does block fails the
+// test instead of hanging it.
+struct SpecialInputCase {
+    const char* name;
+    std::string option;
+    std::string input;  // "pipe" is a FIFO made in the test's folder
+};
+
+void PrintTo(const SpecialInputCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SpecialInputCase> kSpecialInputCases = {
+    {"compress_fifo", "-c", "pipe"},
+    {"compress_dev_null", "-c", "/dev/null"},
+    {"compress_dev_zero", "-c", "/dev/zero"},
+    {"expand_fifo", "-e", "pipe"},
+    {"expand_dev_null", "-e", "/dev/null"},
+    {"expand_dev_zero", "-e", "/dev/zero"},
+};
+
+class SpecialInput : public ::testing::TestWithParam<SpecialInputCase> {};
+
+TEST_P(SpecialInput, IsRefusedWithoutWaiting) {
+    const SpecialInputCase& c = GetParam();
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+
+    const auto result =
+        RunProcess("/usr/bin/timeout", {"30", ULVENT_BINARY, c.option, c.input, "out"}, dir.path().string());
+    const bool compressing = c.option == "-c";
+    EXPECT_EQ(result.out, compressing ? Compressing(c.input, "out") : Inflating(c.input, "out"));
+    EXPECT_EQ(result.err, "ulvent: " + c.input + ": cannot read file: not a regular file\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(dir.exists("out"));
+    EXPECT_FALSE(dir.exists("outputSF.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialInput, ::testing::ValuesIn(kSpecialInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Damaged and foreign compressed files -----------------------------------
 
