@@ -101,7 +101,69 @@ std::string RefuseIrregular(int fd) {
     return {};
 }
 
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+// The file a name leads to, links followed; nullopt when there is none.
+std::optional<Identity> IdentityOf(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// Where a file of that name would be created: the folder (by identity) and
+// the name in it. A symbolic link, even a dangling one, leads to its
+// target, since creating through the link creates the target.
+struct Place {
+    Identity folder;
+    std::string entry;
+    bool operator==(const Place&) const = default;
+};
+
+std::optional<Place> PlaceOf(const std::string& name) {
+    const std::filesystem::path path = FinalPath(name);
+    const std::string entry = path.filename().string();
+    if (entry.empty() || entry == "." || entry == "..") return std::nullopt;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const auto identity = IdentityOf(folder.string());
+    if (!identity) return std::nullopt;
+    return Place{*identity, entry};
+}
+
 }  // namespace
+
+std::filesystem::path FinalPath(const std::string& name) {
+    // The kernel gives up after 40 links; so does this.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path path = name;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    const auto second = IdentityOf(b);
+    return first && second && *first == *second;
+}
+
+bool NameSameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    const auto second = IdentityOf(b);
+    if (first || second) return first == second;
+    const auto firstPlace = PlaceOf(a);
+    const auto secondPlace = PlaceOf(b);
+    return firstPlace && secondPlace && *firstPlace == *secondPlace;
+}
 
 std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
     if (bytes.empty()) return 0;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,18 @@ std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit)
 
 // Reads at most `limit` bytes of a file; nullopt when it cannot be opened.
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit);
+
+// The name with its symbolic links followed to the entry they lead to,
+// which need not exist; the name itself when it is no link.
+std::filesystem::path FinalPath(const std::string& name);
+
+// Whether both names lead to one existing file: the same device and inode,
+// however the path is spelled and through any hard or symbolic link.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// IsSameFile, and for two names of which neither exists yet, whether a file
+// created under either would be the same entry of the same folder.
+bool NameSameFile(const std::string& a, const std::string& b);
 
 // Creates (or replaces) the file and writes the bytes. Returns an empty
 // string on success, else what went wrong ("cannot create file: ...").

@@ -13,8 +13,6 @@
 namespace ulvent {
 namespace {
 
-constexpr const char* kReportName = "outputSF.log";
-
 bool IsLetterOrDigit(std::uint8_t v) {
     return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9');
 }

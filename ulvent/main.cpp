@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     if (IsOption(option, 'c')) {
         ulvent::WriteLine(" COMPRESSING ");
         working.setFileNames(true, infile, outfile);
+        working.refuseClashingFiles(true);
         working.countSymbols(false);
         working.sortByProbability();
         working.buildCodes();
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     }
     if (IsOption(option, 'e')) {
         working.setFileNames(false, infile, outfile);
+        working.refuseClashingFiles(false);
         working.expand();
         return 0;
     }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,101 @@ TEST_P(Refusal, LeavesOutputsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Arguments that name one file twice --------------------------------------
+
+// Every entry under the folder with what it is: a file's inode and bytes, a
+// link's target, a folder's mark; a file replaced by a copy shows too.
+std::map<std::string, std::string> FolderState(const TempDir& dir) {
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        const std::string name = std::filesystem::relative(entry.path(), dir.path()).string();
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        if (S_ISLNK(info.st_mode)) {
+            state[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (S_ISDIR(info.st_mode)) {
+            state[name] = "folder";
+        } else {
+            state[name] = "inode " + std::to_string(info.st_ino) + ": " + dir.read(name);
+        }
+    }
+    return state;
+}
+
+struct ClashCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool reportExists;
+    std::string err;
+};
+
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kSameFile = ": the output file is the same file as the input file\n";
+const std::string kReportInput = ": the input file is the report file outputSF.log\n";
+const std::string kReportOutput = ": the output file is the report file outputSF.log\n";
+
+const std::vector<ClashCase> kClashCases = {
+    {"same_name", {"-c", "in", "in"}, false, "ulvent: in" + kSameFile},
+    {"other_spelling", {"-c", "in", "./in"}, false, "ulvent: ./in" + kSameFile},
+    {"hard_link", {"-c", "in", "in-link"}, false, "ulvent: in-link" + kSameFile},
+    {"symbolic_link", {"-c", "in", "in-sym"}, false, "ulvent: in-sym" + kSameFile},
+    {"symbolic_link_as_input", {"-c", "in-sym", "in"}, true, "ulvent: in" + kSameFile},
+    {"expand_same_name", {"-e", "sf", "sf"}, false, "ulvent: sf" + kSameFile},
+    {"expand_hard_link", {"-e", "sf", "sf-link"}, true, "ulvent: sf-link" + kSameFile},
+    {"expand_symbolic_link", {"-e", "sf", "sub/../sf-sym"}, false, "ulvent: sub/../sf-sym" + kSameFile},
+    {"report_as_output", {"-c", "in", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportOutput},
+    {"report_as_output_before_it_exists", {"-c", "in", "outputSF.log"}, false, "ulvent: outputSF.log" + kReportOutput},
+    {"report_path_as_output", {"-c", "in", "./outputSF.log"}, true, "ulvent: ./outputSF.log" + kReportOutput},
+    {"report_path_as_output_before_it_exists", {"-c", "in", "sub/../outputSF.log"}, false,
+     "ulvent: sub/../outputSF.log" + kReportOutput},
+    {"link_to_the_report_before_it_exists", {"-c", "in", "report-sym"}, false, "ulvent: report-sym" + kReportOutput},
+    {"report_as_input", {"-c", "outputSF.log", "sf"}, true, "ulvent: outputSF.log" + kReportInput},
+    {"hard_link_to_the_report_as_input", {"-c", "report-link", "sf"}, true, "ulvent: report-link" + kReportInput},
+    {"report_as_input_and_output", {"-c", "outputSF.log", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportInput},
+    {"expand_into_the_report", {"-e", "sf", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportOutput},
+    {"expand_the_report", {"-e", "outputSF.log", "out"}, true, "ulvent: outputSF.log" + kReportInput},
+};
+
+// A source and a compressed file, each with a hard and a symbolic link, a
+// folder, a link to the report, and the report itself when the case says.
+class Clash : public ::testing::TestWithParam<ClashCase> {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dir.write("in", "abracadabra");
+        dir.write("sf", kAbracadabraFile);
+        for (const std::string name : {"in", "sf"}) {
+            fs::create_hard_link(dir.path() / name, dir.path() / (name + "-link"));
+            fs::create_symlink(name, dir.path() / (name + "-sym"));
+        }
+        fs::create_directory(dir.path() / "sub");
+        fs::create_symlink("outputSF.log", dir.path() / "report-sym");
+        if (GetParam().reportExists) {
+            dir.write("outputSF.log", "old report");
+            fs::create_hard_link(dir.path() / "outputSF.log", dir.path() / "report-link");
+        }
+    }
+
+    TempDir dir;
+};
+
+TEST_P(Clash, IsRefusedBeforeAnyFileIsTouched) {
+    const ClashCase& c = GetParam();
+    const auto before = FolderState(dir);
+
+    const auto result = Ulvent(dir, c.arguments);
+    const std::string& infile = c.arguments[1];
+    const std::string& outfile = c.arguments[2];
+    EXPECT_EQ(result.out, c.arguments[0] == "-c" ? Compressing(infile, outfile) : Header(infile, outfile));
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(FolderState(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Clash, ::testing::ValuesIn(kClashCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Outputs that cannot be created -----------------------------------------
