@@ -52,8 +52,12 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // created under either would be the same entry of the same folder.
 bool NameSameFile(const std::string& a, const std::string& b);
 
-// Creates (or replaces) the file and writes the bytes. Returns an empty
-// string on success, else what went wrong ("cannot create file: ...").
+// Creates (or replaces) the file and writes the bytes: into a temporary file
+// in the target's folder, renamed onto the target once complete, so that a
+// failed write leaves any older file of that name untouched and no
+// temporary behind. Symbolic links are followed to their target; a FIFO or
+// device is written in place. Returns an empty string on success, else what
+// went wrong ("cannot create file: ...", "cannot write file: ...").
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes);
 
 }  // namespace ulvent

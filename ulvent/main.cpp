@@ -3,6 +3,7 @@
 // Compressing also writes the statistics report outputSF.log.
 
 #include <cctype>
+#include <csignal>
 #include <string_view>
 
 #include "Console.h"
@@ -25,6 +26,10 @@ bool IsOption(std::string_view argument, char letter) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A write past the file size limit then fails with EFBIG and is reported
+    // (and its temporary file removed) instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The working coder compresses or expands; the statistics coder counts
     // the source again with the end symbol added and only writes the report.
     ulvent::ShannonFanoCoder working;
