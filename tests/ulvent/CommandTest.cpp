@@ -558,7 +558,7 @@ TEST_P(WriteFailure, PastTheFileSizeLimitKeepsTheOlderFile) {
     for (const std::string ignore : {"trap '' XFSZ && ", ""}) {
         SCOPED_TRACE(ignore.empty() ? "SIGXFSZ left to ulvent" : "SIGXFSZ ignored by the caller");
         TempDir dir;
-        Stage(c, dir.path(), kOlderMegabyte);
+        ASSERT_NO_FATAL_FAILURE(Stage(c, dir.path(), kOlderMegabyte));
         std::vector<std::string> arguments = {
             "-c", "ulimit -f " + std::to_string(c.fileLimitKb) + " && " + ignore + "exec \"$0\" \"$@\"",
             ULVENT_BINARY};
@@ -599,7 +599,7 @@ TEST_P(WriteFailureOnAFullFileSystem, KeepsTheOlderFile) {
     TempDir dir;
     if (const std::string why = WhyNoPrivateTmpfs(dir); !why.empty()) GTEST_SKIP() << why;
     for (const char* folder : {"stage", "disk"}) std::filesystem::create_directory(dir.path() / folder);
-    Stage(c, dir.path() / "stage", kOlderPage);
+    ASSERT_NO_FATAL_FAILURE(Stage(c, dir.path() / "stage", kOlderPage));
     std::vector<std::string> arguments = {"-rm", "/bin/bash", "-c", kOnFullDisk, ULVENT_BINARY};
     for (const std::string& argument : Arguments(c)) arguments.push_back(argument);
     const auto result = RunProcess("/usr/bin/unshare", arguments, dir.path().string());
@@ -622,8 +622,8 @@ mode_t PermissionsOf(const std::filesystem::path& path) {
 TEST(OutputPlace, NewFilesTakeTheUmask) {
     TempDir dir;
     dir.write("in", "abracadabra");
-    const auto result = RunProcess("/bin/bash", {"-c", "umask 027 && exec \"$0\" \"$@\"", ULVENT_BINARY, "-c", "in", "sf"},
-                                   dir.path().string());
+    const auto result = RunProcess(
+        "/bin/bash", {"-c", "umask 027 && exec \"$0\" \"$@\"", ULVENT_BINARY, "-c", "in", "sf"}, dir.path().string());
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0640u);
     EXPECT_EQ(PermissionsOf(dir.path() / "outputSF.log"), 0640u);
@@ -633,7 +633,7 @@ TEST(OutputPlace, ReplacedFileKeepsItsPermissions) {
     TempDir dir;
     dir.write("in", "abracadabra");
     dir.write("sf", "older");
-    std::filesystem::permissions(dir.path() / "sf", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(::chmod(dir.file("sf").c_str(), 0600), 0);
     ASSERT_EQ(Ulvent(dir, {"-c", "in", "sf"}).exitCode, 0);
     EXPECT_EQ(dir.read("sf"), kAbracadabraFile);
     EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0600u);
