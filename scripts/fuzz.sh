@@ -35,6 +35,12 @@ mkdir -p "$work" "$findings" "$logs"
 # FUZZ_WORKERS=<n> gives every target run n workers instead.
 declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 
+# Longest input per target, where libFuzzer's default (4096 bytes, or the
+# largest seed) stops short of the format: a ulvent compressed file may have
+# some 130 KB, and a source reaches a stream of 65536 bytes, a count of
+# 65535 or a zero-byte gap of 65536 only past 64 KB.
+declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000)
+
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for program in "$bin"/fuzz_*; do
@@ -74,6 +80,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/$target" "$findings/$target"
   "$bin/fuzz_$target" \
     -fork="${workers[$target]:-1}" -ignore_timeouts=0 -ignore_ooms=0 \
+    ${max_len[$target]:+-max_len="${max_len[$target]}"} \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/$target/" \
     "$work/$target" "$seeds/$target" >"$logs/$target.log" 2>&1 &

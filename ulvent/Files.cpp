@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace ulvent {
 namespace {
@@ -82,7 +84,161 @@ FileContent ReadBlocks(int fd, std::size_t limit, int stopAt, std::optional<std:
     return content;
 }
 
+// Opens a file for reading without waiting on it: the open of a FIFO that
+// has no writer would otherwise block. -1 when it cannot be opened.
+int OpenForReading(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+
+// Why an open input is not read, or an empty string. Only a regular file is
+// read: a FIFO or a device can block or never end, a folder holds no bytes.
+std::string RefuseIrregular(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::string("cannot read file: ") + std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return std::string("cannot read file: ") + std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode)) return "cannot read file: not a regular file";
+    // Back to ordinary reads, which a regular file serves in full.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return std::string("cannot read file: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+// The file a name leads to, links followed; nullopt when there is none.
+std::optional<Identity> IdentityOf(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// Where a file of that name would be created: the folder (by identity) and
+// the name in it. A symbolic link, even a dangling one, leads to its
+// target, since creating through the link creates the target.
+struct Place {
+    Identity folder;
+    std::string entry;
+    bool operator==(const Place&) const = default;
+};
+
+std::optional<Place> PlaceOf(const std::string& name) {
+    const std::filesystem::path path = FinalPath(name);
+    const std::string entry = path.filename().string();
+    if (entry.empty() || entry == "." || entry == "..") return std::nullopt;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const auto identity = IdentityOf(folder.string());
+    if (!identity) return std::nullopt;
+    return Place{*identity, entry};
+}
+
+std::string Problem(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+// Writes all the bytes; an empty string, or what went wrong.
+std::string WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return Problem("cannot write file", put < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+// The permissions that open() gives a file it creates with 0666.
+mode_t NewFileMode() {
+    // The mask can only be read by setting it; it is put straight back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Removes a file when it goes out of scope, unless released first.
+class RemovalOnExit {
+public:
+    explicit RemovalOnExit(std::string path) : m_path(std::move(path)) {}
+    ~RemovalOnExit() {
+        if (!m_path.empty()) ::unlink(m_path.c_str());
+    }
+    RemovalOnExit(const RemovalOnExit&) = delete;
+    RemovalOnExit& operator=(const RemovalOnExit&) = delete;
+
+    void release() { m_path.clear(); }
+
+private:
+    std::string m_path;
+};
+
+// "<target>.XXXXXX" in the target's folder, the name cut so that it stays
+// within the 255 bytes a file name may have.
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    constexpr std::size_t kLongestEntry = 255;
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::string entry = target.filename().string().substr(0, kLongestEntry - kSuffix.size());
+    return (target.parent_path() / (entry + std::string(kSuffix))).string();
+}
+
+// Writes the bytes to a temporary file beside the target and renames it
+// onto the target only once it is whole and closed, so that a failed write
+// leaves an older file of that name as it was. The temporary never stays.
+std::string ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, mode_t mode) {
+    std::string temporary = TemporaryPattern(target);
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.isOpen()) return Problem("cannot create file", errno);
+    RemovalOnExit removal(temporary);
+    if (::fchmod(file.get(), mode) != 0) return Problem("cannot create file", errno);
+    if (std::string problem = WriteAll(file.get(), bytes); !problem.empty()) return problem;
+    if (!file.close()) return Problem("cannot write file", errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return Problem("cannot create file", errno);
+    removal.release();
+    return {};
+}
+
+// A FIFO or a device holds no contents that a failed write could destroy,
+// and renaming onto it would remove it, so it is written in place.
+std::string WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!file.isOpen()) return Problem("cannot create file", errno);
+    if (std::string problem = WriteAll(file.get(), bytes); !problem.empty()) return problem;
+    if (!file.close()) return Problem("cannot write file", errno);
+    return {};
+}
+
 }  // namespace
+
+std::filesystem::path FinalPath(const std::string& name) {
+    // The kernel gives up after 40 links; so does this.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path path = name;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    const auto second = IdentityOf(b);
+    return first && second && *first == *second;
+}
+
+bool NameSameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    const auto second = IdentityOf(b);
+    if (first || second) return first == second;
+    const auto firstPlace = PlaceOf(a);
+    const auto secondPlace = PlaceOf(b);
+    return firstPlace && secondPlace && *firstPlace == *secondPlace;
+}
 
 std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
     if (bytes.empty()) return 0;
@@ -92,32 +248,40 @@ std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
 }
 
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
-    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor file(OpenForReading(name));
     if (!file.isOpen()) return std::nullopt;
     SourceText source;
+    source.readProblem = RefuseIrregular(file.get());
+    if (!source.readProblem.empty()) return source;
     static_cast<FileContent&>(source) = ReadBlocks(file.get(), limit, 0xFF, &source.endByteOffset);
     if (source.endByteOffset) source.bytes.resize(*source.endByteOffset);
     return source;
 }
 
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit) {
-    Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor file(OpenForReading(name));
     if (!file.isOpen()) return std::nullopt;
+    FileContent refused{{}, RefuseIrregular(file.get())};
+    if (!refused.readProblem.empty()) return refused;
     return ReadBlocks(file.get(), limit, -1, nullptr);
 }
 
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
-    Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!file.isOpen()) return std::string("cannot create file: ") + std::strerror(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return std::string("cannot write file: ") + std::strerror(put < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(put);
+    // Through symbolic links to the file they lead to: renaming onto a link
+    // would replace the link instead of the file.
+    const std::filesystem::path target = FinalPath(name);
+    if (target.filename().empty()) return Problem("cannot create file", EISDIR);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno != ENOENT) return Problem("cannot create file", errno);
+        return ReplaceFile(target, bytes, NewFileMode());
     }
-    if (!file.close()) return std::string("cannot write file: ") + std::strerror(errno);
-    return {};
+    if (S_ISDIR(info.st_mode)) return Problem("cannot create file", EISDIR);
+    if (!S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
+    // A file that may not be written is not replaced either, and its
+    // replacement keeps its permissions, as a write in place would.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Problem("cannot create file", errno);
+    return ReplaceFile(target, bytes, info.st_mode & 0777);
 }
 
 }  // namespace ulvent

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,8 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 // Index of the first byte `value` in `bytes`, or bytes.size().
 std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value);
 
-// What a read gave: the bytes, and what went wrong if a read failed (a
-// directory opens, but cannot be read).
+// What a read gave: the bytes, and what went wrong if the file could be
+// opened but not read. Only regular files are read: a folder, FIFO or
+// device opens (without waiting) and is refused.
 struct FileContent {
     Bytes bytes;
     std::string readProblem;  // empty when every read succeeded
@@ -38,8 +40,24 @@ std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit)
 // Reads at most `limit` bytes of a file; nullopt when it cannot be opened.
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit);
 
-// Creates (or replaces) the file and writes the bytes. Returns an empty
-// string on success, else what went wrong ("cannot create file: ...").
+// The name with its symbolic links followed to the entry they lead to,
+// which need not exist; the name itself when it is no link.
+std::filesystem::path FinalPath(const std::string& name);
+
+// Whether both names lead to one existing file: the same device and inode,
+// however the path is spelled and through any hard or symbolic link.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// IsSameFile, and for two names of which neither exists yet, whether a file
+// created under either would be the same entry of the same folder.
+bool NameSameFile(const std::string& a, const std::string& b);
+
+// Creates (or replaces) the file and writes the bytes: into a temporary file
+// in the target's folder, renamed onto the target once complete, so that a
+// failed write leaves any older file of that name untouched and no
+// temporary behind. Symbolic links are followed to their target; a FIFO or
+// device is written in place. Returns an empty string on success, else what
+// went wrong ("cannot create file: ...", "cannot write file: ...").
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes);
 
 }  // namespace ulvent

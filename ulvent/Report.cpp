@@ -13,8 +13,6 @@
 namespace ulvent {
 namespace {
 
-constexpr const char* kReportName = "outputSF.log";
-
 bool IsLetterOrDigit(std::uint8_t v) {
     return (v >= 'A' && v <= 'Z') || (v >= 'a' && v <= 'z') || (v >= '0' && v <= '9');
 }
@@ -37,7 +35,9 @@ std::string Number(const char* format, double value) {
 }  // namespace
 
 int fileSize(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: an output may be a FIFO, whose open for reading
+    // would block until someone writes to it.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         std::fprintf(stderr, " can't open file %s\n", name.c_str());
         return -1;

@@ -27,6 +27,9 @@ namespace ulvent {
 // the report's table.
 inline constexpr std::uint8_t kEndSymbol = 255;
 
+// The statistics report, in the current directory.
+inline constexpr char kReportName[] = "outputSF.log";
+
 class ShannonFanoCoder {
 public:
     std::string sourceName;      // the uncompressed input
@@ -48,6 +51,10 @@ public:
     // compressing: source infile, compressed outfile; else compressed
     // infile, restored outfile.
     void setFileNames(bool compressing, std::string_view infile, std::string_view outfile);
+    // Ends the run with a message, before any file is touched, when the
+    // names set would have one file replace another it is made from: an
+    // output that is the input, or either of them the report.
+    void refuseClashingFiles(bool compressing) const;
 
     // Builds the table from the file named by sourceName.
     void countSymbols(bool addEndSymbol);

@@ -27,12 +27,6 @@ void ShannonFanoCoder::reset() {
     totalCount = 0;
 }
 
-void ShannonFanoCoder::setFileNames(bool compressing, std::string_view infile, std::string_view outfile) {
-    sourceName = compressing ? infile : std::string_view{};
-    compressedName = compressing ? outfile : infile;
-    restoredName = compressing ? std::string_view{} : outfile;
-}
-
 void ShannonFanoCoder::countSymbols(bool addEndSymbol) {
     const auto source = ReadSource(sourceName, kSourceReadLimit);
     if (!source) abortMissingFile(sourceName);

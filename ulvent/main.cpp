@@ -3,6 +3,7 @@
 // Compressing also writes the statistics report outputSF.log.
 
 #include <cctype>
+#include <csignal>
 #include <string_view>
 
 #include "Console.h"
@@ -25,6 +26,10 @@ bool IsOption(std::string_view argument, char letter) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A write past the file size limit then fails with EFBIG and is reported
+    // (and its temporary file removed) instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The working coder compresses or expands; the statistics coder counts
     // the source again with the end symbol added and only writes the report.
     ulvent::ShannonFanoCoder working;
@@ -49,6 +54,7 @@ int main(int argc, char* argv[]) {
     if (IsOption(option, 'c')) {
         ulvent::WriteLine(" COMPRESSING ");
         working.setFileNames(true, infile, outfile);
+        working.refuseClashingFiles(true);
         working.countSymbols(false);
         working.sortByProbability();
         working.buildCodes();
@@ -64,6 +70,7 @@ int main(int argc, char* argv[]) {
     }
     if (IsOption(option, 'e')) {
         working.setFileNames(false, infile, outfile);
+        working.refuseClashingFiles(false);
         working.expand();
         return 0;
     }

@@ -1,10 +1,18 @@
 // ulvent run as a process: console texts and exit codes, the compressed
-// files and reports of the worked inputs, refused sources, damaged
-// compressed files and outputs that cannot be created.
+// files and reports of the worked inputs, refused sources, inputs that are
+// no regular files, damaged compressed files and outputs that cannot be
+// created.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -338,6 +346,101 @@ TEST_P(Refusal, LeavesOutputsAlone) {
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Arguments that name one file twice --------------------------------------
+
+// Every entry under the folder with what it is: a file's inode and bytes, a
+// link's target, a folder's mark; a file replaced by a copy shows too.
+std::map<std::string, std::string> FolderState(const TempDir& dir) {
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        const std::string name = std::filesystem::relative(entry.path(), dir.path()).string();
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        if (S_ISLNK(info.st_mode)) {
+            state[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (S_ISDIR(info.st_mode)) {
+            state[name] = "folder";
+        } else {
+            state[name] = "inode " + std::to_string(info.st_ino) + ": " + dir.read(name);
+        }
+    }
+    return state;
+}
+
+struct ClashCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool reportExists;
+    std::string err;
+};
+
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kSameFile = ": the output file is the same file as the input file\n";
+const std::string kReportInput = ": the input file is the report file outputSF.log\n";
+const std::string kReportOutput = ": the output file is the report file outputSF.log\n";
+
+const std::vector<ClashCase> kClashCases = {
+    {"same_name", {"-c", "in", "in"}, false, "ulvent: in" + kSameFile},
+    {"other_spelling", {"-c", "in", "./in"}, false, "ulvent: ./in" + kSameFile},
+    {"hard_link", {"-c", "in", "in-link"}, false, "ulvent: in-link" + kSameFile},
+    {"symbolic_link", {"-c", "in", "in-sym"}, false, "ulvent: in-sym" + kSameFile},
+    {"symbolic_link_as_input", {"-c", "in-sym", "in"}, true, "ulvent: in" + kSameFile},
+    {"expand_same_name", {"-e", "sf", "sf"}, false, "ulvent: sf" + kSameFile},
+    {"expand_hard_link", {"-e", "sf", "sf-link"}, true, "ulvent: sf-link" + kSameFile},
+    {"expand_symbolic_link", {"-e", "sf", "sub/../sf-sym"}, false, "ulvent: sub/../sf-sym" + kSameFile},
+    {"report_as_output", {"-c", "in", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportOutput},
+    {"report_as_output_before_it_exists", {"-c", "in", "outputSF.log"}, false, "ulvent: outputSF.log" + kReportOutput},
+    {"report_path_as_output", {"-c", "in", "./outputSF.log"}, true, "ulvent: ./outputSF.log" + kReportOutput},
+    {"report_path_as_output_before_it_exists", {"-c", "in", "sub/../outputSF.log"}, false,
+     "ulvent: sub/../outputSF.log" + kReportOutput},
+    {"link_to_the_report_before_it_exists", {"-c", "in", "report-sym"}, false, "ulvent: report-sym" + kReportOutput},
+    {"report_as_input", {"-c", "outputSF.log", "sf"}, true, "ulvent: outputSF.log" + kReportInput},
+    {"hard_link_to_the_report_as_input", {"-c", "report-link", "sf"}, true, "ulvent: report-link" + kReportInput},
+    {"report_as_input_and_output", {"-c", "outputSF.log", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportInput},
+    {"expand_into_the_report", {"-e", "sf", "outputSF.log"}, true, "ulvent: outputSF.log" + kReportOutput},
+    {"expand_the_report", {"-e", "outputSF.log", "out"}, true, "ulvent: outputSF.log" + kReportInput},
+};
+
+// A source and a compressed file, each with a hard and a symbolic link, a
+// folder, a link to the report, and the report itself when the case says.
+class Clash : public ::testing::TestWithParam<ClashCase> {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dir.write("in", "abracadabra");
+        dir.write("sf", kAbracadabraFile);
+        for (const std::string name : {"in", "sf"}) {
+            fs::create_hard_link(dir.path() / name, dir.path() / (name + "-link"));
+            fs::create_symlink(name, dir.path() / (name + "-sym"));
+        }
+        fs::create_directory(dir.path() / "sub");
+        fs::create_symlink("outputSF.log", dir.path() / "report-sym");
+        if (GetParam().reportExists) {
+            dir.write("outputSF.log", "old report");
+            fs::create_hard_link(dir.path() / "outputSF.log", dir.path() / "report-link");
+        }
+    }
+
+    TempDir dir;
+};
+
+TEST_P(Clash, IsRefusedBeforeAnyFileIsTouched) {
+    const ClashCase& c = GetParam();
+    const auto before = FolderState(dir);
+
+    const auto result = Ulvent(dir, c.arguments);
+    const std::string& infile = c.arguments[1];
+    const std::string& outfile = c.arguments[2];
+    EXPECT_EQ(result.out, c.arguments[0] == "-c" ? Compressing(infile, outfile) : Header(infile, outfile));
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(FolderState(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Clash, ::testing::ValuesIn(kClashCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Outputs that cannot be created -----------------------------------------
 
 TEST(Output, CompressedFileCannotBeCreated) {
@@ -367,6 +470,210 @@ TEST(Output, RestoredFileCannotBeCreated) {
     EXPECT_EQ(result.exitCode, 1);
 }
 
+// ---- Outputs whose writes fail ----------------------------------------------
+
+// Letters in a fixed pseudo-random order, some 4.7 code bits each: the
+// compressed file of 40000 of them has about 23 KB.
+std::string LetterText(std::size_t length) {
+    std::string text;
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < length; ++i) {
+        state = state * 1103515245u + 12345u;
+        text += static_cast<char>('a' + (state >> 16) % 26);
+    }
+    return text;
+}
+
+// 62 symbols: a compressed file of some 250 bytes and a report of 2 KB.
+const std::string kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+const std::string kOlderMegabyte = Repeated("an older file of 1 MB\n", (1 << 20) / 22);
+// Smaller than the new output: replacing it in place would need more room
+// than truncating it frees.
+const std::string kOlderPage = Repeated("an older file of 4 KB\n", 4096 / 22);
+
+struct WriteFailureCase {
+    const char* name;
+    std::string option;               // -c in sf, or -e sf out
+    std::string source;               // "in"; -e expands its compressed file
+    std::string failingOutput;        // held an older file before the run
+    int fileLimitKb;                  // a limit that this output, and only it, exceeds
+    bool onFullFileSystem;            // whether a full file system fails this output first
+    std::vector<std::string> namesAfter;  // the folder after the run
+};
+
+std::vector<WriteFailureCase> FailingOnAFullFileSystem(const std::vector<WriteFailureCase>& cases) {
+    std::vector<WriteFailureCase> failing;
+    std::copy_if(cases.begin(), cases.end(), std::back_inserter(failing),
+                 [](const WriteFailureCase& c) { return c.onFullFileSystem; });
+    return failing;
+}
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<WriteFailureCase> kWriteFailureCases = {
+    {"compressed_file", "-c", LetterText(40000), "sf", 16, true, {"in", "sf"}},
+    {"report", "-c", kLettersAndDigits, "outputSF.log", 1, false, {"in", "outputSF.log", "sf"}},
+    {"restored_file", "-e", LetterText(40000), "out", 16, true, {"in", "out", "outputSF.log", "sf"}},
+};
+
+std::vector<std::string> Arguments(const WriteFailureCase& c) {
+    if (c.option == "-c") return {"-c", "in", "sf"};
+    return {"-e", "sf", "out"};
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The source, its compressed file for -e, and the older file in the way.
+void Stage(const WriteFailureCase& c, const std::filesystem::path& folder, const std::string& older) {
+    testsupport::WriteFileBytes((folder / "in").string(), c.source);
+    if (c.option == "-e") {
+        ASSERT_EQ(RunProcess(ULVENT_BINARY, {"-c", "in", "sf"}, folder.string()).exitCode, 0);
+    }
+    testsupport::WriteFileBytes((folder / c.failingOutput).string(), older);
+}
+
+// The run failed on its output and left the older file and no temporary.
+void ExpectFailedWrite(const WriteFailureCase& c, const testsupport::ProcessResult& result,
+                       const std::filesystem::path& folder, const std::string& older, const std::string& reason) {
+    const std::vector<std::string> arguments = Arguments(c);
+    EXPECT_EQ(result.out, c.option == "-c" ? Compressing(arguments[1], arguments[2])
+                                           : Inflating(arguments[1], arguments[2]));
+    EXPECT_EQ(result.err, "ulvent: " + c.failingOutput + ": cannot write file: " + reason + "\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(testsupport::ReadFileBytes((folder / c.failingOutput).string()) == older);
+    EXPECT_EQ(Names(folder), c.namesAfter);
+}
+
+class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+// A file size limit (ulimit -f): the write that crosses it fails with EFBIG
+// once SIGXFSZ is ignored, whether the caller ignores it or not.
+TEST_P(WriteFailure, PastTheFileSizeLimitKeepsTheOlderFile) {
+    const WriteFailureCase& c = GetParam();
+    for (const std::string ignore : {"trap '' XFSZ && ", ""}) {
+        SCOPED_TRACE(ignore.empty() ? "SIGXFSZ left to ulvent" : "SIGXFSZ ignored by the caller");
+        TempDir dir;
+        ASSERT_NO_FATAL_FAILURE(Stage(c, dir.path(), kOlderMegabyte));
+        std::vector<std::string> arguments = {
+            "-c", "ulimit -f " + std::to_string(c.fileLimitKb) + " && " + ignore + "exec \"$0\" \"$@\"",
+            ULVENT_BINARY};
+        for (const std::string& argument : Arguments(c)) arguments.push_back(argument);
+        const auto result = RunProcess("/bin/bash", arguments, dir.path().string());
+        ExpectFailedWrite(c, result, dir.path(), kOlderMegabyte, "File too large");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailure, ::testing::ValuesIn(kWriteFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The script that runs ulvent in a private mount namespace on a small tmpfs
+// mounted over disk/: the staged files are copied in, the rest of the room
+// is filled, ulvent runs, and the state of the disk is copied out to after/.
+const std::string kOnFullDisk =
+    "mount -t tmpfs -o size=4m tmpfs disk || exit 77\n"
+    "cp -a stage/. disk/ && cd disk || exit 78\n"
+    "cat /dev/zero >filler 2>/dev/null\n"
+    "\"$0\" \"$@\"\n"
+    "status=$?\n"
+    "rm filler && cp -a . ../after || exit 78\n"
+    "exit $status\n";
+
+// Whether this machine lets an unprivileged test mount a tmpfs of its own.
+std::string WhyNoPrivateTmpfs(const TempDir& dir) {
+    std::filesystem::create_directory(dir.path() / "probe");
+    const auto probe =
+        RunProcess("/usr/bin/unshare", {"-rm", "/bin/sh", "-c", "mount -t tmpfs -o size=64k tmpfs probe"},
+                   dir.path().string());
+    return probe.exitCode == 0 ? "" : "no private tmpfs on this machine (unshare -rm, mount): " + probe.err;
+}
+
+class WriteFailureOnAFullFileSystem : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailureOnAFullFileSystem, KeepsTheOlderFile) {
+    const WriteFailureCase& c = GetParam();
+    TempDir dir;
+    if (const std::string why = WhyNoPrivateTmpfs(dir); !why.empty()) GTEST_SKIP() << why;
+    for (const char* folder : {"stage", "disk"}) std::filesystem::create_directory(dir.path() / folder);
+    ASSERT_NO_FATAL_FAILURE(Stage(c, dir.path() / "stage", kOlderPage));
+    std::vector<std::string> arguments = {"-rm", "/bin/bash", "-c", kOnFullDisk, ULVENT_BINARY};
+    for (const std::string& argument : Arguments(c)) arguments.push_back(argument);
+    const auto result = RunProcess("/usr/bin/unshare", arguments, dir.path().string());
+    ASSERT_LT(result.exitCode, 77) << result.err;
+    ExpectFailedWrite(c, result, dir.path() / "after", kOlderPage, "No space left on device");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailureOnAFullFileSystem,
+                         ::testing::ValuesIn(FailingOnAFullFileSystem(kWriteFailureCases)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- How an output takes its place -------------------------------------------
+
+mode_t PermissionsOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST(OutputPlace, NewFilesTakeTheUmask) {
+    TempDir dir;
+    dir.write("in", "abracadabra");
+    const auto result = RunProcess(
+        "/bin/bash", {"-c", "umask 027 && exec \"$0\" \"$@\"", ULVENT_BINARY, "-c", "in", "sf"}, dir.path().string());
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0640u);
+    EXPECT_EQ(PermissionsOf(dir.path() / "outputSF.log"), 0640u);
+}
+
+TEST(OutputPlace, ReplacedFileKeepsItsPermissions) {
+    TempDir dir;
+    dir.write("in", "abracadabra");
+    dir.write("sf", "older");
+    ASSERT_EQ(::chmod(dir.file("sf").c_str(), 0600), 0);
+    ASSERT_EQ(Ulvent(dir, {"-c", "in", "sf"}).exitCode, 0);
+    EXPECT_EQ(dir.read("sf"), kAbracadabraFile);
+    EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0600u);
+}
+
+// The link stays and its target gets the file, whether it existed or not.
+TEST(OutputPlace, SymbolicLinksAreWrittenThrough) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    dir.write("in", "abracadabra");
+    fs::create_directory(dir.path() / "files");
+    dir.write("files/sf", "older");
+    fs::create_symlink("files/sf", dir.path() / "sf-link");
+    fs::create_symlink("files/new.sf", dir.path() / "new-link");
+    for (const std::string link : {"sf-link", "new-link"}) {
+        ASSERT_EQ(Ulvent(dir, {"-c", "in", link}).exitCode, 0) << link;
+        EXPECT_TRUE(fs::is_symlink(dir.path() / link)) << link;
+    }
+    EXPECT_EQ(dir.read("files/sf"), kAbracadabraFile);
+    EXPECT_EQ(dir.read("files/new.sf"), kAbracadabraFile);
+    EXPECT_EQ(Names(dir.path() / "files"), (std::vector<std::string>{"new.sf", "sf"}));
+}
+
+// A FIFO cannot be replaced by a file without being lost; the restored text
+// goes through it to the reader the test holds open.
+TEST(OutputPlace, FifoIsWrittenInPlace) {
+    TempDir dir;
+    dir.write("sf", kAbracadabraFile);
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    const int reader = ::open(dir.file("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const auto result = Ulvent(dir, {"-e", "sf", "pipe"});
+    char restored[64] = {};
+    const ssize_t got = ::read(reader, restored, sizeof restored);
+    ::close(reader);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(std::string(restored, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "abracadabra");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe"));
+}
+
 TEST(Input, SourceThatCannotBeRead) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "folder");
@@ -387,6 +694,47 @@ TEST(Input, CompressedFileThatCannotBeRead) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(dir.exists("out"));
 }
+
+// A FIFO, a device or a folder is no file to read: each is refused at once
+// (a FIFO without a writer would block the open, /dev/zero never ends). The
+// run goes through timeout(1), so that a program that does block fails the
+// test instead of hanging it.
+struct SpecialInputCase {
+    const char* name;
+    std::string option;
+    std::string input;  // "pipe" is a FIFO made in the test's folder
+};
+
+void PrintTo(const SpecialInputCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SpecialInputCase> kSpecialInputCases = {
+    {"compress_fifo", "-c", "pipe"},
+    {"compress_dev_null", "-c", "/dev/null"},
+    {"compress_dev_zero", "-c", "/dev/zero"},
+    {"expand_fifo", "-e", "pipe"},
+    {"expand_dev_null", "-e", "/dev/null"},
+    {"expand_dev_zero", "-e", "/dev/zero"},
+};
+
+class SpecialInput : public ::testing::TestWithParam<SpecialInputCase> {};
+
+TEST_P(SpecialInput, IsRefusedWithoutWaiting) {
+    const SpecialInputCase& c = GetParam();
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+
+    const auto result =
+        RunProcess("/usr/bin/timeout", {"30", ULVENT_BINARY, c.option, c.input, "out"}, dir.path().string());
+    const bool compressing = c.option == "-c";
+    EXPECT_EQ(result.out, compressing ? Compressing(c.input, "out") : Inflating(c.input, "out"));
+    EXPECT_EQ(result.err, "ulvent: " + c.input + ": cannot read file: not a regular file\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(dir.exists("out"));
+    EXPECT_FALSE(dir.exists("outputSF.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialInput, ::testing::ValuesIn(kSpecialInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Damaged and foreign compressed files -----------------------------------
 
