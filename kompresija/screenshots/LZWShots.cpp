@@ -21,7 +21,7 @@ void StepDialogShots() {
     CLZWDlg dialog;
     dialog.PrepareFiles("", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [](toolkit::Dialog& running) {
         screenshots::Snap(running, "lzw-step-ready");
         guitest::TypeText(running, CLZWDlg::IDC_INPUT, kSample);
         for (int i = 0; i < 12; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
@@ -36,7 +36,7 @@ void StepDialogShots() {
 void InitialTableShot() {
     CInitTableDlg dialog;
     guitest::ModalScripts scripts;
-    scripts.When(107, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_INIT_TABLE, [](toolkit::Dialog& running) {
         guitest::Click(running, CInitTableDlg::IDC_PREGLEDAJ);
         screenshots::Snap(running, "lzw-initial-table");
         running.EndDialog(toolkit::IDOK);
@@ -73,7 +73,7 @@ void DecompressionShots() {
     dialog.m_strFile = (folder / "sample.zix").string();
     if (dialog.LoadFile()) {
         guitest::ModalScripts scripts;
-        scripts.When(109, [](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZWD, [](toolkit::Dialog& running) {
             for (int i = 0; i < 11; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
             screenshots::Snap(running, "lzw-decompression-11");
             for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
