@@ -10,6 +10,7 @@
 #include "LZ77Coder.h"
 #include "LZ78Coder.h"
 #include "LZWCoder.h"
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +53,6 @@ std::string Lines(const std::vector<MessageBoxCall>& calls) {
     }
     return text;
 }
-
-class ScopedCurrentDirectory {
-public:
-    explicit ScopedCurrentDirectory(const fs::path& path) : m_previous(fs::current_path()) { fs::current_path(path); }
-    ~ScopedCurrentDirectory() {
-        std::error_code ignored;
-        fs::current_path(m_previous, ignored);
-    }
-    ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
-    ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
-
-private:
-    fs::path m_previous;
-};
 
 // The files one coder leaves behind.
 struct Outputs {
@@ -191,20 +178,18 @@ const std::string kDecoy = "mamac mamac mamac";
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = fs::current_path();
         for (const char* folder : {"in", "out", "ref", "cwd"}) fs::create_directories(m_dir.path() / folder);
         m_in = Folder("in");
         m_out = Folder("out");
         m_ref = Folder("ref");
         m_cwd = Folder("cwd");
     }
-    void TearDown() override { fs::current_path(m_saved); }
 
     std::string Folder(const char* name) const { return fs::canonical(m_dir.path() / name).string() + "/"; }
 
     // The coder's own outputs for `text`, made in a folder of their own.
     Outputs Reference(const Method& method, const std::string& inputName, const std::string& text) const {
-        ScopedCurrentDirectory here(m_ref);
+        testsupport::CurrentDirectory here(m_ref);
         if (!inputName.empty()) testsupport::WriteFileBytes(m_ref + inputName, text);
         return method.run(inputName, text);
     }
@@ -238,7 +223,8 @@ protected:
     guitest::ScriptedFileOpen files;
 
 private:
-    fs::path m_saved;
+    // Last, so that the folder is left before the files are removed.
+    testsupport::CurrentDirectory m_restoreDirectory;
 };
 
 // A file compressed with the outputs asked for into a separately picked
@@ -322,7 +308,7 @@ TEST_P(TypedText, OpensTheStepDialogDirectlyAndWritesIntoTheCurrentDirectory) {
     const Method& method = *GetParam();
     const std::string typed = "abrakadabra, abrakadabra";
     const Outputs expected = Reference(method, "", typed);
-    ScopedCurrentDirectory here(m_cwd);
+    testsupport::CurrentDirectory here(m_cwd);
 
     scripts.When(method.stepDialog, [&](Dialog& running) {
         guitest::TypeText(running, method.typedInput, typed);
@@ -375,7 +361,7 @@ class Stops : public Commands, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(Stops, OpenOnlyWhatTheyShould) {
     const Stop& c = GetParam();
-    ScopedCurrentDirectory here(m_cwd);
+    testsupport::CurrentDirectory here(m_cwd);
     if (c.seen.size() > 1) scripts.When(kInput, [](Dialog& running) { Click(running, toolkit::IDCANCEL); });
     RunMainDialog([&](Dialog& running) {
         for (const int id : c.clicks) Click(running, id);

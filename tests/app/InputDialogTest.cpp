@@ -4,6 +4,7 @@
 #include "DatotekeDlg.h"
 #include "GuiTest.h"
 #include "Resource.h"
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +77,12 @@ const std::vector<InputCase> kCases = {
 class InputDialog : public ::testing::TestWithParam<InputCase> {
 protected:
     void SetUp() override {
-        m_saved = fs::current_path();
         fs::create_directories(m_dir.path() / "in");
         fs::create_directories(m_dir.path() / "out");
         m_dir.write("in/ulaz.txt", "abracadabra");
         m_in = fs::canonical(m_dir.path() / "in").string();
         m_out = fs::canonical(m_dir.path() / "out").string();
     }
-    void TearDown() override { fs::current_path(m_saved); }
 
     std::string Expand(std::string text) const {
         for (const auto& [key, value] : {std::pair<std::string, std::string>{"{in}", m_in}, {"{out}", m_out}}) {
@@ -99,7 +98,8 @@ protected:
     std::string m_out;
 
 private:
-    fs::path m_saved;
+    // Last, so that the folder is left before the files are removed.
+    testsupport::CurrentDirectory m_restoreDirectory;
 };
 
 void Perform(Dialog& running, const Step& step) {

@@ -18,7 +18,8 @@
 #include "Hex.h"
 #include "LZ77DdLG.h"
 #include "LZ77KDlg.h"
-#include "Recorders.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
@@ -253,11 +254,7 @@ TEST_F(StepDialogFixture, EmptyInputEndsAtTheFirstPress) {
 TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
     testsupport::TempDir dir;
     dir.write("abra.txt", "abracadabra");
-    struct CurrentFolder {
-        std::filesystem::path before = std::filesystem::current_path();
-        ~CurrentFolder() { std::filesystem::current_path(before); }
-    } restore;
-    std::filesystem::current_path(dir.path());
+    testsupport::CurrentDirectory here(dir.path());
     guitest::MessageBoxRecorder boxes;
     guitest::ModalScripts scripts;
     {

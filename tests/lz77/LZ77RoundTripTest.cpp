@@ -12,7 +12,7 @@
 #include "CoderRun.h"
 #include "LZ77Coder.h"
 #include "LZ77Decoder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     const RoundTripCase& c = GetParam();
     testsupport::TempDir dir;
     dir.write("input.bin", c.input);
-    lz77test::MessageRecorder boxes;
+    testsupport::SeamRecorder boxes;
 
     LZ77Coder coder;
     coder.m_strInFile = "input.bin";
@@ -100,7 +100,7 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     }
     EXPECT_TRUE(decoder.m_strText == c.input);
     EXPECT_EQ(decoder.m_strGenerated.size(), c.input.size());
-    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, LZ77RoundTrip, testing::ValuesIn(MakeCases()),

@@ -12,12 +12,14 @@
 
 #include "Format.h"
 #include "LZ78Coder.h"
-#include "Recorders.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lz78test::MessageRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 // Runs every step of the text as the step dialog does and returns the pairs
@@ -40,19 +42,6 @@ std::vector<std::string> Entries(const LZ78Coder& coder) {
     for (const auto& entry : coder.m_dictionary) entries.push_back(entry);
     return entries;
 }
-
-// The process's current directory for the life of one test, as the file-open
-// dialog leaves it; the typed-text outputs land there.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::filesystem::path& path) : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~CurrentDirectory() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 struct PhraseCase {
     const char* name;
@@ -117,7 +106,7 @@ const std::string kAbaabTrace = "0  a \n0  b \n1  a \n0  b \n";
 TEST(LZ78Files, TypedTextWritesBothFilesInTheCurrentDirectory) {
     TempDir dir;
     CurrentDirectory here(dir.path());
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.PrepareFiles("", true, true);
     EXPECT_EQ(coder.m_strZixPath, "LZ78Output.zix");
@@ -205,7 +194,7 @@ TEST_P(LZ78InputFile, TextIsTheFirstBytesUpToAZero) {
     const InputCase& c = GetParam();
     TempDir dir;
     dir.write("tekst.txt", c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "tekst.txt";
@@ -252,7 +241,7 @@ TEST_P(LZ78OutputNames, MadeFromOutputFolderAndInputName) {
     if (!c.inFile.empty()) dir.write(c.inFile, "ab");
     CurrentDirectory here(dir.path());
     const std::string folder = c.outputFolder ? dir.path().string() + "/out/" : "";
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFile = c.inFile;
 
@@ -284,7 +273,7 @@ TEST(LZ78PrepareFiles, NothingRequestedCreatesNothing) {
 
 TEST(LZ78PrepareFiles, MissingInputIsReportedAndOutputsAreStillMade) {
     TempDir dir;
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "nema.txt";
@@ -302,7 +291,7 @@ TEST(LZ78PrepareFiles, BareInputNameResolvesAgainstTheCurrentDirectory) {
     TempDir dir;
     dir.write("tekst.txt", "abaab");
     CurrentDirectory here(dir.path());
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFile = "tekst.txt";
     coder.PrepareFiles("", false, false);
@@ -312,7 +301,7 @@ TEST(LZ78PrepareFiles, BareInputNameResolvesAgainstTheCurrentDirectory) {
 TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
     TempDir dir;
     dir.write("tekst.txt", "abaab");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "tekst.txt";
@@ -338,7 +327,7 @@ TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
 TEST(LZ78PrepareFiles, TraceThatCannotBeCreatedLeavesTheCompressedFile) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "LZ78Output.txt");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     const std::string folder = dir.path().string() + "/";
 
@@ -378,7 +367,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "sub");
     dir.write(c.inFile, "abaab");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = c.inFile;

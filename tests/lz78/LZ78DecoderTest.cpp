@@ -12,12 +12,12 @@
 #include "Format.h"
 #include "LZ78Coder.h"
 #include "LZ78Decoder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lz78test::MessageRecorder;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 std::string Record(std::int32_t index, char character) {
@@ -65,7 +65,7 @@ TEST_P(LZ78LoadFile, AcceptsOnlyTheTag) {
     const TagCase& c = GetParam();
     TempDir dir;
     if (c.bytes) dir.write("ulaz.zix", *c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Decoder decoder;
     decoder.m_strFile = dir.file("ulaz.zix");
 
@@ -160,7 +160,7 @@ TEST_P(LZ78DecodeSteps, ShowEachStepThenStop) {
     const StepCase& c = GetParam();
     TempDir dir;
     dir.write("ulaz.zix", c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Decoder decoder;
     decoder.m_strFile = dir.file("ulaz.zix");
     ASSERT_TRUE(decoder.LoadFile());
@@ -237,7 +237,7 @@ class LZ78RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
     const std::string& text = GetParam().text;
     TempDir dir;
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     std::size_t steps = 0;
     std::string expectedTrace;
     std::vector<std::string> coderEntries;

@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "LZWCoder.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::Box;
+using Box = toolkit::MessageBoxCall;
 using lzwtest::Bytes;
-using lzwtest::ScopedCurrentDirectory;
-using lzwtest::SeamRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 struct CodedRun {
@@ -80,7 +82,7 @@ class LZWCoderWorked : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(LZWCoderWorked, CodesEntriesAndFiles) {
     const WorkedCase& c = GetParam();
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
     {
         LZWCoder coder;
@@ -295,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LZWCoderSameFile, ::testing::ValuesIn(kSameFile)
 
 TEST(LZWCoderOutputs, FilesStoppedHalfwayHoldTheCodesSoFar) {
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
     {
         LZWCoder coder;

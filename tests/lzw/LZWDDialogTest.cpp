@@ -12,13 +12,14 @@
 #include "Resource.h"
 #include "LZWDDlg.h"
 #include "LZWDlg.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
 using lzwtest::CompressedFile;
-using lzwtest::ScopedCurrentDirectory;
+using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
 enum {
@@ -158,7 +159,7 @@ class LZWDialogRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(LZWDialogRoundTrip, DecompressionRebuildsTheTypedString) {
     const std::string text = Generate(GetParam());
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     guitest::MessageBoxRecorder boxes;
     {
         CLZWDlg coder;

@@ -12,13 +12,14 @@
 #include "GuiTest.h"
 #include "Resource.h"
 #include "LZWDlg.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
 using lzwtest::CompressedFile;
-using lzwtest::ScopedCurrentDirectory;
+using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
 enum {
@@ -77,7 +78,7 @@ class LZWStepDialog : public ::testing::TestWithParam<StepCase> {};
 TEST_P(LZWStepDialog, EachPressShowsTheStepAndTheLastEndsTheRun) {
     const StepCase& c = GetParam();
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     guitest::MessageBoxRecorder boxes;
     {
         CLZWDlg dialog;
@@ -196,7 +197,7 @@ class LZWStepDialogCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(LZWStepDialogCancel, MidRunFreesTheDictionaryAndKeepsTheCodesWritten) {
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     {
         CLZWDlg dialog;
         dialog.PrepareFiles("", true, true);

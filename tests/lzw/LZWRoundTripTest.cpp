@@ -10,13 +10,14 @@
 
 #include "LZWCoder.h"
 #include "LZWDecoder.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::ScopedCurrentDirectory;
-using lzwtest::SeamRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 struct RoundTripCase {
@@ -48,7 +49,7 @@ TEST_P(LZWRoundTrip, DecoderRebuildsTheStringAndTheEntries) {
     const RoundTripCase& c = GetParam();
     const std::string text = Generate(c);
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
 
     std::vector<std::string> coderLines;
