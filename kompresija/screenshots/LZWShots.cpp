@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CoderRuns.h"
 #include "InitTableDlg.h"
 #include "LZWDDlg.h"
 #include "LZWDlg.h"
@@ -50,25 +51,16 @@ void DecompressionShots() {
     std::filesystem::create_directories(folder);
     guitest::MessageBoxRecorder boxes;
     {
-        LZWCoder coder;
-        {
-            toolkit::BinaryFile input;
-            input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
-            input.Write(kSample, sizeof kSample - 1);
-        }
-        coder.m_strInFolder = folder.string() + "/";
-        coder.m_strInFile = "sample.txt";
-        coder.PrepareFiles(folder.string() + "/", true, false);
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            char next = 0;
-            const int code = coder.NextCode(next);
-            coder.AddPrefix();
-            coder.WriteCode(code);
-            coder.m_strPrefix = std::string(1, next);
-        }
-        coder.CloseFiles();
+        toolkit::BinaryFile input;
+        input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
+        input.Write(kSample, sizeof kSample - 1);
     }
+    CodingRequest request;
+    request.inputFolder = folder.string() + "/";
+    request.inputName = "sample.txt";
+    request.outputDirectory = request.inputFolder;
+    request.createCompressed = true;
+    CodeWithMethod(kMethodLZW, request);
     CLZWDDlg dialog;
     dialog.m_strFile = (folder / "sample.zix").string();
     if (dialog.LoadFile()) {

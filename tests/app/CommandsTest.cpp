@@ -7,9 +7,7 @@
 #include "GuiTest.h"
 #include "Resource.h"
 #include "KompresijaDlg.h"
-#include "LZ77Coder.h"
-#include "LZ78Coder.h"
-#include "LZWCoder.h"
+#include "CoderRuns.h"
 #include "CurrentDirectory.h"
 #include "TempDir.h"
 
@@ -65,63 +63,19 @@ struct Outputs {
 // is empty. The steps are those of one press of "Korak" each.
 using CoderRun = std::function<Outputs(const std::string& inputName, const std::string& typed)>;
 
-Outputs RunLZ77(const std::string& inputName, const std::string&) {
-    {
-        LZ77Coder coder;
-        coder.m_strInFile = inputName;
-        coder.m_nBufferSize = 256;
-        coder.m_nWindowSize = 128;
-        if (!coder.PrepareFiles(true, true, "")) return {};
-        // Every step codes at least one character.
-        for (int step = 0; step < 100000 && coder.HasInputToCode(); ++step) {
-            coder.CodeStep();
-            const bool finished = coder.AdvanceWindow();
-            coder.WriteTriple();
-            if (finished) break;
-        }
-        coder.CloseFiles();
-    }
-    return {ReadFileBytes(zix::CompressedName(inputName)), ReadFileBytes("LZ77Output.txt")};
+Outputs RunCoder(int method, const std::string& inputName, const std::string& typed) {
+    CodingRequest request;
+    request.inputName = inputName;
+    request.typedText = typed;
+    request.createCompressed = request.writeTrace = true;
+    CodeWithMethod(method, request);
+    const zix::MethodFormat& format = *zix::FormatOf(method);
+    return {ReadFileBytes(zix::CompressedPath(format, "", inputName)), ReadFileBytes(format.traceName)};
 }
 
-Outputs RunLZ78(const std::string& inputName, const std::string& typed) {
-    {
-        LZ78Coder coder;
-        coder.m_strInFile = inputName;
-        coder.PrepareFiles("", true, true);
-        if (inputName.empty()) coder.m_strInput = typed;
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            LZ78Pair pair;
-            coder.NextPhrase(pair);
-            coder.AddPhrase(pair);
-            coder.WritePair(pair);
-        }
-        coder.m_txtFile.Close();
-        coder.m_zixFile.Close();
-    }
-    const std::string compressed = inputName.empty() ? "LZ78Output.zix" : zix::CompressedName(inputName);
-    return {ReadFileBytes(compressed), ReadFileBytes("LZ78Output.txt")};
-}
-
-Outputs RunLZW(const std::string& inputName, const std::string& typed) {
-    {
-        LZWCoder coder;
-        coder.m_strInFile = inputName;
-        coder.PrepareFiles("", true, true);
-        if (inputName.empty()) coder.m_strInput = typed;
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            char next = 0;
-            const int code = coder.NextCode(next);
-            coder.AddPrefix();
-            coder.WriteCode(code);
-            coder.m_strPrefix = std::string(1, next);
-        }
-        coder.CloseFiles();
-    }
-    return {ReadFileBytes(zix::CompressedPath(zix::kLZW, "", inputName)), ReadFileBytes("LZWOutput.txt")};
-}
+Outputs RunLZ77(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZ77, inputName, typed); }
+Outputs RunLZ78(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZ78, inputName, typed); }
+Outputs RunLZW(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZW, inputName, typed); }
 
 // One method as the commands meet it.
 struct Method {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Hex.h"
+#include "CoderRuns.h"
 #include "LZ77Decoder.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
@@ -106,19 +107,14 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     dir.write("input.zix", c.file);
     SeamRecorder boxes;
     LZ77Decoder decoder;
-    decoder.m_strFile = dir.file("input.zix");
-    ASSERT_TRUE(decoder.LoadFile());
-    EXPECT_TRUE(boxes.boxes.empty());
-
     std::vector<Shown> shown;
     DecodeResult result;
-    // Every step reads a record, so the file bounds the steps.
-    for (std::size_t step = 0; step <= c.file.size(); ++step) {
-        result = decoder.Step();
-        if (result.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
-        if (result.ended) break;
-        EXPECT_FALSE(result.message.has_value());
-    }
+    const DecodeRun run = DecodeToEnd(decoder, dir.file("input.zix"), [&](const DecodeResult& step) {
+        if (step.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
+        if (!step.ended) EXPECT_FALSE(step.message.has_value());
+        result = step;
+    });
+    ASSERT_TRUE(run.loaded);
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(result.ended);
     EXPECT_FALSE(decoder.m_file.IsOpen());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CoderRun.h"
+#include "CoderRuns.h"
 #include "LZ77Coder.h"
 #include "LZ77Decoder.h"
 #include "SeamRecorder.h"
@@ -90,14 +91,15 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     EXPECT_EQ(dir.read("input.zix").size(), 4 + 6 * steps);
 
     LZ77Decoder decoder;
-    decoder.m_strFile = dir.file("input.zix");
-    ASSERT_TRUE(decoder.LoadFile());
-    for (std::size_t step = 1; step <= steps; ++step) {
-        const DecodeResult result = decoder.Step();
-        ASSERT_TRUE(result.decoded) << "record " << step;
-        ASSERT_EQ(result.ended, step == steps) << "record " << step;
-        ASSERT_FALSE(result.damaged) << "record " << step;
-    }
+    std::size_t step = 0;
+    const DecodeRun run = DecodeToEnd(decoder, dir.file("input.zix"), [&](const DecodeResult& result) {
+        ++step;
+        EXPECT_TRUE(result.decoded) << "record " << step;
+        EXPECT_EQ(result.ended, step == steps) << "record " << step;
+        EXPECT_FALSE(result.damaged) << "record " << step;
+    });
+    ASSERT_TRUE(run.loaded);
+    EXPECT_EQ(run.steps, steps);
     EXPECT_TRUE(decoder.m_strText == c.input);
     EXPECT_EQ(decoder.m_strGenerated.size(), c.input.size());
     EXPECT_TRUE(boxes.boxes.empty());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Format.h"
+#include "CoderRuns.h"
 #include "LZ78Coder.h"
 #include "CurrentDirectory.h"
 #include "SeamRecorder.h"
@@ -22,18 +23,16 @@ using testsupport::CurrentDirectory;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
-// Runs every step of the text as the step dialog does and returns the pairs
-// as "index:character:phrase".
-std::vector<std::string> CodeAll(LZ78Coder& coder) {
+// Runs every step of the text as the step dialog does, through the
+// window-free driver, and returns the pairs as "index:character:phrase".
+// `endPosition` gets the input position after the last step (the end of the
+// run rewinds it for the next text).
+std::vector<std::string> CodeAll(LZ78Coder& coder, int* endPosition = nullptr) {
     std::vector<std::string> pairs;
-    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-    while (!coder.m_bEnd) {
-        LZ78Pair pair;
-        coder.NextPhrase(pair);
-        coder.AddPhrase(pair);
-        if (coder.m_bTxt || coder.m_bZix) coder.WritePair(pair);
+    CodeToEnd(coder, [&](const LZ78Pair& pair) {
         pairs.push_back(toolkit::Format("%d:%c:%s", pair.index, pair.character, pair.phrase.c_str()));
-    }
+        if (endPosition) *endPosition = coder.m_nPos;
+    });
     return pairs;
 }
 
@@ -73,9 +72,10 @@ TEST_P(LZ78Phrases, CodesPairsAndDictionary) {
     LZ78Coder coder;
     coder.m_strInput = c.text;
 
-    EXPECT_EQ(CodeAll(coder), c.pairs);
+    int endPosition = -1;
+    EXPECT_EQ(CodeAll(coder, &endPosition), c.pairs);
     EXPECT_EQ(Entries(coder), c.dictionary);
-    EXPECT_EQ(coder.m_nPos, static_cast<int>(c.text.size()));
+    EXPECT_EQ(endPosition, static_cast<int>(c.text.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LZ78Phrases, ::testing::ValuesIn(kPhraseCases),
