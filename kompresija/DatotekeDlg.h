@@ -4,18 +4,19 @@
 // two LZ77 sizes in read-only fields.
 
 #include "Dialog.h"
+#include "Resource.h"
 
 #include <string>
 
 class CDatotekeDlg : public toolkit::Dialog {
 public:
     enum : int {
-        IDC_NADJI_DATOTEKU = 3,
-        IDC_NADJI_DIREKTORIJ = 4,
-        IDC_ULAZNA_DATOTEKA = 1010,
-        IDC_IZLAZNI_DIREKTORIJ = 1011,
-        IDC_VELICINA_BUFFERA = 1020,
-        IDC_VELICINA_PRETHODNOG = 1021,
+        IDC_NADJI_DATOTEKU = resource::IDC_DATOTEKE_NADJI_DATOTEKU,
+        IDC_NADJI_DIREKTORIJ = resource::IDC_DATOTEKE_NADJI_DIREKTORIJ,
+        IDC_ULAZNA_DATOTEKA = resource::IDC_DATOTEKE_ULAZNA_DATOTEKA,
+        IDC_IZLAZNI_DIREKTORIJ = resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ,
+        IDC_VELICINA_BUFFERA = resource::IDC_DATOTEKE_VELICINA_BUFFERA,
+        IDC_VELICINA_PRETHODNOG = resource::IDC_DATOTEKE_VELICINA_PRETHODNOG,
     };
 
     CDatotekeDlg();

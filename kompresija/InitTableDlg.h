@@ -3,10 +3,11 @@
 // "Pregledaj" appends the 256 one-byte entries to the list.
 
 #include "Dialog.h"
+#include "Resource.h"
 
 class CInitTableDlg : public toolkit::Dialog {
 public:
-    enum ControlId { IDC_PREGLEDAJ = 2, IDC_TABLE = 1025 };
+    enum ControlId { IDC_PREGLEDAJ = resource::IDC_INIT_TABLE_PREGLEDAJ, IDC_TABLE = resource::IDC_INIT_TABLE_TABLE };
 
     CInitTableDlg();
 

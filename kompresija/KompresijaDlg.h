@@ -5,6 +5,7 @@
 
 #include "BinaryFile.h"
 #include "Dialog.h"
+#include "Resource.h"
 
 #include <string>
 
@@ -17,17 +18,17 @@ class CKompresijaDlg : public toolkit::Dialog {
 public:
     // Control ids of template 102.
     enum : int {
-        IDC_METODA = 1000,
-        IDC_ULAZNA_STRUJA = 1001,
-        IDC_LZ77 = 1002,
-        IDC_ISPIS_U_TEKST = 1003,
-        IDC_LZ78 = 1004,
-        IDC_LZW = 1005,
-        IDC_EDITBOX = 1006,
-        IDC_ULAZNA_DATOTEKA = 1007,
-        IDC_RAZIVUVUDU = 1008,
-        IDC_STVARANJE_KOMPRESIRANE = 1009,
-        IDC_DEKOMPRESIJA = 3,
+        IDC_METODA = resource::IDC_KOMPRESIJA_METODA,
+        IDC_ULAZNA_STRUJA = resource::IDC_KOMPRESIJA_ULAZNA_STRUJA,
+        IDC_LZ77 = resource::IDC_KOMPRESIJA_LZ77,
+        IDC_ISPIS_U_TEKST = resource::IDC_KOMPRESIJA_ISPIS_U_TEKST,
+        IDC_LZ78 = resource::IDC_KOMPRESIJA_LZ78,
+        IDC_LZW = resource::IDC_KOMPRESIJA_LZW,
+        IDC_EDITBOX = resource::IDC_KOMPRESIJA_EDITBOX,
+        IDC_ULAZNA_DATOTEKA = resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA,
+        IDC_RAZIVUVUDU = resource::IDC_KOMPRESIJA_RAZIVUVUDU,
+        IDC_STVARANJE_KOMPRESIRANE = resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE,
+        IDC_DEKOMPRESIJA = resource::IDC_KOMPRESIJA_DEKOMPRESIJA,
     };
 
     CKompresijaDlg();

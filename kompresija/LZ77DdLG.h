@@ -5,14 +5,15 @@
 // closes when the decoding ends.
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZ77Decoder.h"
 
 class CLZ77DdLG : public toolkit::Dialog, public LZ77Decoder {
 public:
     enum ControlId {
-        IDC_KORAK = 1046,
-        IDC_TRIPLE = 1044,
-        IDC_GENERATED = 1045,
+        IDC_KORAK = resource::IDC_LZ77D_KORAK,
+        IDC_TRIPLE = resource::IDC_LZ77D_TRIPLE,
+        IDC_GENERATED = resource::IDC_LZ77D_GENERATED,
     };
 
     CLZ77DdLG();

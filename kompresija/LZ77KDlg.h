@@ -8,16 +8,17 @@
 #include <string>
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZ77Coder.h"
 
 class CLZ77KDlg : public toolkit::Dialog, public LZ77Coder {
 public:
     enum ControlId {
-        IDC_KORAK = 1043,
-        IDC_INPUT = 1042,
-        IDC_CODED = 1011,
-        IDC_LOOKAHEAD = 1013,
-        IDC_OUTPUT = 1015,
+        IDC_KORAK = resource::IDC_LZ77K_KORAK,
+        IDC_INPUT = resource::IDC_LZ77K_INPUT,
+        IDC_CODED = resource::IDC_LZ77K_CODED,
+        IDC_LOOKAHEAD = resource::IDC_LZ77K_LOOKAHEAD,
+        IDC_OUTPUT = resource::IDC_LZ77K_OUTPUT,
     };
 
     CLZ77KDlg();

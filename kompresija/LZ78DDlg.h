@@ -4,15 +4,16 @@
 // (with the prefix entry selected) and the text generated so far.
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZ78Decoder.h"
 
 class CLZ78DDlg : public toolkit::Dialog, public LZ78Decoder {
 public:
     enum ControlId {
-        IDC_KORAK = 1034,
-        IDC_DICTIONARY = 1031,
-        IDC_GENERATED = 1035,
-        IDC_PAIR = 1033,
+        IDC_KORAK = resource::IDC_LZ78D_KORAK,
+        IDC_DICTIONARY = resource::IDC_LZ78D_DICTIONARY,
+        IDC_GENERATED = resource::IDC_LZ78D_GENERATED,
+        IDC_PAIR = resource::IDC_LZ78D_PAIR,
     };
 
     CLZ78DDlg();

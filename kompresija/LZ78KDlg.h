@@ -7,18 +7,19 @@
 #include <string>
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZ78Coder.h"
 
 class CLZ78KDlg : public toolkit::Dialog, public LZ78Coder {
 public:
     enum ControlId {
-        IDC_KORAK = 1016,
-        IDC_OBRISI_TABLICU = 3,
-        IDC_INPUT = 1010,
-        IDC_REMAINING = 1011,
-        IDC_DICTIONARY = 1012,
-        IDC_RIJECNIK = 1013,
-        IDC_OUTPUT = 1015,
+        IDC_KORAK = resource::IDC_LZ78K_KORAK,
+        IDC_OBRISI_TABLICU = resource::IDC_LZ78K_OBRISI_TABLICU,
+        IDC_INPUT = resource::IDC_LZ78K_INPUT,
+        IDC_REMAINING = resource::IDC_LZ78K_REMAINING,
+        IDC_DICTIONARY = resource::IDC_LZ78K_DICTIONARY,
+        IDC_RIJECNIK = resource::IDC_LZ78K_RIJECNIK,
+        IDC_OUTPUT = resource::IDC_LZ78K_OUTPUT,
     };
 
     CLZ78KDlg();

@@ -5,16 +5,17 @@
 // produces; no file is written.
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZWDecoder.h"
 
 class CLZWDDlg : public toolkit::Dialog, public LZWDecoder {
 public:
     enum ControlId {
-        IDC_CANCEL_BUTTON = 3,
-        IDC_CODE = 1038,
-        IDC_TABLE = 1039,
-        IDC_GENERATED = 1040,
-        IDC_KORAK = 1036,
+        IDC_CANCEL_BUTTON = resource::IDC_LZWD_CANCEL_BUTTON,
+        IDC_CODE = resource::IDC_LZWD_CODE,
+        IDC_TABLE = resource::IDC_LZWD_TABLE,
+        IDC_GENERATED = resource::IDC_LZWD_GENERATED,
+        IDC_KORAK = resource::IDC_LZWD_KORAK,
     };
 
     CLZWDDlg();

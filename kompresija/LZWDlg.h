@@ -6,18 +6,19 @@
 #include <string>
 
 #include "Dialog.h"
+#include "Resource.h"
 #include "LZWCoder.h"
 
 class CLZWDlg : public toolkit::Dialog, public LZWCoder {
 public:
     enum ControlId {
-        IDC_OBRISI_TABLICU = 3,
-        IDC_INICIJALNA_TABLICA = 4,
-        IDC_DICTIONARY = 1026,
-        IDC_INPUT = 1027,
-        IDC_REMAINING = 1028,
-        IDC_OUTPUT = 1029,
-        IDC_KORAK = 1030,
+        IDC_OBRISI_TABLICU = resource::IDC_LZW_OBRISI_TABLICU,
+        IDC_INICIJALNA_TABLICA = resource::IDC_LZW_INICIJALNA_TABLICA,
+        IDC_DICTIONARY = resource::IDC_LZW_DICTIONARY,
+        IDC_INPUT = resource::IDC_LZW_INPUT,
+        IDC_REMAINING = resource::IDC_LZW_REMAINING,
+        IDC_OUTPUT = resource::IDC_LZW_OUTPUT,
+        IDC_KORAK = resource::IDC_LZW_KORAK,
     };
 
     CLZWDlg();

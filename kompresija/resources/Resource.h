@@ -1,9 +1,14 @@
 #pragma once
-// Numbers of the program's resources: dialog templates, the icon and the
-// string table. Control ids are the dialogs' own business and live with them.
+// Numbers of the program's resources, in one place: dialog templates, the
+// icon, the string table, and the control ids of every template. A control
+// id is named IDC_<template>_<control>; the dialog classes give the ids of
+// their own template short aliases (CLZ78KDlg::IDC_KORAK is
+// IDC_LZ78K_KORAK). The buttons numbered 1 and 2 ("OK", "Cancel") are the
+// dialog layer's IDOK and IDCANCEL.
 
 namespace resource {
 
+// Templates, the icon and the string table.
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_KOMPRESIJA_DIALOG = 102;
@@ -19,5 +24,73 @@ inline constexpr int IDR_MAINFRAME = 128;
 
 // Command number of the About entry in the system menu.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// The main dialog (IDD_KOMPRESIJA_DIALOG).
+inline constexpr int IDC_KOMPRESIJA_DEKOMPRESIJA = 3;
+inline constexpr int IDC_KOMPRESIJA_METODA = 1000;
+inline constexpr int IDC_KOMPRESIJA_ULAZNA_STRUJA = 1001;
+inline constexpr int IDC_KOMPRESIJA_LZ77 = 1002;
+inline constexpr int IDC_KOMPRESIJA_ISPIS_U_TEKST = 1003;
+inline constexpr int IDC_KOMPRESIJA_LZ78 = 1004;
+inline constexpr int IDC_KOMPRESIJA_LZW = 1005;
+inline constexpr int IDC_KOMPRESIJA_EDITBOX = 1006;
+inline constexpr int IDC_KOMPRESIJA_ULAZNA_DATOTEKA = 1007;
+inline constexpr int IDC_KOMPRESIJA_RAZIVUVUDU = 1008;
+inline constexpr int IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE = 1009;
+
+// The input dialog (IDD_DATOTEKE).
+inline constexpr int IDC_DATOTEKE_NADJI_DATOTEKU = 3;
+inline constexpr int IDC_DATOTEKE_NADJI_DIREKTORIJ = 4;
+inline constexpr int IDC_DATOTEKE_ULAZNA_DATOTEKA = 1010;
+inline constexpr int IDC_DATOTEKE_IZLAZNI_DIREKTORIJ = 1011;
+inline constexpr int IDC_DATOTEKE_VELICINA_BUFFERA = 1020;
+inline constexpr int IDC_DATOTEKE_VELICINA_PRETHODNOG = 1021;
+
+// LZ78 compression (IDD_LZ78K).
+inline constexpr int IDC_LZ78K_OBRISI_TABLICU = 3;
+inline constexpr int IDC_LZ78K_INPUT = 1010;
+inline constexpr int IDC_LZ78K_REMAINING = 1011;
+inline constexpr int IDC_LZ78K_DICTIONARY = 1012;
+inline constexpr int IDC_LZ78K_RIJECNIK = 1013;
+inline constexpr int IDC_LZ78K_OUTPUT = 1015;
+inline constexpr int IDC_LZ78K_KORAK = 1016;
+
+// LZW compression (IDD_LZW) and its initial table (IDD_INIT_TABLE).
+inline constexpr int IDC_LZW_OBRISI_TABLICU = 3;
+inline constexpr int IDC_LZW_INICIJALNA_TABLICA = 4;
+inline constexpr int IDC_LZW_DICTIONARY = 1026;
+inline constexpr int IDC_LZW_INPUT = 1027;
+inline constexpr int IDC_LZW_REMAINING = 1028;
+inline constexpr int IDC_LZW_OUTPUT = 1029;
+inline constexpr int IDC_LZW_KORAK = 1030;
+inline constexpr int IDC_INIT_TABLE_PREGLEDAJ = 2;  // also what Escape and the close box send
+inline constexpr int IDC_INIT_TABLE_TABLE = 1025;
+
+// LZ78 decompression (IDD_LZ78D).
+inline constexpr int IDC_LZ78D_DICTIONARY = 1031;
+inline constexpr int IDC_LZ78D_INPUT_LABEL = 1032;
+inline constexpr int IDC_LZ78D_PAIR = 1033;
+inline constexpr int IDC_LZ78D_KORAK = 1034;
+inline constexpr int IDC_LZ78D_GENERATED = 1035;
+
+// LZW decompression (IDD_LZWD).
+inline constexpr int IDC_LZWD_CANCEL_BUTTON = 3;
+inline constexpr int IDC_LZWD_INPUT_LABEL = 1032;
+inline constexpr int IDC_LZWD_KORAK = 1036;
+inline constexpr int IDC_LZWD_CODE = 1038;
+inline constexpr int IDC_LZWD_TABLE = 1039;
+inline constexpr int IDC_LZWD_GENERATED = 1040;
+
+// LZ77 compression (IDD_LZ77K).
+inline constexpr int IDC_LZ77K_CODED = 1011;
+inline constexpr int IDC_LZ77K_LOOKAHEAD = 1013;
+inline constexpr int IDC_LZ77K_OUTPUT = 1015;
+inline constexpr int IDC_LZ77K_INPUT = 1042;
+inline constexpr int IDC_LZ77K_KORAK = 1043;
+
+// LZ77 decompression (IDD_LZ77D).
+inline constexpr int IDC_LZ77D_TRIPLE = 1044;
+inline constexpr int IDC_LZ77D_GENERATED = 1045;
+inline constexpr int IDC_LZ77D_KORAK = 1046;
 
 }  // namespace resource

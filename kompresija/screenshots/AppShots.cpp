@@ -14,16 +14,16 @@ namespace {
 const bool mainDialog = screenshots::Register("main dialog and About box", [] {
     CKompresijaDlg dialog;
     guitest::ModalScripts scripts;
-    scripts.When(102, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_KOMPRESIJA_DIALOG, [](toolkit::Dialog& running) {
         screenshots::Snap(running, "main-dialog");
-        guitest::Click(running, 1004);
-        guitest::Click(running, 1007);
-        guitest::Click(running, 1009);
+        guitest::Click(running, CKompresijaDlg::IDC_LZ78);
+        guitest::Click(running, CKompresijaDlg::IDC_ULAZNA_DATOTEKA);
+        guitest::Click(running, CKompresijaDlg::IDC_STVARANJE_KOMPRESIRANE);
         screenshots::Snap(running, "main-dialog-lz78-from-file");
         guitest::ChooseSystemMenuEntry(running, "&About Razivuvudu...");
         running.EndDialog(toolkit::IDCANCEL);
     });
-    scripts.When(100, [](toolkit::Dialog& about) {
+    scripts.When(resource::IDD_ABOUTBOX, [](toolkit::Dialog& about) {
         screenshots::Snap(about, "about-box");
         about.EndDialog(toolkit::IDOK);
     });
@@ -36,11 +36,11 @@ const bool inputDialog = screenshots::Register("input dialog", [] {
     guitest::ScriptedFileOpen files;
     files.Pick(home + "/tekstovi/abracadabra.txt").Pick(home + "/tekstovi/izlaz/bilo.txt");
     guitest::ModalScripts scripts;
-    scripts.When(104, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_DATOTEKE, [](toolkit::Dialog& running) {
         screenshots::Snap(running, "input-dialog-empty");
-        guitest::Click(running, 3);
+        guitest::Click(running, CDatotekeDlg::IDC_NADJI_DATOTEKU);
         screenshots::Snap(running, "input-dialog-file-picked");
-        guitest::Click(running, 4);
+        guitest::Click(running, CDatotekeDlg::IDC_NADJI_DIREKTORIJ);
         screenshots::Snap(running, "input-dialog-file-and-folder-picked");
         running.EndDialog(toolkit::IDCANCEL);
     });

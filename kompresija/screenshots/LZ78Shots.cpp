@@ -26,7 +26,7 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
         CLZ78KDlg dialog;
         dialog.PrepareFiles(folder.string() + "/", true, false);
         guitest::ModalScripts scripts;
-        scripts.When(103, [](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZ78K, [](toolkit::Dialog& running) {
             screenshots::Snap(running, "lz78-step-ready");
             guitest::TypeText(running, CLZ78KDlg::IDC_INPUT, kText);
             PressKorak(running, CLZ78KDlg::IDC_KORAK, 9);
@@ -42,7 +42,7 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
         dialog.m_strFile = (folder / "LZ78Output.zix").string();
         if (!dialog.LoadFile()) return;
         guitest::ModalScripts scripts;
-        scripts.When(108, [](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZ78D, [](toolkit::Dialog& running) {
             PressKorak(running, CLZ78DDlg::IDC_KORAK, 9);
             screenshots::Snap(running, "lz78-decompression-stepping");
             PressKorak(running, CLZ78DDlg::IDC_KORAK, 20);

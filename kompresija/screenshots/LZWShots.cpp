@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CoderRuns.h"
 #include "InitTableDlg.h"
 #include "LZWDDlg.h"
 #include "LZWDlg.h"
@@ -21,7 +22,7 @@ void StepDialogShots() {
     CLZWDlg dialog;
     dialog.PrepareFiles("", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [](toolkit::Dialog& running) {
         screenshots::Snap(running, "lzw-step-ready");
         guitest::TypeText(running, CLZWDlg::IDC_INPUT, kSample);
         for (int i = 0; i < 12; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
@@ -36,7 +37,7 @@ void StepDialogShots() {
 void InitialTableShot() {
     CInitTableDlg dialog;
     guitest::ModalScripts scripts;
-    scripts.When(107, [](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_INIT_TABLE, [](toolkit::Dialog& running) {
         guitest::Click(running, CInitTableDlg::IDC_PREGLEDAJ);
         screenshots::Snap(running, "lzw-initial-table");
         running.EndDialog(toolkit::IDOK);
@@ -50,30 +51,21 @@ void DecompressionShots() {
     std::filesystem::create_directories(folder);
     guitest::MessageBoxRecorder boxes;
     {
-        LZWCoder coder;
-        {
-            toolkit::BinaryFile input;
-            input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
-            input.Write(kSample, sizeof kSample - 1);
-        }
-        coder.m_strInFolder = folder.string() + "/";
-        coder.m_strInFile = "sample.txt";
-        coder.PrepareFiles(folder.string() + "/", true, false);
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            char next = 0;
-            const int code = coder.NextCode(next);
-            coder.AddPrefix();
-            coder.WriteCode(code);
-            coder.m_strPrefix = std::string(1, next);
-        }
-        coder.CloseFiles();
+        toolkit::BinaryFile input;
+        input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
+        input.Write(kSample, sizeof kSample - 1);
     }
+    CodingRequest request;
+    request.inputFolder = folder.string() + "/";
+    request.inputName = "sample.txt";
+    request.outputDirectory = request.inputFolder;
+    request.createCompressed = true;
+    CodeWithMethod(kMethodLZW, request);
     CLZWDDlg dialog;
     dialog.m_strFile = (folder / "sample.zix").string();
     if (dialog.LoadFile()) {
         guitest::ModalScripts scripts;
-        scripts.When(109, [](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZWD, [](toolkit::Dialog& running) {
             for (int i = 0; i < 11; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
             screenshots::Snap(running, "lzw-decompression-11");
             for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);

@@ -5,10 +5,10 @@
 // for the same input.
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "KompresijaDlg.h"
-#include "LZ77Coder.h"
-#include "LZ78Coder.h"
-#include "LZWCoder.h"
+#include "CoderRuns.h"
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +33,14 @@ using toolkit::Dialog;
 using toolkit::MessageBoxCall;
 using toolkit::MessageIcon;
 
-constexpr int kMain = 102;
-constexpr int kInput = 104;
-constexpr int kRazivuvudu = 1008;
-constexpr int kDekompresija = 3;
-constexpr int kEditBox = 1006;
-constexpr int kUlaznaDatoteka = 1007;
-constexpr int kStvaranjeKompresirane = 1009;
-constexpr int kIspisUTekst = 1003;
+constexpr int kMain = resource::IDD_KOMPRESIJA_DIALOG;
+constexpr int kInput = resource::IDD_DATOTEKE;
+constexpr int kRazivuvudu = resource::IDC_KOMPRESIJA_RAZIVUVUDU;
+constexpr int kDekompresija = resource::IDC_KOMPRESIJA_DEKOMPRESIJA;
+constexpr int kEditBox = resource::IDC_KOMPRESIJA_EDITBOX;
+constexpr int kUlaznaDatoteka = resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA;
+constexpr int kStvaranjeKompresirane = resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE;
+constexpr int kIspisUTekst = resource::IDC_KOMPRESIJA_ISPIS_U_TEKST;
 
 // Message boxes one to a line, for comparisons that print readably.
 std::string Lines(const std::vector<MessageBoxCall>& calls) {
@@ -51,20 +51,6 @@ std::string Lines(const std::vector<MessageBoxCall>& calls) {
     }
     return text;
 }
-
-class ScopedCurrentDirectory {
-public:
-    explicit ScopedCurrentDirectory(const fs::path& path) : m_previous(fs::current_path()) { fs::current_path(path); }
-    ~ScopedCurrentDirectory() {
-        std::error_code ignored;
-        fs::current_path(m_previous, ignored);
-    }
-    ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
-    ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
-
-private:
-    fs::path m_previous;
-};
 
 // The files one coder leaves behind.
 struct Outputs {
@@ -77,63 +63,19 @@ struct Outputs {
 // is empty. The steps are those of one press of "Korak" each.
 using CoderRun = std::function<Outputs(const std::string& inputName, const std::string& typed)>;
 
-Outputs RunLZ77(const std::string& inputName, const std::string&) {
-    {
-        LZ77Coder coder;
-        coder.m_strInFile = inputName;
-        coder.m_nBufferSize = 256;
-        coder.m_nWindowSize = 128;
-        if (!coder.PrepareFiles(true, true, "")) return {};
-        // Every step codes at least one character.
-        for (int step = 0; step < 100000 && coder.HasInputToCode(); ++step) {
-            coder.CodeStep();
-            const bool finished = coder.AdvanceWindow();
-            coder.WriteTriple();
-            if (finished) break;
-        }
-        coder.CloseFiles();
-    }
-    return {ReadFileBytes(zix::CompressedName(inputName)), ReadFileBytes("LZ77Output.txt")};
+Outputs RunCoder(int method, const std::string& inputName, const std::string& typed) {
+    CodingRequest request;
+    request.inputName = inputName;
+    request.typedText = typed;
+    request.createCompressed = request.writeTrace = true;
+    CodeWithMethod(method, request);
+    const zix::MethodFormat& format = *zix::FormatOf(method);
+    return {ReadFileBytes(zix::CompressedPath(format, "", inputName)), ReadFileBytes(format.traceName)};
 }
 
-Outputs RunLZ78(const std::string& inputName, const std::string& typed) {
-    {
-        LZ78Coder coder;
-        coder.m_strInFile = inputName;
-        coder.PrepareFiles("", true, true);
-        if (inputName.empty()) coder.m_strInput = typed;
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            LZ78Pair pair;
-            coder.NextPhrase(pair);
-            coder.AddPhrase(pair);
-            coder.WritePair(pair);
-        }
-        coder.m_txtFile.Close();
-        coder.m_zixFile.Close();
-    }
-    const std::string compressed = inputName.empty() ? "LZ78Output.zix" : zix::CompressedName(inputName);
-    return {ReadFileBytes(compressed), ReadFileBytes("LZ78Output.txt")};
-}
-
-Outputs RunLZW(const std::string& inputName, const std::string& typed) {
-    {
-        LZWCoder coder;
-        coder.m_strInFile = inputName;
-        coder.PrepareFiles("", true, true);
-        if (inputName.empty()) coder.m_strInput = typed;
-        coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-        while (!coder.m_bEnd) {
-            char next = 0;
-            const int code = coder.NextCode(next);
-            coder.AddPrefix();
-            coder.WriteCode(code);
-            coder.m_strPrefix = std::string(1, next);
-        }
-        coder.CloseFiles();
-    }
-    return {ReadFileBytes(zix::CompressedPath(zix::kLZW, "", inputName)), ReadFileBytes("LZWOutput.txt")};
-}
+Outputs RunLZ77(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZ77, inputName, typed); }
+Outputs RunLZ78(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZ78, inputName, typed); }
+Outputs RunLZW(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZW, inputName, typed); }
 
 // One method as the commands meet it.
 struct Method {
@@ -154,12 +96,12 @@ struct Method {
 
 const MessageBoxCall kTypedEnd{"Kraj kompresije upisanog niza", "Razivuvudu", MessageIcon::None};
 
-const Method kLZ77{"LZ77", 1002, 110, 1043, 0, "LZ77Output.txt", {"Kraj datoteke", "LZ77", MessageIcon::Information},
-                   111, 1046, 1045, {"Zadana datoteka je dekompresirana", "LZ77  Dekompresija", MessageIcon::Exclamation},
+const Method kLZ77{"LZ77", resource::IDC_KOMPRESIJA_LZ77, resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK, 0, "LZ77Output.txt", {"Kraj datoteke", "LZ77", MessageIcon::Information},
+                   resource::IDD_LZ77D, resource::IDC_LZ77D_KORAK, resource::IDC_LZ77D_GENERATED, {"Zadana datoteka je dekompresirana", "LZ77  Dekompresija", MessageIcon::Exclamation},
                    std::string::npos, RunLZ77};
-const Method kLZ78{"LZ78", 1004, 103, 1016, 1010, "LZ78Output.txt", kTypedEnd, 108, 1034, 1035,
+const Method kLZ78{"LZ78", resource::IDC_KOMPRESIJA_LZ78, resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK, resource::IDC_LZ78K_INPUT, "LZ78Output.txt", kTypedEnd, resource::IDD_LZ78D, resource::IDC_LZ78D_KORAK, resource::IDC_LZ78D_GENERATED,
                    {"Kraj kompresirane datoteke", "LZ78 Dekompresija", MessageIcon::None}, 256, RunLZ78};
-const Method kLZW{"LZW", 1005, 106, 1030, 1027, "LZWOutput.txt", kTypedEnd, 109, 1036, 1040,
+const Method kLZW{"LZW", resource::IDC_KOMPRESIJA_LZW, resource::IDD_LZW, resource::IDC_LZW_KORAK, resource::IDC_LZW_INPUT, "LZWOutput.txt", kTypedEnd, resource::IDD_LZWD, resource::IDC_LZWD_KORAK, resource::IDC_LZWD_GENERATED,
                   {"Kraj kompresirane datoteke", "LZW Dekompresija", MessageIcon::None}, 256, RunLZW};
 
 // Presses "Korak" until the dialog closes itself (LZ77) or disables it (the
@@ -190,20 +132,18 @@ const std::string kDecoy = "mamac mamac mamac";
 class Commands : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = fs::current_path();
         for (const char* folder : {"in", "out", "ref", "cwd"}) fs::create_directories(m_dir.path() / folder);
         m_in = Folder("in");
         m_out = Folder("out");
         m_ref = Folder("ref");
         m_cwd = Folder("cwd");
     }
-    void TearDown() override { fs::current_path(m_saved); }
 
     std::string Folder(const char* name) const { return fs::canonical(m_dir.path() / name).string() + "/"; }
 
     // The coder's own outputs for `text`, made in a folder of their own.
     Outputs Reference(const Method& method, const std::string& inputName, const std::string& text) const {
-        ScopedCurrentDirectory here(m_ref);
+        testsupport::CurrentDirectory here(m_ref);
         if (!inputName.empty()) testsupport::WriteFileBytes(m_ref + inputName, text);
         return method.run(inputName, text);
     }
@@ -212,7 +152,7 @@ protected:
     void RunMainDialog(const std::function<void(Dialog&)>& actions) {
         scripts.When(kMain, [actions](Dialog& running) {
             actions(running);
-            Click(running, 2);
+            Click(running, toolkit::IDCANCEL);
         });
         CKompresijaDlg dialog;
         dialog.DoModal();
@@ -224,9 +164,9 @@ protected:
         files.Pick(file);
         if (!outputFolder.empty()) files.Pick(outputFolder + "bilo.bin");
         scripts.When(kInput, [outputFolder](Dialog& running) {
-            Click(running, 3);
-            if (!outputFolder.empty()) Click(running, 4);
-            Click(running, 1);
+            Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+            if (!outputFolder.empty()) Click(running, resource::IDC_DATOTEKE_NADJI_DIREKTORIJ);
+            Click(running, toolkit::IDOK);
         });
     }
 
@@ -237,7 +177,8 @@ protected:
     guitest::ScriptedFileOpen files;
 
 private:
-    fs::path m_saved;
+    // Last, so that the folder is left before the files are removed.
+    testsupport::CurrentDirectory m_restoreDirectory;
 };
 
 // A file compressed with the outputs asked for into a separately picked
@@ -321,7 +262,7 @@ TEST_P(TypedText, OpensTheStepDialogDirectlyAndWritesIntoTheCurrentDirectory) {
     const Method& method = *GetParam();
     const std::string typed = "abrakadabra, abrakadabra";
     const Outputs expected = Reference(method, "", typed);
-    ScopedCurrentDirectory here(m_cwd);
+    testsupport::CurrentDirectory here(m_cwd);
 
     scripts.When(method.stepDialog, [&](Dialog& running) {
         guitest::TypeText(running, method.typedInput, typed);
@@ -361,21 +302,21 @@ const std::vector<Stop> kStops = {
     {"no_method_even_with_source_and_outputs",
      {kEditBox, kStvaranjeKompresirane, kIspisUTekst, kRazivuvudu}, {kMain}, {kNoMethod}},
     {"lz77_from_a_typed_text_asks_for_a_file",
-     {1002, kEditBox, kRazivuvudu}, {kMain}, {{"LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika",
+     {resource::IDC_KOMPRESIJA_LZ77, kEditBox, kRazivuvudu}, {kMain}, {{"LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika",
                                             MessageIcon::None}}},
-    {"lz78_with_neither_source_asks_for_a_file", {1004, kRazivuvudu}, {kMain, kInput}, {}},
-    {"lzw_with_neither_source_asks_for_a_file", {1005, kRazivuvudu}, {kMain, kInput}, {}},
-    {"lz77_with_neither_source_asks_for_a_file", {1002, kRazivuvudu}, {kMain, kInput}, {}},
-    {"lzw_from_a_file_cancelled", {1005, kUlaznaDatoteka, kRazivuvudu}, {kMain, kInput}, {}},
-    {"decompression_cancelled", {1004, kEditBox, kDekompresija}, {kMain, kInput}, {}},
+    {"lz78_with_neither_source_asks_for_a_file", {resource::IDC_KOMPRESIJA_LZ78, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lzw_with_neither_source_asks_for_a_file", {resource::IDC_KOMPRESIJA_LZW, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lz77_with_neither_source_asks_for_a_file", {resource::IDC_KOMPRESIJA_LZ77, kRazivuvudu}, {kMain, kInput}, {}},
+    {"lzw_from_a_file_cancelled", {resource::IDC_KOMPRESIJA_LZW, kUlaznaDatoteka, kRazivuvudu}, {kMain, kInput}, {}},
+    {"decompression_cancelled", {resource::IDC_KOMPRESIJA_LZ78, kEditBox, kDekompresija}, {kMain, kInput}, {}},
 };
 
 class Stops : public Commands, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(Stops, OpenOnlyWhatTheyShould) {
     const Stop& c = GetParam();
-    ScopedCurrentDirectory here(m_cwd);
-    if (c.seen.size() > 1) scripts.When(kInput, [](Dialog& running) { Click(running, 2); });
+    testsupport::CurrentDirectory here(m_cwd);
+    if (c.seen.size() > 1) scripts.When(kInput, [](Dialog& running) { Click(running, toolkit::IDCANCEL); });
     RunMainDialog([&](Dialog& running) {
         for (const int id : c.clicks) Click(running, id);
     });
@@ -390,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, Stops, ::testing::ValuesIn(kStops),
 TEST_F(Commands, Lz77StepDialogStaysClosedWhenItsInputCannotBeOpened) {
     AnswerInputDialog(m_in + "nema.txt", m_out);
     RunMainDialog([](Dialog& running) {
-        Click(running, 1002);
+        Click(running, resource::IDC_KOMPRESIJA_LZ77);
         Click(running, kRazivuvudu);
     });
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
@@ -412,9 +353,9 @@ struct Recognition {
 void PrintTo(const Recognition& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<Recognition> kRecognitions = {
-    {"lz77_tag", "LZ77", {111}, false},
-    {"lz78_tag", "LZ78", {108}, false},
-    {"lzw_tag_with_its_blank", "LZW ", {109}, false},
+    {"lz77_tag", "LZ77", {resource::IDD_LZ77D}, false},
+    {"lz78_tag", "LZ78", {resource::IDD_LZ78D}, false},
+    {"lzw_tag_with_its_blank", "LZW ", {resource::IDD_LZWD}, false},
     {"lzw_then_a_zero_byte", std::string("LZW\0", 4), {}, true},
     {"lzw_then_another_byte", "LZW_", {}, true},
     {"lower_case_tag", "lz78", {}, true},
@@ -423,7 +364,7 @@ const std::vector<Recognition> kRecognitions = {
     {"empty_file", "", {}, true},
     {"missing_file", "", {}, true, true},
     {"name_cleared_after_the_pick", "LZ78", {}, true, false, ""},
-    {"absolute_name_typed_over_the_pick", "lz78", {108}, false, false, "{ref}lz78.zix"},
+    {"absolute_name_typed_over_the_pick", "lz78", {resource::IDD_LZ78D}, false, false, "{ref}lz78.zix"},
 };
 
 class Recognitions : public Commands, public ::testing::WithParamInterface<Recognition> {};
@@ -439,9 +380,9 @@ TEST_P(Recognitions, OpenTheDecompressionDialogOfTheTag) {
     }
     files.Pick(m_in + "datoteka.zix");
     scripts.When(kInput, [&](Dialog& running) {
-        Click(running, 3);
-        if (c.typedName != nullptr) guitest::TypeText(running, 1010, typedName);
-        Click(running, 1);
+        Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+        if (c.typedName != nullptr) guitest::TypeText(running, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, typedName);
+        Click(running, toolkit::IDOK);
     });
     for (const int id : c.seen) scripts.When(id, [](Dialog& running) { PressEscape(running); });
     RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });

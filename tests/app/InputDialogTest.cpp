@@ -3,6 +3,8 @@
 
 #include "DatotekeDlg.h"
 #include "GuiTest.h"
+#include "Resource.h"
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,7 @@ struct InputCase {
     std::vector<Step> steps;  // the last one ends the dialog
     int result;
     std::vector<std::string> boxes;
-    // Shown in 1010 and 1011 just before the last step.
+    // Shown in the name and folder fields just before the last step.
     std::string shownName;
     std::string shownFolder;
     // The members after the modal run.
@@ -75,14 +77,12 @@ const std::vector<InputCase> kCases = {
 class InputDialog : public ::testing::TestWithParam<InputCase> {
 protected:
     void SetUp() override {
-        m_saved = fs::current_path();
         fs::create_directories(m_dir.path() / "in");
         fs::create_directories(m_dir.path() / "out");
         m_dir.write("in/ulaz.txt", "abracadabra");
         m_in = fs::canonical(m_dir.path() / "in").string();
         m_out = fs::canonical(m_dir.path() / "out").string();
     }
-    void TearDown() override { fs::current_path(m_saved); }
 
     std::string Expand(std::string text) const {
         for (const auto& [key, value] : {std::pair<std::string, std::string>{"{in}", m_in}, {"{out}", m_out}}) {
@@ -98,19 +98,20 @@ protected:
     std::string m_out;
 
 private:
-    fs::path m_saved;
+    // Last, so that the folder is left before the files are removed.
+    testsupport::CurrentDirectory m_restoreDirectory;
 };
 
 void Perform(Dialog& running, const Step& step) {
     switch (step.act) {
     case Act::FindInput:
-    case Act::CancelFind: guitest::Click(running, 3); break;
+    case Act::CancelFind: guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU); break;
     case Act::FindFolder:
-    case Act::CancelFolder: guitest::Click(running, 4); break;
-    case Act::TypeName: guitest::TypeText(running, 1010, step.text); break;
-    case Act::TypeFolder: guitest::TypeText(running, 1011, step.text); break;
-    case Act::Ok: guitest::Click(running, 1); break;
-    case Act::Cancel: guitest::Click(running, 2); break;
+    case Act::CancelFolder: guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DIREKTORIJ); break;
+    case Act::TypeName: guitest::TypeText(running, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, step.text); break;
+    case Act::TypeFolder: guitest::TypeText(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, step.text); break;
+    case Act::Ok: guitest::Click(running, toolkit::IDOK); break;
+    case Act::Cancel: guitest::Click(running, toolkit::IDCANCEL); break;
     case Act::Escape: guitest::PressEscape(running); break;
     }
 }
@@ -126,14 +127,14 @@ TEST_P(InputDialog, Behaves) {
     guitest::MessageBoxRecorder boxes;
     guitest::ModalScripts scripts;
     std::string shownName, shownFolder, shownBuffer, shownCoded;
-    scripts.When(104, [&](Dialog& running) {
-        EXPECT_TRUE(guitest::IsReadOnly(running, 1020));
-        EXPECT_TRUE(guitest::IsReadOnly(running, 1021));
+    scripts.When(resource::IDD_DATOTEKE, [&](Dialog& running) {
+        EXPECT_TRUE(guitest::IsReadOnly(running, resource::IDC_DATOTEKE_VELICINA_BUFFERA));
+        EXPECT_TRUE(guitest::IsReadOnly(running, resource::IDC_DATOTEKE_VELICINA_PRETHODNOG));
         for (std::size_t i = 0; i + 1 < c.steps.size(); ++i) Perform(running, c.steps[i]);
-        shownName = guitest::Text(running, 1010);
-        shownFolder = guitest::Text(running, 1011);
-        shownBuffer = guitest::Text(running, 1020);
-        shownCoded = guitest::Text(running, 1021);
+        shownName = guitest::Text(running, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA);
+        shownFolder = guitest::Text(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ);
+        shownBuffer = guitest::Text(running, resource::IDC_DATOTEKE_VELICINA_BUFFERA);
+        shownCoded = guitest::Text(running, resource::IDC_DATOTEKE_VELICINA_PRETHODNOG);
         Perform(running, c.steps.back());
     });
 

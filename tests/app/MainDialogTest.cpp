@@ -2,6 +2,7 @@
 // entry of the system menu, and the ways of ending the program.
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "KompresijaDlg.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ namespace {
 using guitest::ModalScripts;
 using toolkit::Dialog;
 
-constexpr int kMain = 102;
-constexpr int kAbout = 100;
-const std::vector<int> kChoiceButtons = {1002, 1004, 1005, 1006, 1007, 1009, 1003};
+constexpr int kMain = resource::IDD_KOMPRESIJA_DIALOG;
+constexpr int kAbout = resource::IDD_ABOUTBOX;
+const std::vector<int> kChoiceButtons = {resource::IDC_KOMPRESIJA_LZ77, resource::IDC_KOMPRESIJA_LZ78, resource::IDC_KOMPRESIJA_LZW, resource::IDC_KOMPRESIJA_EDITBOX, resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA, resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE, resource::IDC_KOMPRESIJA_ISPIS_U_TEKST};
 
 TEST(MainDialog, OpensWithNothingCheckedWithItsIconAndTheFocusOnTheFirstMethod) {
     CKompresijaDlg dialog;
@@ -25,8 +26,8 @@ TEST(MainDialog, OpensWithNothingCheckedWithItsIconAndTheFocusOnTheFirstMethod) 
         EXPECT_EQ(guitest::Caption(running), "Razivuvudu");
         EXPECT_TRUE(guitest::HasWindowIcon(running));
         for (const int id : kChoiceButtons) EXPECT_FALSE(guitest::IsChecked(running, id)) << id;
-        EXPECT_EQ(guitest::FocusedControl(running), 1002);
-        guitest::Click(running, 2);
+        EXPECT_EQ(guitest::FocusedControl(running), resource::IDC_KOMPRESIJA_LZ77);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
 }
@@ -35,19 +36,19 @@ TEST(MainDialog, MethodAndInputSourceAreTwoIndependentGroups) {
     CKompresijaDlg dialog;
     ModalScripts scripts;
     scripts.When(kMain, [](Dialog& running) {
-        guitest::Click(running, 1005);
-        guitest::Click(running, 1006);
-        guitest::Click(running, 1002);
-        guitest::Click(running, 1007);
-        EXPECT_TRUE(guitest::IsChecked(running, 1002));
-        EXPECT_FALSE(guitest::IsChecked(running, 1005));
-        EXPECT_TRUE(guitest::IsChecked(running, 1007));
-        EXPECT_FALSE(guitest::IsChecked(running, 1006));
-        guitest::Click(running, 1009);  // the check boxes belong to neither group
-        EXPECT_TRUE(guitest::IsChecked(running, 1009));
-        EXPECT_TRUE(guitest::IsChecked(running, 1002));
-        EXPECT_FALSE(guitest::IsChecked(running, 1003));
-        guitest::Click(running, 2);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_LZW);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_EDITBOX);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_LZ77);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA);
+        EXPECT_TRUE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_LZ77));
+        EXPECT_FALSE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_LZW));
+        EXPECT_TRUE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA));
+        EXPECT_FALSE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_EDITBOX));
+        guitest::Click(running, resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE);  // the check boxes belong to neither group
+        EXPECT_TRUE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE));
+        EXPECT_TRUE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_LZ77));
+        EXPECT_FALSE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_ISPIS_U_TEKST));
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
 }
@@ -58,20 +59,20 @@ TEST_P(AboutEntry, EndsTheSystemMenuAndOpensTheAboutBoxThatReturnsToTheUnchanged
     CKompresijaDlg dialog;
     ModalScripts scripts;
     scripts.When(kMain, [](Dialog& running) {
-        guitest::Click(running, 1004);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_LZ78);
         const std::vector<std::string> entries = guitest::SystemMenuEntries(running, GetParam());
         ASSERT_GE(entries.size(), 2u);
         EXPECT_EQ(entries[entries.size() - 2], "-");
         EXPECT_EQ(entries.back(), "&About Razivuvudu...");
         EXPECT_TRUE(guitest::ChooseSystemMenuEntry(running, "&About Razivuvudu...", GetParam()));
-        EXPECT_TRUE(guitest::IsChecked(running, 1004));
+        EXPECT_TRUE(guitest::IsChecked(running, resource::IDC_KOMPRESIJA_LZ78));
         EXPECT_EQ(running.GetResult(), 0);
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     scripts.When(kAbout, [](Dialog& about) {
         EXPECT_EQ(guitest::Caption(about), "About Razivuvudu");
-        EXPECT_EQ(guitest::Text(about, 1), "OK");
-        guitest::Click(about, 1);
+        EXPECT_EQ(guitest::Text(about, toolkit::IDOK), "OK");
+        guitest::Click(about, toolkit::IDOK);
     });
     dialog.DoModal();
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kAbout}));
@@ -104,7 +105,7 @@ TEST_P(EndingTheProgram, ClosesTheMainDialog) {
     ModalScripts scripts;
     scripts.When(kMain, [](Dialog& running) {
         switch (GetParam()) {
-        case Ending::CancelButton: guitest::Click(running, 2); break;
+        case Ending::CancelButton: guitest::Click(running, toolkit::IDCANCEL); break;
         case Ending::Escape: guitest::PressEscape(running); break;
         case Ending::CloseBox: guitest::PressCloseBox(running); break;
         case Ending::SystemMenuClose: guitest::ChooseSystemMenuEntry(running, "&Close"); break;
@@ -131,8 +132,8 @@ TEST(MainDialog, CompressionWithoutAMethodAsksForOneAndOpensNoDialog) {
     guitest::MessageBoxRecorder boxes;
     ModalScripts scripts;
     scripts.When(kMain, [](Dialog& running) {
-        guitest::Click(running, 1008);
-        guitest::Click(running, 2);
+        guitest::Click(running, resource::IDC_KOMPRESIJA_RAZIVUVUDU);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -1,34 +1,30 @@
 #pragma once
-// Drives an LZ77Coder the way the step dialog does on each press of "Korak",
-// without a window, and collects what each step showed.
+// Codes a whole input with the window-free driver, exactly as the step
+// dialog's presses of "Korak" do, checks the window after every step and
+// collects the triple each step showed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "LZ77Coder.h"
+#include "CoderRuns.h"
 
 namespace lz77test {
 
-// Steps until the coder reports the end (or has nothing to code, as for an
-// empty input), then closes the files. Returns the text of every triple.
+// Steps until the coder reports the end (an empty input ends at the first
+// step) and its files are closed. Returns the text of every triple.
 inline std::vector<std::string> CodeWholeInput(LZ77Coder& coder) {
     std::vector<std::string> triples;
-    // Every step codes at least one character, so the input bounds the steps.
-    const long long stepLimit = coder.m_nBufferSize + 1000000LL;
-    while (coder.HasInputToCode() && static_cast<long long>(triples.size()) < stepLimit) {
-        coder.CodeStep();
-        const bool finished = coder.AdvanceWindow();
+    CodeToEnd(coder, [&](const LZ77Step&) {
+        // The buffer always holds N characters, and until the input runs out
+        // the coded part never grows beyond W.
         EXPECT_EQ(coder.m_strBuffer.size(), static_cast<std::size_t>(coder.m_nBufferSize));
         if (!coder.m_bInputEnd) {
             EXPECT_LE(coder.m_nPos, coder.m_nWindowSize);
         }
-        coder.WriteTriple();
         triples.push_back(coder.m_strOutput);
-        if (finished) break;
-    }
-    coder.CloseFiles();
+    });
     return triples;
 }
 

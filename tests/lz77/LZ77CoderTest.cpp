@@ -12,7 +12,7 @@
 #include "CoderRun.h"
 #include "Hex.h"
 #include "LZ77Coder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
@@ -20,8 +20,7 @@ namespace {
 using lz77test::CodeWholeInput;
 using lz77test::Hex;
 using lz77test::Lines;
-using lz77test::MessageRecorder;
-using lz77test::TraceRecorder;
+using testsupport::SeamRecorder;
 using toolkit::MessageBoxCall;
 using toolkit::MessageIcon;
 
@@ -83,7 +82,7 @@ class LZ77Coding : public LZ77CoderFixture, public testing::TestWithParam<Coding
 
 TEST_P(LZ77Coding, GivesTheTriplesInTheTraceAndOneRecordEach) {
     const CodingCase& c = GetParam();
-    MessageRecorder messages;
+    SeamRecorder messages;
     LZ77Coder coder;
     ASSERT_TRUE(Prepare(coder, "input.txt", c.input, c.bufferSize, c.windowSize));
 
@@ -92,7 +91,7 @@ TEST_P(LZ77Coding, GivesTheTriplesInTheTraceAndOneRecordEach) {
     const std::string compressed = Out("input.zix");
     EXPECT_EQ(compressed.size(), 4 + 6 * c.triples.size());
     EXPECT_EQ(compressed.substr(0, 4), "LZ77");
-    EXPECT_TRUE(messages.calls.empty());
+    EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(testsupport::ReadFileBytes(InFolder() + "input.txt"), c.input);
 }
 
@@ -196,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, LZ77OutputSwitches,
 class LZ77CoderFailures : public LZ77CoderFixture, public testing::Test {};
 
 TEST_F(LZ77CoderFailures, MissingInputIsReportedAndLeavesTheCreatedOutputs) {
-    MessageRecorder messages;
-    TraceRecorder trace;
+    SeamRecorder messages;
     LZ77Coder coder;
     coder.m_strInFile = "missing.txt";
     coder.m_strInFolder = InFolder();
@@ -205,16 +203,15 @@ TEST_F(LZ77CoderFailures, MissingInputIsReportedAndLeavesTheCreatedOutputs) {
     coder.m_nWindowSize = 128;
 
     EXPECT_FALSE(coder.PrepareFiles(true, true, OutFolder()));
-    EXPECT_EQ(messages.calls, (std::vector<MessageBoxCall>{
+    EXPECT_EQ(messages.boxes, (std::vector<MessageBoxCall>{
                                   {"Ne mogu otvoriti datoteku " + InFolder() + "missing.txt", "PROBLEM", MessageIcon::None}}));
-    EXPECT_EQ(trace.lines, std::vector<std::string>{"File could not be opened " + std::to_string(ENOENT) + "\n"});
+    EXPECT_EQ(messages.trace, "File could not be opened " + std::to_string(ENOENT) + "\n");
     EXPECT_EQ(Out("missing.zix"), "LZ77");
     EXPECT_EQ(Out("LZ77Output.txt"), "");
 }
 
 TEST_F(LZ77CoderFailures, OutputsThatCannotBeCreatedAreSwitchedOffAndCodingGoesOn) {
-    MessageRecorder messages;
-    TraceRecorder trace;
+    SeamRecorder messages;
     LZ77Coder coder;
     testsupport::WriteFileBytes(InFolder() + "in.txt", "aaaa");
     coder.m_strInFile = "in.txt";
@@ -227,20 +224,20 @@ TEST_F(LZ77CoderFailures, OutputsThatCannotBeCreatedAreSwitchedOffAndCodingGoesO
     EXPECT_FALSE(coder.m_bZix);
     EXPECT_FALSE(coder.m_bTxt);
     // Only the compressed file's failure is traced.
-    EXPECT_EQ(messages.calls,
+    EXPECT_EQ(messages.boxes,
               (std::vector<MessageBoxCall>{
                   {"Ne mogu otvoriti datoteku " + noFolder + "in.zix", "PROBLEM", MessageIcon::None},
                   {"Ne mogu otvoriti datoteku " + noFolder + "LZ77Output.txt", "PROBLEM", MessageIcon::None}}));
-    EXPECT_EQ(trace.lines, std::vector<std::string>{"File could not be opened " + std::to_string(ENOENT) + "\n"});
+    EXPECT_EQ(messages.trace, "File could not be opened " + std::to_string(ENOENT) + "\n");
     EXPECT_EQ(CodeWholeInput(coder), (std::vector<std::string>{"(0,0,a)", "(1,2,a)"}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
 }
 
 TEST_F(LZ77CoderFailures, EmptyInputIsReportedAndHasNothingToCode) {
-    MessageRecorder messages;
+    SeamRecorder messages;
     LZ77Coder coder;
     ASSERT_TRUE(Prepare(coder, "empty.txt", ""));
-    EXPECT_EQ(messages.calls,
+    EXPECT_EQ(messages.boxes,
               (std::vector<MessageBoxCall>{{"Ulazna datoteka je prazna!", "LZ77 Razivuvudu", MessageIcon::Exclamation}}));
     EXPECT_TRUE(coder.m_bInputEnd);
     EXPECT_EQ(coder.m_nBufferSize, 0);
@@ -271,8 +268,7 @@ class LZ77OutputOverInput : public LZ77CoderFixture, public testing::TestWithPar
 
 TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
     const SameFileCase& c = GetParam();
-    MessageRecorder messages;
-    TraceRecorder trace;
+    SeamRecorder messages;
     const std::string input = "abracadabra";
     testsupport::WriteFileBytes(InFolder() + c.inputName, input);
     LZ77Coder coder;
@@ -284,12 +280,12 @@ TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
 
     ASSERT_TRUE(coder.PrepareFiles(true, true, outFolder));
     const std::string refused = outFolder + (c.clashIsCompressed ? zix::CompressedName(c.inputName) : "LZ77Output.txt");
-    EXPECT_EQ(messages.calls,
+    EXPECT_EQ(messages.boxes,
               (std::vector<MessageBoxCall>{{"Ne mogu otvoriti datoteku " + refused, "PROBLEM", MessageIcon::None}}));
     if (c.clashIsCompressed) {
-        EXPECT_EQ(trace.lines, std::vector<std::string>{"File could not be opened " + std::to_string(EEXIST) + "\n"});
+        EXPECT_EQ(messages.trace, "File could not be opened " + std::to_string(EEXIST) + "\n");
     } else {
-        EXPECT_TRUE(trace.lines.empty());
+        EXPECT_TRUE(messages.trace.empty());
     }
     EXPECT_EQ(coder.m_bZix, !c.clashIsCompressed);
     EXPECT_EQ(coder.m_bTxt, c.clashIsCompressed);

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "Hex.h"
+#include "CoderRuns.h"
 #include "LZ77Decoder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
 using lz77test::Hex;
-using lz77test::MessageRecorder;
-using lz77test::TraceRecorder;
+using testsupport::SeamRecorder;
 using toolkit::MessageBoxCall;
 using toolkit::MessageIcon;
 // How a decoding ends: with its last record, at a short record, at a damaged one.
@@ -105,21 +105,16 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     const DecodeCase& c = GetParam();
     testsupport::TempDir dir;
     dir.write("input.zix", c.file);
-    MessageRecorder boxes;
+    SeamRecorder boxes;
     LZ77Decoder decoder;
-    decoder.m_strFile = dir.file("input.zix");
-    ASSERT_TRUE(decoder.LoadFile());
-    EXPECT_TRUE(boxes.calls.empty());
-
     std::vector<Shown> shown;
     DecodeResult result;
-    // Every step reads a record, so the file bounds the steps.
-    for (std::size_t step = 0; step <= c.file.size(); ++step) {
-        result = decoder.Step();
-        if (result.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
-        if (result.ended) break;
-        EXPECT_FALSE(result.message.has_value());
-    }
+    const DecodeRun run = DecodeToEnd(decoder, dir.file("input.zix"), [&](const DecodeResult& step) {
+        if (step.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
+        if (!step.ended) EXPECT_FALSE(step.message.has_value());
+        result = step;
+    });
+    ASSERT_TRUE(run.loaded);
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(result.ended);
     EXPECT_FALSE(decoder.m_file.IsOpen());
@@ -135,7 +130,7 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     EXPECT_EQ(decoder.m_nTextLength, static_cast<long long>(last.size()));
     const std::size_t consumed = c.end == Outcome::Damaged ? 4 + 6 * (c.shown.size() + 1) : c.file.size();
     EXPECT_EQ(decoder.m_nBytesRead, static_cast<long long>(consumed));
-    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZ77Decoding, testing::ValuesIn(kDecodeCases),
@@ -153,11 +148,11 @@ class LZ77ForeignFile : public testing::TestWithParam<TagCase> {};
 TEST_P(LZ77ForeignFile, IsRefusedWithTheFormatMessage) {
     testsupport::TempDir dir;
     dir.write("file.zix", GetParam().file);
-    MessageRecorder boxes;
+    SeamRecorder boxes;
     LZ77Decoder decoder;
     decoder.m_strFile = dir.file("file.zix");
     EXPECT_FALSE(decoder.LoadFile());
-    EXPECT_EQ(boxes.calls, (std::vector<MessageBoxCall>{
+    EXPECT_EQ(boxes.boxes, (std::vector<MessageBoxCall>{
                                {"Izabrana datoteka nije kompresirana LZ77 metodom", "LZ77 Format", MessageIcon::None}}));
     EXPECT_FALSE(decoder.m_file.IsOpen());
 }
@@ -171,13 +166,12 @@ INSTANTIATE_TEST_SUITE_P(Tags, LZ77ForeignFile,
 
 TEST(LZ77DecoderLoad, MissingFileIsTracedWithoutAMessage) {
     testsupport::TempDir dir;
-    MessageRecorder boxes;
-    TraceRecorder trace;
+    SeamRecorder boxes;
     LZ77Decoder decoder;
     decoder.m_strFile = dir.file("gone.zix");
     EXPECT_FALSE(decoder.LoadFile());
-    EXPECT_TRUE(boxes.calls.empty());
-    EXPECT_EQ(trace.lines, std::vector<std::string>{"File could not be opened " + std::to_string(ENOENT) + "\n"});
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(boxes.trace, "File could not be opened " + std::to_string(ENOENT) + "\n");
 }
 
 TEST(LZ77DecoderLoad, AcceptsTheTagAndStandsAfterIt) {

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "Hex.h"
 #include "LZ77DdLG.h"
 #include "LZ77KDlg.h"
-#include "Recorders.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
@@ -28,8 +30,8 @@ using guitest::Text;
 using toolkit::MessageBoxCall;
 using toolkit::MessageIcon;
 
-constexpr int kStepDialog = 110;
-constexpr int kDecompressionDialog = 111;
+constexpr int kStepDialog = resource::IDD_LZ77K;
+constexpr int kDecompressionDialog = resource::IDD_LZ77D;
 const MessageBoxCall kCodingEnd{"Kraj datoteke", "LZ77", MessageIcon::Information};
 
 // One input file in a folder of its own; outputs go to a second folder.
@@ -54,15 +56,15 @@ protected:
 
 // What the step dialog shows after one press.
 struct StepView {
-    std::string output;     // 1015
-    std::string coded;      // 1011
-    std::string lookahead;  // 1013
-    std::optional<std::pair<int, int>> selected;  // in 1011
+    std::string output;     // the output
+    std::string coded;      // the coded part
+    std::string lookahead;  // the look-ahead buffer
+    std::optional<std::pair<int, int>> selected;  // in the coded part
 };
 
 StepView ViewOf(const toolkit::Dialog& dialog) {
-    StepView view{Text(dialog, 1015), Text(dialog, 1011), Text(dialog, 1013), std::nullopt};
-    const auto [start, end] = Selection(dialog, 1011);
+    StepView view{Text(dialog, resource::IDC_LZ77K_OUTPUT), Text(dialog, resource::IDC_LZ77K_CODED), Text(dialog, resource::IDC_LZ77K_LOOKAHEAD), std::nullopt};
+    const auto [start, end] = Selection(dialog, resource::IDC_LZ77K_CODED);
     if (start != end) view.selected = std::make_pair(start, end);
     return view;
 }
@@ -87,14 +89,14 @@ TEST_F(StepDialogFixture, AbracadabraShowsEachTripleWithItsMatchSelected) {
     CLZ77KDlg dialog;
     Prepare(dialog, "abracadabra");
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        EXPECT_EQ(Text(running, 1015), "");
-        EXPECT_EQ(Text(running, 1011), "");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_OUTPUT), "");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_CODED), "");
         for (std::size_t press = 0; press < expected.size(); ++press) {
             EXPECT_TRUE(boxes.Calls().empty());
-            Click(running, 1043);
+            Click(running, resource::IDC_LZ77K_KORAK);
             guitest::ProcessEvents();  // as the event loop would before the user looks
             ExpectView(ViewOf(running), expected[press], static_cast<int>(press) + 1);
-            EXPECT_EQ(Text(running, 1042), "abracadabra");
+            EXPECT_EQ(Text(running, resource::IDC_LZ77K_INPUT), "abracadabra");
         }
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
@@ -107,8 +109,8 @@ TEST_F(StepDialogFixture, MatchRunningIntoTheLookaheadSelectsNothing) {
     CLZ77KDlg dialog;
     Prepare(dialog, "aaaa");
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        Click(running, 1043);
-        Click(running, 1043);
+        Click(running, resource::IDC_LZ77K_KORAK);
+        Click(running, resource::IDC_LZ77K_KORAK);
         ExpectView(ViewOf(running), {"(1,2,a)", "aaaa", "", std::nullopt}, 2);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
@@ -135,12 +137,12 @@ TEST_F(StepDialogFixture, LongInputSlidesTheBufferAndSelectsEachMatch) {
         std::size_t coded = 0;  // input characters coded so far
         for (int press = 1; coded < input.size() && press <= 1500; ++press) {
             SCOPED_TRACE("press " + std::to_string(press));
-            Click(running, 1043);
+            Click(running, resource::IDC_LZ77K_KORAK);
             guitest::ProcessEvents();
             int offset = 0;
             int length = 0;
             char next = 0;
-            ASSERT_EQ(std::sscanf(Text(running, 1015).c_str(), "(%d,%d,%c)", &offset, &length, &next), 3);
+            ASSERT_EQ(std::sscanf(Text(running, resource::IDC_LZ77K_OUTPUT).c_str(), "(%d,%d,%c)", &offset, &length, &next), 3);
             const std::size_t before = coded;
             coded += static_cast<std::size_t>(length) + 1;
             ASSERT_LE(coded, input.size());
@@ -148,9 +150,9 @@ TEST_F(StepDialogFixture, LongInputSlidesTheBufferAndSelectsEachMatch) {
                       input.substr(before - static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
             EXPECT_EQ(input[coded - 1], next);
 
-            const std::string codedPart = Text(running, 1011);
-            const std::string lookahead = Text(running, 1013);
-            const std::string buffer = Text(running, 1042);
+            const std::string codedPart = Text(running, resource::IDC_LZ77K_CODED);
+            const std::string lookahead = Text(running, resource::IDC_LZ77K_LOOKAHEAD);
+            const std::string buffer = Text(running, resource::IDC_LZ77K_INPUT);
             EXPECT_EQ(buffer, codedPart + lookahead);
             ASSERT_LE(codedPart.size(), coded);
             EXPECT_EQ(codedPart, input.substr(coded - codedPart.size(), codedPart.size()));
@@ -162,7 +164,7 @@ TEST_F(StepDialogFixture, LongInputSlidesTheBufferAndSelectsEachMatch) {
             }
             if (codedPart.size() < coded) slid = true;
 
-            const auto [start, end] = Selection(running, 1011);
+            const auto [start, end] = Selection(running, resource::IDC_LZ77K_CODED);
             const long long matchInCoded = static_cast<long long>(before) - offset -
                                            static_cast<long long>(coded - codedPart.size());
             if (length >= 1 && length <= offset && matchInCoded >= 0) {
@@ -185,14 +187,14 @@ TEST_F(StepDialogFixture, ZeroByteEndsTheVisibleTextOnly) {
     CLZ77KDlg dialog;
     Prepare(dialog, std::string("ab\0ab", 5));
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        Click(running, 1043);
-        Click(running, 1043);
-        Click(running, 1043);
-        EXPECT_EQ(Text(running, 1015), "(0,0,'\\0')");
-        EXPECT_EQ(Text(running, 1011), "ab");
-        EXPECT_EQ(Text(running, 1042), "ab");
-        EXPECT_EQ(Text(running, 1013), "ab");
-        Click(running, 1043);
+        Click(running, resource::IDC_LZ77K_KORAK);
+        Click(running, resource::IDC_LZ77K_KORAK);
+        Click(running, resource::IDC_LZ77K_KORAK);
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_OUTPUT), "(0,0,'\\0')");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_CODED), "ab");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_INPUT), "ab");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_LOOKAHEAD), "ab");
+        Click(running, resource::IDC_LZ77K_KORAK);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(Out("LZ77Output.txt"), "(0,0,a)\n(0,0,b)\n(0,0,'\\0')\n(3,1,b)\n");
@@ -202,14 +204,14 @@ TEST_F(StepDialogFixture, OutputClickExplainsTheTripleBeforeAnyStep) {
     CLZ77KDlg dialog;
     Prepare(dialog, "abc");
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        Click(running, 1015);
+        Click(running, resource::IDC_LZ77K_OUTPUT);
         EXPECT_EQ(boxes.Calls(), (std::vector<MessageBoxCall>{
                                      {"Prvi broj je relativna udaljenost pronadjenog uzorka\n"
                                       "Drugi broj je duljina pronadjenog uzorka\n"
                                       "Znak je znak koji slijedi nakon nadjenog matcha",
                                       "LZ77", MessageIcon::None}}));
-        EXPECT_EQ(Text(running, 1015), "");
-        Click(running, 2);
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_OUTPUT), "");
+        Click(running, toolkit::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
 }
@@ -219,8 +221,8 @@ TEST_F(StepDialogFixture, CancelKeepsWhatWasWritten) {
         CLZ77KDlg dialog;
         Prepare(dialog, "abracadabra");
         scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-            Click(running, 1043);
-            Click(running, 1043);
+            Click(running, resource::IDC_LZ77K_KORAK);
+            Click(running, resource::IDC_LZ77K_KORAK);
             guitest::PressEscape(running);
         });
         EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
@@ -237,9 +239,9 @@ TEST_F(StepDialogFixture, EmptyInputEndsAtTheFirstPress) {
                                  {"Ulazna datoteka je prazna!", "LZ77 Razivuvudu", MessageIcon::Exclamation}}));
     boxes.Clear();
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        Click(running, 1043);
-        EXPECT_EQ(Text(running, 1015), "");
-        EXPECT_EQ(Text(running, 1042), "");
+        Click(running, resource::IDC_LZ77K_KORAK);
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_OUTPUT), "");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77K_INPUT), "");
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(boxes.Calls(), std::vector<MessageBoxCall>{kCodingEnd});
@@ -252,11 +254,7 @@ TEST_F(StepDialogFixture, EmptyInputEndsAtTheFirstPress) {
 TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
     testsupport::TempDir dir;
     dir.write("abra.txt", "abracadabra");
-    struct CurrentFolder {
-        std::filesystem::path before = std::filesystem::current_path();
-        ~CurrentFolder() { std::filesystem::current_path(before); }
-    } restore;
-    std::filesystem::current_path(dir.path());
+    testsupport::CurrentDirectory here(dir.path());
     guitest::MessageBoxRecorder boxes;
     guitest::ModalScripts scripts;
     {
@@ -266,7 +264,7 @@ TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
         coding.m_nBufferSize = 256;
         ASSERT_TRUE(coding.PrepareFiles(true, true, ""));
         scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-            for (int press = 0; press < 6; ++press) Click(running, 1043);
+            for (int press = 0; press < 6; ++press) Click(running, resource::IDC_LZ77K_KORAK);
         });
         EXPECT_EQ(coding.DoModal(), toolkit::IDOK);
     }
@@ -277,8 +275,8 @@ TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
         decompression.m_strFile = "abra.zix";
         ASSERT_TRUE(decompression.LoadFile());
         scripts.When(kDecompressionDialog, [&](toolkit::Dialog& running) {
-            for (int press = 0; press < 6; ++press) Click(running, 1046);
-            EXPECT_EQ(Text(running, 1045), "abracadabra");
+            for (int press = 0; press < 6; ++press) Click(running, resource::IDC_LZ77D_KORAK);
+            EXPECT_EQ(Text(running, resource::IDC_LZ77D_GENERATED), "abracadabra");
         });
         EXPECT_EQ(decompression.DoModal(), toolkit::IDOK);
     }
@@ -297,7 +295,7 @@ std::string Record(int offset, int length, char next) {
 struct DecompressionCase {
     const char* name;
     std::string file;
-    std::vector<std::pair<std::string, std::string>> shown;  // 1044 and 1045 after each decoded press
+    std::vector<std::pair<std::string, std::string>> shown;  // the triple and the text after each decoded press
     std::string endMessage;
 };
 
@@ -342,16 +340,16 @@ TEST_P(DecompressionDialog, ShowsEachRecordAndClosesWithItsMessage) {
     dialog.m_strFile = dir.file("ulaz.zix");
     ASSERT_TRUE(dialog.LoadFile());
     scripts.When(kDecompressionDialog, [&](toolkit::Dialog& running) {
-        EXPECT_EQ(Text(running, 1044), "");
-        EXPECT_EQ(Text(running, 1045), "");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77D_TRIPLE), "");
+        EXPECT_EQ(Text(running, resource::IDC_LZ77D_GENERATED), "");
         for (std::size_t press = 0; press < c.shown.size(); ++press) {
             SCOPED_TRACE("press " + std::to_string(press + 1));
             EXPECT_TRUE(boxes.Calls().empty());
-            Click(running, 1046);
-            EXPECT_EQ(Text(running, 1044), c.shown[press].first);
-            EXPECT_EQ(Text(running, 1045), c.shown[press].second);
+            Click(running, resource::IDC_LZ77D_KORAK);
+            EXPECT_EQ(Text(running, resource::IDC_LZ77D_TRIPLE), c.shown[press].first);
+            EXPECT_EQ(Text(running, resource::IDC_LZ77D_GENERATED), c.shown[press].second);
         }
-        if (boxes.Calls().empty()) Click(running, 1046);  // the press that finds the fault
+        if (boxes.Calls().empty()) Click(running, resource::IDC_LZ77D_KORAK);  // the press that finds the fault
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(boxes.Calls(),
@@ -381,8 +379,8 @@ TEST(DecompressionDialogCancel, ClosesTheFile) {
     dialog.m_strFile = dir.file("ulaz.zix");
     ASSERT_TRUE(dialog.LoadFile());
     scripts.When(kDecompressionDialog, [&](toolkit::Dialog& running) {
-        Click(running, 1046);
-        Click(running, 2);
+        Click(running, resource::IDC_LZ77D_KORAK);
+        Click(running, toolkit::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
     EXPECT_EQ(dialog.m_strGenerated, "a");
@@ -412,7 +410,7 @@ TEST_P(DialogRoundTrip, DecompressionShowsTheInput) {
     CLZ77KDlg coder;
     Prepare(coder, input);
     scripts.When(kStepDialog, [&](toolkit::Dialog& running) {
-        for (std::size_t press = 0; press < input.size() && !boxes.Calls().size(); ++press) Click(running, 1043);
+        for (std::size_t press = 0; press < input.size() && !boxes.Calls().size(); ++press) Click(running, resource::IDC_LZ77K_KORAK);
     });
     EXPECT_EQ(coder.DoModal(), toolkit::IDOK);
     ASSERT_EQ(boxes.Calls(), std::vector<MessageBoxCall>{kCodingEnd});
@@ -424,8 +422,8 @@ TEST_P(DialogRoundTrip, DecompressionShowsTheInput) {
     std::string shown;
     scripts.When(kDecompressionDialog, [&](toolkit::Dialog& running) {
         for (std::size_t press = 0; press < input.size() && boxes.Calls().empty(); ++press) {
-            Click(running, 1046);
-            shown = Text(running, 1045);
+            Click(running, resource::IDC_LZ77D_KORAK);
+            shown = Text(running, resource::IDC_LZ77D_GENERATED);
         }
     });
     EXPECT_EQ(decompression.DoModal(), toolkit::IDOK);

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "CoderRun.h"
+#include "CoderRuns.h"
 #include "LZ77Coder.h"
 #include "LZ77Decoder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     const RoundTripCase& c = GetParam();
     testsupport::TempDir dir;
     dir.write("input.bin", c.input);
-    lz77test::MessageRecorder boxes;
+    testsupport::SeamRecorder boxes;
 
     LZ77Coder coder;
     coder.m_strInFile = "input.bin";
@@ -90,17 +91,18 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
     EXPECT_EQ(dir.read("input.zix").size(), 4 + 6 * steps);
 
     LZ77Decoder decoder;
-    decoder.m_strFile = dir.file("input.zix");
-    ASSERT_TRUE(decoder.LoadFile());
-    for (std::size_t step = 1; step <= steps; ++step) {
-        const DecodeResult result = decoder.Step();
-        ASSERT_TRUE(result.decoded) << "record " << step;
-        ASSERT_EQ(result.ended, step == steps) << "record " << step;
-        ASSERT_FALSE(result.damaged) << "record " << step;
-    }
+    std::size_t step = 0;
+    const DecodeRun run = DecodeToEnd(decoder, dir.file("input.zix"), [&](const DecodeResult& result) {
+        ++step;
+        EXPECT_TRUE(result.decoded) << "record " << step;
+        EXPECT_EQ(result.ended, step == steps) << "record " << step;
+        EXPECT_FALSE(result.damaged) << "record " << step;
+    });
+    ASSERT_TRUE(run.loaded);
+    EXPECT_EQ(run.steps, steps);
     EXPECT_TRUE(decoder.m_strText == c.input);
     EXPECT_EQ(decoder.m_strGenerated.size(), c.input.size());
-    EXPECT_TRUE(boxes.calls.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, LZ77RoundTrip, testing::ValuesIn(MakeCases()),

@@ -11,27 +11,28 @@
 #include <vector>
 
 #include "Format.h"
+#include "CoderRuns.h"
 #include "LZ78Coder.h"
-#include "Recorders.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lz78test::MessageRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
-// Runs every step of the text as the step dialog does and returns the pairs
-// as "index:character:phrase".
-std::vector<std::string> CodeAll(LZ78Coder& coder) {
+// Runs every step of the text as the step dialog does, through the
+// window-free driver, and returns the pairs as "index:character:phrase".
+// `endPosition` gets the input position after the last step (the end of the
+// run rewinds it for the next text).
+std::vector<std::string> CodeAll(LZ78Coder& coder, int* endPosition = nullptr) {
     std::vector<std::string> pairs;
-    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-    while (!coder.m_bEnd) {
-        LZ78Pair pair;
-        coder.NextPhrase(pair);
-        coder.AddPhrase(pair);
-        if (coder.m_bTxt || coder.m_bZix) coder.WritePair(pair);
+    CodeToEnd(coder, [&](const LZ78Pair& pair) {
         pairs.push_back(toolkit::Format("%d:%c:%s", pair.index, pair.character, pair.phrase.c_str()));
-    }
+        if (endPosition) *endPosition = coder.m_nPos;
+    });
     return pairs;
 }
 
@@ -40,19 +41,6 @@ std::vector<std::string> Entries(const LZ78Coder& coder) {
     for (const auto& entry : coder.m_dictionary) entries.push_back(entry);
     return entries;
 }
-
-// The process's current directory for the life of one test, as the file-open
-// dialog leaves it; the typed-text outputs land there.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::filesystem::path& path) : m_previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(path);
-    }
-    ~CurrentDirectory() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 struct PhraseCase {
     const char* name;
@@ -84,9 +72,10 @@ TEST_P(LZ78Phrases, CodesPairsAndDictionary) {
     LZ78Coder coder;
     coder.m_strInput = c.text;
 
-    EXPECT_EQ(CodeAll(coder), c.pairs);
+    int endPosition = -1;
+    EXPECT_EQ(CodeAll(coder, &endPosition), c.pairs);
     EXPECT_EQ(Entries(coder), c.dictionary);
-    EXPECT_EQ(coder.m_nPos, static_cast<int>(c.text.size()));
+    EXPECT_EQ(endPosition, static_cast<int>(c.text.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LZ78Phrases, ::testing::ValuesIn(kPhraseCases),
@@ -117,7 +106,7 @@ const std::string kAbaabTrace = "0  a \n0  b \n1  a \n0  b \n";
 TEST(LZ78Files, TypedTextWritesBothFilesInTheCurrentDirectory) {
     TempDir dir;
     CurrentDirectory here(dir.path());
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.PrepareFiles("", true, true);
     EXPECT_EQ(coder.m_strZixPath, "LZ78Output.zix");
@@ -205,7 +194,7 @@ TEST_P(LZ78InputFile, TextIsTheFirstBytesUpToAZero) {
     const InputCase& c = GetParam();
     TempDir dir;
     dir.write("tekst.txt", c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "tekst.txt";
@@ -252,7 +241,7 @@ TEST_P(LZ78OutputNames, MadeFromOutputFolderAndInputName) {
     if (!c.inFile.empty()) dir.write(c.inFile, "ab");
     CurrentDirectory here(dir.path());
     const std::string folder = c.outputFolder ? dir.path().string() + "/out/" : "";
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFile = c.inFile;
 
@@ -284,7 +273,7 @@ TEST(LZ78PrepareFiles, NothingRequestedCreatesNothing) {
 
 TEST(LZ78PrepareFiles, MissingInputIsReportedAndOutputsAreStillMade) {
     TempDir dir;
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "nema.txt";
@@ -302,7 +291,7 @@ TEST(LZ78PrepareFiles, BareInputNameResolvesAgainstTheCurrentDirectory) {
     TempDir dir;
     dir.write("tekst.txt", "abaab");
     CurrentDirectory here(dir.path());
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFile = "tekst.txt";
     coder.PrepareFiles("", false, false);
@@ -312,7 +301,7 @@ TEST(LZ78PrepareFiles, BareInputNameResolvesAgainstTheCurrentDirectory) {
 TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
     TempDir dir;
     dir.write("tekst.txt", "abaab");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = "tekst.txt";
@@ -338,7 +327,7 @@ TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
 TEST(LZ78PrepareFiles, TraceThatCannotBeCreatedLeavesTheCompressedFile) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "LZ78Output.txt");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     const std::string folder = dir.path().string() + "/";
 
@@ -378,7 +367,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "sub");
     dir.write(c.inFile, "abaab");
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Coder coder;
     coder.m_strInFolder = dir.path().string() + "/";
     coder.m_strInFile = c.inFile;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "LZ78DDlg.h"
 #include "LZ78KDlg.h"
 #include "TempDir.h"
@@ -18,7 +19,7 @@ namespace {
 
 using testsupport::TempDir;
 
-constexpr int kTemplate = 108;
+constexpr int kTemplate = resource::IDD_LZ78D;
 constexpr int kKorak = CLZ78DDlg::IDC_KORAK;
 constexpr int kList = CLZ78DDlg::IDC_DICTIONARY;
 constexpr int kGenerated = CLZ78DDlg::IDC_GENERATED;
@@ -128,7 +129,7 @@ TEST_P(LZ78DecompressionDamaged, ReportsAndDisablesKorak) {
         EXPECT_EQ(guitest::Text(running, kGenerated), c.generated);
         EXPECT_EQ(guitest::ListLines(running, kList).size(), c.generated.size());
         EXPECT_FALSE(dialog.m_file.IsOpen());
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
 }
@@ -198,13 +199,13 @@ TEST_P(LZ78DialogRoundTrip, DecompressionShowsTheTypedText) {
         CLZ78KDlg coder;
         coder.PrepareFiles(dir.path().string() + "/", true, false);
         guitest::ModalScripts scripts;
-        scripts.When(103, [&](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZ78K, [&](toolkit::Dialog& running) {
             guitest::TypeText(running, CLZ78KDlg::IDC_INPUT, text);
             for (std::size_t press = 0; press <= text.size() && guitest::IsEnabled(running, CLZ78KDlg::IDC_KORAK); ++press) {
                 guitest::Click(running, CLZ78KDlg::IDC_KORAK);
             }
             EXPECT_FALSE(guitest::IsEnabled(running, CLZ78KDlg::IDC_KORAK));
-            guitest::Click(running, 2);
+            guitest::Click(running, toolkit::IDCANCEL);
         });
         coder.DoModal();
     }
@@ -219,7 +220,7 @@ TEST_P(LZ78DialogRoundTrip, DecompressionShowsTheTypedText) {
         }
         EXPECT_FALSE(guitest::IsEnabled(running, kKorak));
         EXPECT_EQ(guitest::Text(running, kGenerated), text);
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     decoder.DoModal();
     EXPECT_EQ(Boxes(boxes), (std::vector<std::string>{"Razivuvudu: Kraj kompresije upisanog niza", kEndBox}));

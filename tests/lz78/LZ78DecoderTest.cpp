@@ -11,13 +11,14 @@
 
 #include "Format.h"
 #include "LZ78Coder.h"
+#include "CoderRuns.h"
 #include "LZ78Decoder.h"
-#include "Recorders.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lz78test::MessageRecorder;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 std::string Record(std::int32_t index, char character) {
@@ -65,7 +66,7 @@ TEST_P(LZ78LoadFile, AcceptsOnlyTheTag) {
     const TagCase& c = GetParam();
     TempDir dir;
     if (c.bytes) dir.write("ulaz.zix", *c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Decoder decoder;
     decoder.m_strFile = dir.file("ulaz.zix");
 
@@ -160,7 +161,7 @@ TEST_P(LZ78DecodeSteps, ShowEachStepThenStop) {
     const StepCase& c = GetParam();
     TempDir dir;
     dir.write("ulaz.zix", c.bytes);
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     LZ78Decoder decoder;
     decoder.m_strFile = dir.file("ulaz.zix");
     ASSERT_TRUE(decoder.LoadFile());
@@ -237,23 +238,21 @@ class LZ78RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
     const std::string& text = GetParam().text;
     TempDir dir;
-    MessageRecorder recorder;
+    SeamRecorder recorder;
     std::size_t steps = 0;
     std::string expectedTrace;
     std::vector<std::string> coderEntries;
     {
         LZ78Coder coder;
-        coder.PrepareFiles(dir.path().string() + "/", true, true);
-        coder.m_strInput = text;
-        coder.m_nLength = static_cast<int>(text.size());
-        while (!coder.m_bEnd) {
-            LZ78Pair pair;
-            coder.NextPhrase(pair);
-            coder.AddPhrase(pair);
-            coder.WritePair(pair);
+        CodingRequest request;
+        request.typedText = text;
+        request.outputDirectory = dir.path().string() + "/";
+        request.createCompressed = request.writeTrace = true;
+        PrepareCoder(coder, request);
+        CodeToEnd(coder, [&](const LZ78Pair& pair) {
             expectedTrace += toolkit::Format("%d  %c \n", pair.index, pair.character);
             ++steps;
-        }
+        });
         for (const auto& entry : coder.m_dictionary) coderEntries.push_back(entry);
     }
     const std::string file = dir.read("LZ78Output.zix");
@@ -262,23 +261,19 @@ TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
     EXPECT_EQ(trace, expectedTrace);
 
     LZ78Decoder decoder;
-    decoder.m_strFile = dir.file("LZ78Output.zix");
-    ASSERT_TRUE(decoder.LoadFile());
     // Each step extends the text by exactly the entry it makes.
     std::vector<std::string> decoderEntries;
-    DecodeResult step;
-    std::size_t presses = 0;
-    do {
-        const std::size_t before = decoder.m_strGenerated.size();
-        step = decoder.Step();
-        ++presses;
-        decoderEntries.push_back(decoder.m_strGenerated.substr(before));
-    } while (!step.ended && presses <= steps);
+    DecodeResult last;
+    const DecodeRun run = DecodeToEnd(decoder, dir.file("LZ78Output.zix"), [&](const DecodeResult& step) {
+        decoderEntries.push_back(step.appended);
+        last = step;
+    });
+    ASSERT_TRUE(run.loaded);
 
-    EXPECT_EQ(presses, steps);
-    EXPECT_TRUE(step.decoded);
-    EXPECT_FALSE(step.damaged);
-    EXPECT_EQ(decoder.m_strGenerated, text);
+    EXPECT_EQ(run.steps, steps);
+    EXPECT_TRUE(last.decoded);
+    EXPECT_FALSE(run.damaged);
+    EXPECT_EQ(run.text, text);
     EXPECT_EQ(decoderEntries, coderEntries);
     EXPECT_TRUE(recorder.boxes.empty());
 }

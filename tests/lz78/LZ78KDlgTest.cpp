@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "LZ78KDlg.h"
 #include "TempDir.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using testsupport::TempDir;
 
-constexpr int kTemplate = 103;
+constexpr int kTemplate = resource::IDD_LZ78K;
 constexpr int kKorak = CLZ78KDlg::IDC_KORAK;
 constexpr int kObrisi = CLZ78KDlg::IDC_OBRISI_TABLICU;
 constexpr int kInput = CLZ78KDlg::IDC_INPUT;
@@ -106,7 +107,7 @@ TEST(LZ78StepDialog, TypedAbaabPressedThroughToTheEnd) {
         EXPECT_EQ(guitest::Text(running, kOutput), "0  b");
         EXPECT_EQ(guitest::Text(running, kInput), "abaab");
         EXPECT_FALSE(guitest::IsEnabled(running, kKorak));
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
 }
@@ -142,7 +143,7 @@ TEST(LZ78StepDialog, EmptyTextOnlyAsksForOneThenStartsNormally) {
         ExpectShows(running, {"0  a", "", {"1             a"}, -1, true, false, true, {}}, Boxes(boxes));
         guitest::Click(running, kKorak);
         ExpectShows(running, {"0  a", "", {"1             a"}, -1, false, true, false, {kEndBox}}, Boxes(boxes));
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
 }
@@ -167,7 +168,7 @@ TEST(LZ78StepDialog, FileTextIsShownAndMayBeChangedBeforeTheFirstStep) {
         EXPECT_EQ(guitest::Text(running, kInput), "aaaa");
         guitest::Click(running, kKorak);
         EXPECT_EQ(Boxes(boxes), std::vector<std::string>{kEndBox});
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_EQ(dir.read("tekst.zix"), std::string("LZ78\0\0\0\0a\xCC\xCC\xCC\1\0\0\0a\xCC\xCC\xCC\0\0\0\0a\xCC\xCC\xCC", 28));
@@ -181,7 +182,7 @@ struct CancelCase {
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<CancelCase> kCancelCases = {
-    {"cancel_button", [](toolkit::Dialog& d) { guitest::Click(d, 2); }},
+    {"cancel_button", [](toolkit::Dialog& d) { guitest::Click(d, toolkit::IDCANCEL); }},
     {"escape", [](toolkit::Dialog& d) { guitest::PressEscape(d); }},
     {"close_box", [](toolkit::Dialog& d) { guitest::PressCloseBox(d); }},
 };
@@ -218,7 +219,7 @@ TEST(LZ78StepDialog, ClicksOnOutputAndRijecnikExplainThem) {
     scripts.When(kTemplate, [&](toolkit::Dialog& running) {
         guitest::Click(running, kOutput);
         guitest::Click(running, CLZ78KDlg::IDC_RIJECNIK);
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_EQ(Boxes(boxes),
@@ -240,7 +241,7 @@ TEST(LZ78StepDialog, ObrisiTablicuWhenReadyKeepsTheText) {
         EXPECT_EQ(guitest::Text(running, kInput), "ab");
         guitest::Click(running, kKorak);
         EXPECT_EQ(guitest::Text(running, kOutput), "0  a");
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_TRUE(boxes.Calls().empty());

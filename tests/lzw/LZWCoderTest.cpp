@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "CoderRuns.h"
 #include "LZWCoder.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::Box;
+using Box = toolkit::MessageBoxCall;
 using lzwtest::Bytes;
-using lzwtest::ScopedCurrentDirectory;
-using lzwtest::SeamRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 struct CodedRun {
@@ -25,21 +28,10 @@ struct CodedRun {
     std::vector<std::string> entries;  // from code 256 on
 };
 
-// One press of "Korak" as the step dialog makes it, without the display.
-int Step(LZWCoder& coder) {
-    char next = 0;
-    const int code = coder.NextCode(next);
-    coder.AddPrefix();
-    if (coder.m_bTxt || coder.m_bZix) coder.WriteCode(code);
-    coder.m_strPrefix = std::string(1, next);
-    return code;
-}
-
-CodedRun CodeToEnd(LZWCoder& coder) {
+// Every press of "Korak" through the window-free driver, the files closed at the end.
+CodedRun CodeAll(LZWCoder& coder) {
     CodedRun run;
-    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-    while (!coder.m_bEnd) run.codes.push_back(Step(coder));
-    coder.CloseFiles();
+    CodeToEnd(coder, [&](const LZWStep& step) { run.codes.push_back(step.code); });
     for (int code = 256; code < coder.m_dictionary.Size(); ++code) run.entries.push_back(coder.m_dictionary[code]);
     return run;
 }
@@ -80,7 +72,7 @@ class LZWCoderWorked : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(LZWCoderWorked, CodesEntriesAndFiles) {
     const WorkedCase& c = GetParam();
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
     {
         LZWCoder coder;
@@ -89,7 +81,7 @@ TEST_P(LZWCoderWorked, CodesEntriesAndFiles) {
         EXPECT_EQ(coder.m_strTxtPath, "LZWOutput.txt");
         coder.m_strInput = c.input;
 
-        const CodedRun run = CodeToEnd(coder);
+        const CodedRun run = CodeAll(coder);
 
         EXPECT_EQ(run.codes, c.codes);
         EXPECT_EQ(run.entries, c.entries);
@@ -191,7 +183,7 @@ TEST_P(LZWCoderNames, OutputsGoToTheOutputFolder) {
     const std::string outputDirectory = out.path().string() + "/";
 
     coder.PrepareFiles(outputDirectory, true, true);
-    CodeToEnd(coder);
+    CodeAll(coder);
 
     EXPECT_EQ(coder.m_strZixPath, outputDirectory + c.compressed);
     EXPECT_EQ(out.read(c.compressed), lzwtest::CompressedFile({65, 66, 256}));
@@ -213,7 +205,7 @@ TEST(LZWCoderOutputs, CompressedFileNotCreatableLeavesTheTraceGoing) {
     coder.m_strInFile = "in.txt";
 
     coder.PrepareFiles(dir.path().string() + "/", true, true);
-    CodeToEnd(coder);
+    CodeAll(coder);
 
     EXPECT_FALSE(coder.m_bZix);
     EXPECT_EQ(seams.boxes, (std::vector<Box>{{"Ne mogu otvoriti datoteku " + dir.file("in.zix"), "PROBLEM"}}));
@@ -232,7 +224,7 @@ TEST(LZWCoderOutputs, MissingOutputFolderReportsBothFilesInOrder) {
     const std::string missing = dir.file("nowhere") + "/";
 
     coder.PrepareFiles(missing, true, true);
-    const CodedRun run = CodeToEnd(coder);
+    const CodedRun run = CodeAll(coder);
 
     EXPECT_FALSE(coder.m_bZix);
     EXPECT_FALSE(coder.m_bTxt);
@@ -274,7 +266,7 @@ TEST_P(LZWCoderSameFile, OutputOverTheInputIsRefused) {
     const std::string outputDirectory = dir.path().string() + c.outputSuffix;
 
     coder.PrepareFiles(outputDirectory, true, true);
-    const CodedRun run = CodeToEnd(coder);
+    const CodedRun run = CodeAll(coder);
 
     EXPECT_EQ(dir.read(c.inFile), "ABAB");
     EXPECT_EQ(run.codes, (std::vector<int>{65, 66, 256}));
@@ -295,15 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LZWCoderSameFile, ::testing::ValuesIn(kSameFile)
 
 TEST(LZWCoderOutputs, FilesStoppedHalfwayHoldTheCodesSoFar) {
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
     {
         LZWCoder coder;
         coder.PrepareFiles("", true, true);
         coder.m_strInput = "ABAB";
         coder.m_nLength = 4;
-        Step(coder);
-        Step(coder);
+        coder.CodeNextStep();
+        coder.CodeNextStep();
     }
     EXPECT_EQ(dir.read("LZWOutput.zix"), lzwtest::CompressedFile({65, 66}));
     EXPECT_EQ(dir.read("LZWOutput.txt"), "65 \n66 \n");
@@ -313,7 +305,7 @@ TEST(LZWCoderDictionary, LookupAnswersTheHighestEqualEntry) {
     LZWCoder coder;
     coder.PrepareFiles("", false, false);
     coder.m_strInput = "AB";
-    CodeToEnd(coder);
+    CodeAll(coder);
     ASSERT_EQ(coder.m_dictionary.Size(), 258);  // 257 repeats entry 66, "B"
 
     EXPECT_EQ(coder.FindPhrase("B"), 257);

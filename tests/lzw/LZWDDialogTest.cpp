@@ -9,18 +9,26 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "LZWDDlg.h"
 #include "LZWDlg.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
 using lzwtest::CompressedFile;
-using lzwtest::ScopedCurrentDirectory;
+using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
-enum { KORAK = 1036, CANCEL_BUTTON = 3, CODE = 1038, LIST = 1039, GENERATED = 1040 };
+enum {
+    KORAK = resource::IDC_LZWD_KORAK,
+    CANCEL_BUTTON = resource::IDC_LZWD_CANCEL_BUTTON,
+    CODE = resource::IDC_LZWD_CODE,
+    LIST = resource::IDC_LZWD_TABLE,
+    GENERATED = resource::IDC_LZWD_GENERATED,
+};
 
 const std::string kEnd = "LZW Dekompresija: Kraj kompresirane datoteke";
 const std::string kDamaged = "LZW Dekompresija: Kompresirana datoteka je ostecena!";
@@ -77,7 +85,7 @@ TEST_P(LZWDecompressionDialog, EachPressShowsCodeTextAndTable) {
     dialog.m_strFile = dir.file("in.zix");
     ASSERT_TRUE(dialog.LoadFile());
     guitest::ModalScripts scripts;
-    scripts.When(109, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZWD, [&](toolkit::Dialog& running) {
         EXPECT_EQ(guitest::Caption(running), "LZW Dekompresija");
         EXPECT_EQ(guitest::Text(running, CODE), "");
         EXPECT_EQ(guitest::Text(running, GENERATED), "");
@@ -113,7 +121,7 @@ TEST(LZWDecompressionDialogClose, CancelButtonFreesTheDictionaryMidWay) {
     dialog.m_strFile = dir.file("in.zix");
     ASSERT_TRUE(dialog.LoadFile());
     guitest::ModalScripts scripts;
-    scripts.When(109, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZWD, [&](toolkit::Dialog& running) {
         guitest::Click(running, KORAK);
         guitest::Click(running, CANCEL_BUTTON);
     });
@@ -151,18 +159,18 @@ class LZWDialogRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(LZWDialogRoundTrip, DecompressionRebuildsTheTypedString) {
     const std::string text = Generate(GetParam());
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     guitest::MessageBoxRecorder boxes;
     {
         CLZWDlg coder;
         coder.PrepareFiles("", true, false);
         guitest::ModalScripts scripts;
-        scripts.When(106, [&](toolkit::Dialog& running) {
-            guitest::TypeText(running, 1027, text);
-            for (std::size_t press = 0; press <= text.size() + 1 && guitest::IsEnabled(running, 1030); ++press)
-                guitest::Click(running, 1030);
-            EXPECT_FALSE(guitest::IsEnabled(running, 1030));
-            guitest::Click(running, 2);
+        scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
+            guitest::TypeText(running, resource::IDC_LZW_INPUT, text);
+            for (std::size_t press = 0; press <= text.size() + 1 && guitest::IsEnabled(running, resource::IDC_LZW_KORAK); ++press)
+                guitest::Click(running, resource::IDC_LZW_KORAK);
+            EXPECT_FALSE(guitest::IsEnabled(running, resource::IDC_LZW_KORAK));
+            guitest::Click(running, toolkit::IDCANCEL);
         });
         coder.DoModal();
     }
@@ -172,7 +180,7 @@ TEST_P(LZWDialogRoundTrip, DecompressionRebuildsTheTypedString) {
     decoder.m_strFile = "LZWOutput.zix";
     ASSERT_TRUE(decoder.LoadFile());
     guitest::ModalScripts scripts;
-    scripts.When(109, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZWD, [&](toolkit::Dialog& running) {
         for (std::size_t press = 0; press < codes && guitest::IsEnabled(running, KORAK); ++press)
             guitest::Click(running, KORAK);
         EXPECT_FALSE(guitest::IsEnabled(running, KORAK));

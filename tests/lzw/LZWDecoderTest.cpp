@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "LZWDecoder.h"
-#include "Seams.h"
+#include "LZWFiles.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::Box;
+using Box = toolkit::MessageBoxCall;
 using lzwtest::CompressedFile;
-using lzwtest::SeamRecorder;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 const Box kEnd{"Kraj kompresirane datoteke", "LZW Dekompresija"};

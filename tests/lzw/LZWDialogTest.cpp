@@ -10,18 +10,29 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "Resource.h"
 #include "LZWDlg.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
 using lzwtest::CompressedFile;
-using lzwtest::ScopedCurrentDirectory;
+using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
-enum { KORAK = 1030, CANCEL = 2, OBRISI = 3, INICIJALNA = 4, LIST = 1026, INPUT = 1027, REMAINING = 1028, OUTPUT = 1029 };
-enum { INIT_OK = 1, PREGLEDAJ = 2, INIT_LIST = 1025 };
+enum {
+    KORAK = resource::IDC_LZW_KORAK,
+    CANCEL = toolkit::IDCANCEL,
+    OBRISI = resource::IDC_LZW_OBRISI_TABLICU,
+    INICIJALNA = resource::IDC_LZW_INICIJALNA_TABLICA,
+    LIST = resource::IDC_LZW_DICTIONARY,
+    INPUT = resource::IDC_LZW_INPUT,
+    REMAINING = resource::IDC_LZW_REMAINING,
+    OUTPUT = resource::IDC_LZW_OUTPUT,
+};
+enum { INIT_OK = toolkit::IDOK, PREGLEDAJ = resource::IDC_INIT_TABLE_PREGLEDAJ, INIT_LIST = resource::IDC_INIT_TABLE_TABLE };
 
 std::vector<std::string> Texts(const guitest::MessageBoxRecorder& boxes) {
     std::vector<std::string> texts;
@@ -67,14 +78,14 @@ class LZWStepDialog : public ::testing::TestWithParam<StepCase> {};
 TEST_P(LZWStepDialog, EachPressShowsTheStepAndTheLastEndsTheRun) {
     const StepCase& c = GetParam();
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     guitest::MessageBoxRecorder boxes;
     {
         CLZWDlg dialog;
         dialog.m_strInFile = "";
         dialog.PrepareFiles("", true, true);
         guitest::ModalScripts scripts;
-        scripts.When(106, [&](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
             EXPECT_EQ(guitest::Caption(running), "LZW Razivuvudu");
             EXPECT_EQ(guitest::Text(running, OUTPUT), "");
             EXPECT_EQ(guitest::Text(running, REMAINING), "");
@@ -130,7 +141,7 @@ TEST(LZWStepDialogInput, FileContentIsShownFromTheStart) {
     dialog.m_strInFile = "in.txt";
     dialog.PrepareFiles(dir.path().string() + "/", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
         EXPECT_EQ(guitest::Text(running, INPUT), "ABAB");
         EXPECT_EQ(guitest::Text(running, OUTPUT), "");
         guitest::Click(running, KORAK);
@@ -148,7 +159,7 @@ TEST(LZWStepDialogInput, EmptyStringAsksForOneAndChangesNothing) {
     CLZWDlg dialog;
     dialog.PrepareFiles("", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
         guitest::Click(running, KORAK);
         EXPECT_EQ(Texts(boxes), (std::vector<std::string>{"Razivuvudu: Upisi neki niz za kompresiju"}));
         EXPECT_TRUE(guitest::IsEnabled(running, OBRISI));
@@ -186,12 +197,12 @@ class LZWStepDialogCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(LZWStepDialogCancel, MidRunFreesTheDictionaryAndKeepsTheCodesWritten) {
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     {
         CLZWDlg dialog;
         dialog.PrepareFiles("", true, true);
         guitest::ModalScripts scripts;
-        scripts.When(106, [&](toolkit::Dialog& running) {
+        scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
             guitest::TypeText(running, INPUT, "ABAB");
             guitest::Click(running, KORAK);
             guitest::Click(running, KORAK);
@@ -214,7 +225,7 @@ TEST(LZWStepDialogClear, RemovesOnlyTheCodedEntries) {
     CLZWDlg dialog;
     dialog.PrepareFiles("", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
         guitest::Click(running, OBRISI);
         EXPECT_EQ(dialog.m_dictionary.Size(), 256);
 
@@ -241,11 +252,11 @@ TEST(LZWInitialTable, PregledajEscapeAndCloseBoxEachAppendTheTable) {
     CLZWDlg dialog;
     dialog.PrepareFiles("", false, false);
     guitest::ModalScripts scripts;
-    scripts.When(106, [&](toolkit::Dialog& running) {
+    scripts.When(resource::IDD_LZW, [&](toolkit::Dialog& running) {
         guitest::Click(running, INICIJALNA);
         guitest::Click(running, CANCEL);
     });
-    scripts.When(107, [&](toolkit::Dialog& table) {
+    scripts.When(resource::IDD_INIT_TABLE, [&](toolkit::Dialog& table) {
         EXPECT_EQ(guitest::Caption(table), "Pocetna inicijalna LZW tablica");
         EXPECT_TRUE(guitest::ListLines(table, INIT_LIST).empty());
         guitest::Click(table, PREGLEDAJ);
@@ -264,7 +275,7 @@ TEST(LZWInitialTable, PregledajEscapeAndCloseBoxEachAppendTheTable) {
         guitest::Click(table, INIT_OK);
     });
     dialog.DoModal();
-    EXPECT_EQ(scripts.Seen(), (std::vector<int>{106, 107}));
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{resource::IDD_LZW, resource::IDD_INIT_TABLE}));
 }
 
 }  // namespace

@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "CoderRuns.h"
 #include "LZWCoder.h"
 #include "LZWDecoder.h"
-#include "Seams.h"
+#include "CurrentDirectory.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::ScopedCurrentDirectory;
-using lzwtest::SeamRecorder;
+using testsupport::CurrentDirectory;
+using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
 struct RoundTripCase {
@@ -48,25 +50,18 @@ TEST_P(LZWRoundTrip, DecoderRebuildsTheStringAndTheEntries) {
     const RoundTripCase& c = GetParam();
     const std::string text = Generate(c);
     TempDir dir;
-    ScopedCurrentDirectory cwd(dir.path());
+    CurrentDirectory cwd(dir.path());
     SeamRecorder seams;
 
     std::vector<std::string> coderLines;
     std::string trace;
     {
         LZWCoder coder;
-        coder.PrepareFiles("", true, true);
-        coder.m_strInput = text;
-        coder.m_nLength = static_cast<int>(text.size());
-        while (!coder.m_bEnd) {
-            char next = 0;
-            const int code = coder.NextCode(next);
-            coder.AddPrefix();
-            coder.WriteCode(code);
-            trace += std::to_string(code) + " \n";
-            coder.m_strPrefix = std::string(1, next);
-        }
-        coder.CloseFiles();
+        CodingRequest request;
+        request.typedText = text;
+        request.createCompressed = request.writeTrace = true;
+        PrepareCoder(coder, request);
+        CodeToEnd(coder, [&](const LZWStep& step) { trace += std::to_string(step.code) + " \n"; });
         // Every entry but the last, which repeats an earlier one.
         for (int code = 256; code + 1 < coder.m_dictionary.Size(); ++code)
             coderLines.push_back(std::to_string(code) + "        " + coder.m_dictionary[code]);
@@ -74,23 +69,20 @@ TEST_P(LZWRoundTrip, DecoderRebuildsTheStringAndTheEntries) {
     EXPECT_EQ(dir.read("LZWOutput.txt"), trace);
 
     LZWDecoder decoder;
-    decoder.m_strFile = "LZWOutput.zix";
-    ASSERT_TRUE(decoder.LoadFile());
     std::vector<std::string> decoderLines;
-    bool finished = false;
-    // Each press reads one 4-byte code, so the file's size bounds the presses.
-    const std::size_t presses = (dir.read("LZWOutput.zix").size() - 4) / 4;
-    for (std::size_t i = 0; i < presses && !finished; ++i) {
-        const DecodeResult step = decoder.Step();
+    DecodeResult last;
+    const DecodeRun run = DecodeToEnd(decoder, "LZWOutput.zix", [&](const DecodeResult& step) {
         if (step.listLine) decoderLines.push_back(*step.listLine);
-        finished = step.ended;
-        if (finished) {
-            ASSERT_TRUE(step.message);
-            EXPECT_EQ(step.message->text, "Kraj kompresirane datoteke");
-        }
-    }
-    EXPECT_TRUE(finished);
-    EXPECT_EQ(decoder.m_strGenerated, text);
+        last = step;
+    });
+    ASSERT_TRUE(run.loaded);
+    // Each press reads one 4-byte code, and the last one ends the decoding.
+    EXPECT_EQ(run.steps, (dir.read("LZWOutput.zix").size() - 4) / 4);
+    EXPECT_TRUE(last.ended);
+    ASSERT_TRUE(last.message);
+    EXPECT_EQ(last.message->text, "Kraj kompresirane datoteke");
+    EXPECT_FALSE(run.damaged);
+    EXPECT_EQ(run.text, text);
     EXPECT_EQ(decoderLines, coderLines);
     EXPECT_TRUE(seams.boxes.empty());
 }

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Dialog.h"
 #include "GuiTest.h"
+#include "Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,14 @@
 
 namespace {
 
-// Exchanges one text with edit 1010 of the input dialog's template.
+// Exchanges one text with the name field of the input dialog's template.
 class TextDialog : public toolkit::Dialog {
 public:
-    TextDialog() : Dialog(104) {}
+    TextDialog() : Dialog(resource::IDD_DATOTEKE) {}
     std::string m_text;
 
 protected:
-    void DoDataExchange(toolkit::DataExchange& dx) override { DDX_Text(dx, 1010, m_text); }
+    void DoDataExchange(toolkit::DataExchange& dx) override { DDX_Text(dx, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, m_text); }
 };
 
 std::string AllBytesButZero() {
@@ -31,7 +32,7 @@ TEST(CodePage, EveryByteButZeroRoundTripsThroughAnEditField) {
     guitest::ModelessDialog shown(dialog);
     dialog.m_text = AllBytesButZero();
     dialog.UpdateData(false);
-    EXPECT_EQ(dialog.GetDlgItem(1010).GetWindowText().size(), 255u);  // one character per byte
+    EXPECT_EQ(dialog.GetDlgItem(resource::IDC_DATOTEKE_ULAZNA_DATOTEKA).GetWindowText().size(), 255u);  // one character per byte
     dialog.m_text.clear();
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.m_text, AllBytesButZero());
@@ -42,7 +43,7 @@ TEST(CodePage, AZeroByteEndsTheVisibleText) {
     guitest::ModelessDialog shown(dialog);
     dialog.m_text = std::string("ab\0cd", 5);
     dialog.UpdateData(false);
-    EXPECT_EQ(guitest::Text(dialog, 1010), "ab");
+    EXPECT_EQ(guitest::Text(dialog, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA), "ab");
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.m_text, "ab");
 }
@@ -50,8 +51,8 @@ TEST(CodePage, AZeroByteEndsTheVisibleText) {
 TEST(CodePage, CroatianLettersTypedByTheUserAreOneByteEach) {
     TextDialog dialog;
     guitest::ModelessDialog shown(dialog);
-    guitest::TypeText(dialog, 1010, "\xE8\xE6\xF0\x9A\x9E");  // č ć đ š ž
-    EXPECT_EQ(toolkit::TextFromBytes(guitest::Text(dialog, 1010)), QString::fromUtf8("čćđšž"));
+    guitest::TypeText(dialog, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, "\xE8\xE6\xF0\x9A\x9E");  // č ć đ š ž
+    EXPECT_EQ(toolkit::TextFromBytes(guitest::Text(dialog, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA)), QString::fromUtf8("čćđšž"));
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.m_text, "\xE8\xE6\xF0\x9A\x9E");
 }

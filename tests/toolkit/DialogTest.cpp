@@ -3,6 +3,7 @@
 
 #include "Dialog.h"
 #include "GuiTest.h"
+#include "Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,11 @@ namespace {
 using guitest::ModalScripts;
 using toolkit::Dialog;
 
-// On the input dialog's template: 1010 as text, 1011 as an integer, button 3
-// bound to a handler, counting the cancels.
+// On the input dialog's template: the name field as text, the folder field
+// as an integer, "Nadji datoteku" bound to a handler, counting the cancels.
 class ProbeDialog : public Dialog {
 public:
-    ProbeDialog() : Dialog(104) { OnClicked(3, &ProbeDialog::OnFind); }
+    ProbeDialog() : Dialog(resource::IDD_DATOTEKE) { OnClicked(resource::IDC_DATOTEKE_NADJI_DATOTEKU, &ProbeDialog::OnFind); }
     std::string m_text;
     int m_number = 0;
     int m_finds = 0;
@@ -28,8 +29,8 @@ public:
 
 protected:
     void DoDataExchange(toolkit::DataExchange& dx) override {
-        DDX_Text(dx, 1010, m_text);
-        DDX_Text(dx, 1011, m_number);
+        DDX_Text(dx, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, m_text);
+        DDX_Text(dx, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, m_number);
     }
     bool OnInitDialog() override {
         Dialog::OnInitDialog();
@@ -49,11 +50,11 @@ TEST(Dialog, OkTransfersTheControlsIntoTheMembersAndEndsWithOne) {
     ProbeDialog dialog;
     dialog.m_number = 5;
     ModalScripts scripts;
-    scripts.When(104, [](Dialog& running) {
-        EXPECT_EQ(guitest::Text(running, 1011), "5");  // initialisation showed the members
-        guitest::TypeText(running, 1010, "ulaz.txt");
-        guitest::TypeText(running, 1011, "42");
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        EXPECT_EQ(guitest::Text(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ), "5");  // initialisation showed the members
+        guitest::TypeText(running, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, "ulaz.txt");
+        guitest::TypeText(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, "42");
+        guitest::Click(running, toolkit::IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(dialog.m_text, "ulaz.txt");
@@ -77,13 +78,13 @@ TEST_P(IntegerExchange, AcceptsWholeIntegersAndRefusesTheRestKeepingTheDialogOpe
     guitest::MessageBoxRecorder boxes;
     ModalScripts scripts;
     bool stayedOpen = false;
-    scripts.When(104, [&](Dialog& running) {
-        guitest::TypeText(running, 1011, c.typed);
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [&](Dialog& running) {
+        guitest::TypeText(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, c.typed);
+        guitest::Click(running, toolkit::IDOK);
         stayedOpen = running.GetResult() == 0;
         if (stayedOpen) {
-            EXPECT_EQ(guitest::FocusedControl(running), 1011);  // back to the field at fault
-            guitest::Click(running, 2);
+            EXPECT_EQ(guitest::FocusedControl(running), resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ);  // back to the field at fault
+            guitest::Click(running, toolkit::IDCANCEL);
         }
     });
     const int result = dialog.DoModal();
@@ -120,8 +121,8 @@ TEST(Dialog, ExchangeRunsInDeclarationOrderAndStopsAtTheRefusedField) {
     ProbeDialog dialog;
     guitest::MessageBoxRecorder boxes;
     guitest::ModelessDialog shown(dialog);
-    guitest::TypeText(dialog, 1010, "prvi");
-    guitest::TypeText(dialog, 1011, "x");
+    guitest::TypeText(dialog, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA, "prvi");
+    guitest::TypeText(dialog, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, "x");
     EXPECT_FALSE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.m_text, "prvi");
 }
@@ -140,9 +141,9 @@ class Cancelling : public ::testing::TestWithParam<CancelCase> {};
 TEST_P(Cancelling, EndsInOnCancelWithTwo) {
     ProbeDialog dialog;
     ModalScripts scripts;
-    scripts.When(104, [](Dialog& running) {
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
         switch (GetParam().way) {
-        case Way::CancelButton: guitest::Click(running, 2); break;
+        case Way::CancelButton: guitest::Click(running, toolkit::IDCANCEL); break;
         case Way::Escape: guitest::PressEscape(running); break;
         case Way::CloseBox: guitest::PressCloseBox(running); break;
         case Way::CloseFromSystemMenu: EXPECT_TRUE(guitest::ChooseSystemMenuEntry(running, "&Close")); break;
@@ -164,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, Cancelling,
 TEST(Dialog, EnterInAFieldPressesTheDefaultButton) {
     ProbeDialog dialog;
     ModalScripts scripts;
-    scripts.When(104, [](Dialog& running) {
-        guitest::TypeText(running, 1011, "3");
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        guitest::TypeText(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, "3");
         guitest::PressEnter(running);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
@@ -175,12 +176,12 @@ TEST(Dialog, EnterInAFieldPressesTheDefaultButton) {
 TEST(Dialog, EnterOnAFocusedButtonPressesThatButton) {
     ProbeDialog dialog;
     ModalScripts scripts;
-    scripts.When(104, [&](Dialog& running) {
-        guitest::FocusControl(running, 3);
+    scripts.When(resource::IDD_DATOTEKE, [&](Dialog& running) {
+        guitest::FocusControl(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
         guitest::PressEnter(running);
         EXPECT_EQ(dialog.m_finds, 1);
         EXPECT_EQ(running.GetResult(), 0);  // still open
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
 }
@@ -188,9 +189,9 @@ TEST(Dialog, EnterOnAFocusedButtonPressesThatButton) {
 TEST(Dialog, InitialisationPutsTheFocusOnTheFirstControlOfTheTabOrder) {
     ProbeDialog dialog;
     ModalScripts scripts;
-    scripts.When(104, [](Dialog& running) {
-        EXPECT_EQ(guitest::FocusedControl(running), 1010);
-        guitest::Click(running, 2);
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        EXPECT_EQ(guitest::FocusedControl(running), resource::IDC_DATOTEKE_ULAZNA_DATOTEKA);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
 }
@@ -205,14 +206,14 @@ TEST(Dialog, EndingDuringInitialisationSkipsTheModalLoop) {
 TEST(Dialog, AnUnknownTemplateDoesNotRun) {
     Dialog dialog(9999);
     EXPECT_EQ(dialog.DoModal(), -1);
-    EXPECT_FALSE(dialog.GetDlgItem(1).IsValid());
+    EXPECT_FALSE(dialog.GetDlgItem(toolkit::IDOK).IsValid());
 }
 
 // On the initial-table template, whose button 2 is not a cancel button: a
 // handler bound to id 2 also takes Escape and the close box.
 class BrowseDialog : public Dialog {
 public:
-    BrowseDialog() : Dialog(107) { OnClicked(2, &BrowseDialog::OnPregledaj); }
+    BrowseDialog() : Dialog(resource::IDD_INIT_TABLE) { OnClicked(resource::IDC_INIT_TABLE_PREGLEDAJ, &BrowseDialog::OnPregledaj); }
     int m_browsed = 0;
 
 private:
@@ -222,13 +223,13 @@ private:
 TEST(Dialog, AHandlerBoundToIdTwoTakesEscapeAndTheCloseBox) {
     BrowseDialog dialog;
     ModalScripts scripts;
-    scripts.When(107, [&](Dialog& running) {
+    scripts.When(resource::IDD_INIT_TABLE, [&](Dialog& running) {
         guitest::PressEscape(running);
         guitest::PressCloseBox(running);
-        guitest::Click(running, 2);
+        guitest::Click(running, resource::IDC_INIT_TABLE_PREGLEDAJ);
         EXPECT_EQ(dialog.m_browsed, 3);
         EXPECT_EQ(running.GetResult(), 0);
-        guitest::Click(running, 1);
+        guitest::Click(running, toolkit::IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
 }
@@ -236,7 +237,7 @@ TEST(Dialog, AHandlerBoundToIdTwoTakesEscapeAndTheCloseBox) {
 // A handler that runs another dialog modally, and one more level below.
 class OuterDialog : public Dialog {
 public:
-    OuterDialog() : Dialog(104) { OnClicked(3, &OuterDialog::OnFind); }
+    OuterDialog() : Dialog(resource::IDD_DATOTEKE) { OnClicked(resource::IDC_DATOTEKE_NADJI_DATOTEKU, &OuterDialog::OnFind); }
     int m_inner = 0;
 
 private:
@@ -249,20 +250,20 @@ private:
 TEST(Dialog, ScriptsDriveNestedModalDialogs) {
     OuterDialog dialog;
     ModalScripts scripts;
-    scripts.When(104, [](Dialog& running) {
-        guitest::Click(running, 3);  // returns when the inner dialog has closed
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);  // returns when the inner dialog has closed
+        guitest::Click(running, toolkit::IDOK);
     });
-    scripts.When(107, [](Dialog& running) { guitest::Click(running, 1); });
+    scripts.When(resource::IDD_INIT_TABLE, [](Dialog& running) { guitest::Click(running, toolkit::IDOK); });
     EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(dialog.m_inner, toolkit::IDOK);
-    EXPECT_EQ(scripts.Seen(), (std::vector<int>{104, 107}));
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{resource::IDD_DATOTEKE, resource::IDD_INIT_TABLE}));
 }
 
 // The system menu with an entry of the dialog's own.
 class MenuDialog : public Dialog {
 public:
-    MenuDialog() : Dialog(102) {}
+    MenuDialog() : Dialog(resource::IDD_KOMPRESIJA_DIALOG) {}
     std::vector<unsigned> m_commands;
     void OnSysCommand(unsigned command, long parameter) override {
         m_commands.push_back(command);
@@ -283,12 +284,12 @@ class SystemMenuOpening : public ::testing::TestWithParam<guitest::MenuOpening> 
 TEST_P(SystemMenuOpening, OpensTheMenuAndSendsTheChosenCommand) {
     MenuDialog dialog;
     ModalScripts scripts;
-    scripts.When(102, [&](Dialog& running) {
+    scripts.When(resource::IDD_KOMPRESIJA_DIALOG, [&](Dialog& running) {
         EXPECT_EQ(guitest::SystemMenuEntries(running, GetParam()),
                   (std::vector<std::string>{"&Close", "-", "&About Razivuvudu..."}));
         EXPECT_TRUE(guitest::ChooseSystemMenuEntry(running, "&About Razivuvudu...", GetParam()));
         EXPECT_EQ(running.GetResult(), 0);
-        guitest::Click(running, 2);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_EQ(dialog.m_commands, (std::vector<unsigned>{0x0010}));

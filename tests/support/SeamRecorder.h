@@ -1,0 +1,56 @@
+#pragma once
+// Records what the code under test reports through the dialog layer's seams
+// (message boxes and the diagnostic trace) for as long as the recorder
+// lives, instead of showing or printing it, and puts the previous handlers
+// back afterwards. Recorders nest: an inner one hides the outer one's view.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MessageBox.h"
+#include "Trace.h"
+
+namespace testsupport {
+
+class SeamRecorder {
+public:
+    SeamRecorder()
+        : m_previousBoxes(toolkit::SetMessageBoxHandler([this](const toolkit::MessageBoxCall& call) { boxes.push_back(call); })),
+          m_previousTrace(toolkit::SetTraceHandler([this](const std::string& text) { trace += text; })) {}
+    ~SeamRecorder() {
+        toolkit::SetMessageBoxHandler(std::move(m_previousBoxes));
+        toolkit::SetTraceHandler(std::move(m_previousTrace));
+    }
+    SeamRecorder(const SeamRecorder&) = delete;
+    SeamRecorder& operator=(const SeamRecorder&) = delete;
+
+    // "caption: text" of every box, in order, for compact expectations.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> lines;
+        for (const auto& box : boxes) lines.push_back(box.caption + ": " + box.text);
+        return lines;
+    }
+
+    std::vector<toolkit::MessageBoxCall> boxes;
+    std::string trace;  // everything written to the trace, in order
+
+private:
+    toolkit::MessageBoxHandler m_previousBoxes;
+    toolkit::TraceHandler m_previousTrace;
+};
+
+}  // namespace testsupport
+
+namespace toolkit {
+
+inline bool operator==(const MessageBoxCall& a, const MessageBoxCall& b) {
+    return a.text == b.text && a.caption == b.caption && a.icon == b.icon;
+}
+
+inline void PrintTo(const MessageBoxCall& call, std::ostream* os) {
+    static const char* const kIcons[] = {"none", "information", "exclamation"};
+    *os << "{\"" << call.text << "\", \"" << call.caption << "\", " << kIcons[static_cast<int>(call.icon)] << "}";
+}
+
+}  // namespace toolkit
