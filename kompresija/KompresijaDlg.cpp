@@ -145,4 +145,4 @@ void CKompresijaDlg::OnDekompresija() {
     }
 }
 
-int CKompresijaDlg::DetectMethod(std::string name) { return DetectMethodOfFile(m_datoteka, name); }
+int CKompresijaDlg::DetectMethod(const std::string& name) { return DetectMethodOfFile(m_datoteka, name); }

@@ -42,7 +42,7 @@ public:
 
     // The method code of the compressed file `name`, from its first four
     // bytes; 0 when it cannot be opened (reported) or is not recognised.
-    int DetectMethod(std::string name);
+    int DetectMethod(const std::string& name);
 
 protected:
     void DoDataExchange(toolkit::DataExchange& dx) override;

@@ -179,14 +179,14 @@ void DecodeTree::fillLookup(std::int32_t node, std::uint32_t path, int depth) {
     Entry entry;
     entry.length = static_cast<std::uint8_t>(depth);
     entry.node = node;
-    if (node < 0) {
-        fill(entry);
-    } else if (isLeaf(node)) {
-        entry.symbolCount = 1;
-        entry.firstLength = entry.length;
-        entry.symbols[0] = static_cast<std::uint8_t>(m_nodes[static_cast<std::size_t>(node)].symbol);
-        fill(entry);
-    } else if (depth == kLookupBits) {
+    // A missing branch and a path as long as the look-up both stop here with
+    // what is known so far; a leaf adds its symbol.
+    if (node < 0 || isLeaf(node) || depth == kLookupBits) {
+        if (node >= 0 && isLeaf(node)) {
+            entry.symbolCount = 1;
+            entry.firstLength = entry.length;
+            entry.symbols[0] = static_cast<std::uint8_t>(m_nodes[static_cast<std::size_t>(node)].symbol);
+        }
         fill(entry);
     } else {
         for (const unsigned bit : {0u, 1u}) {

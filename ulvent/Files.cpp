@@ -13,7 +13,7 @@
 namespace ulvent {
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
 class Descriptor {
 public:

@@ -111,7 +111,9 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
     DecodeResult result;
     const DecodeRun run = DecodeToEnd(decoder, dir.file("input.zix"), [&](const DecodeResult& step) {
         if (step.refreshFields) shown.push_back({decoder.m_strTriple, decoder.m_strGenerated});
-        if (!step.ended) EXPECT_FALSE(step.message.has_value());
+        if (!step.ended) {
+            EXPECT_FALSE(step.message.has_value());
+        }
         result = step;
     });
     ASSERT_TRUE(run.loaded);
