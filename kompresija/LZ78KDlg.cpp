@@ -1,5 +1,6 @@
 #include "LZ78KDlg.h"
 
+#include "DictionaryStepPress.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "Resource.h"
@@ -18,23 +19,7 @@ void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZ78KDlg::OnKorak() {
-    UpdateData(true);
-    m_nLength = static_cast<int>(m_strInput.size());
-    if (m_strInput.empty()) {
-        toolkit::MessageBox("Upisi neki niz za kompresiju");
-        return;
-    }
-    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(false);
-    if (m_strRemaining.empty()) m_strRemaining = m_strInput;
-    GetDlgItem(IDC_INPUT).SetReadOnly(true);
-
-    // The press after the last phrase only reports the end.
-    if (m_bEnd) {
-        EndCoding();
-    } else {
-        CodeOnePhrase();
-    }
-    UpdateData(false);
+    PressDictionaryKorak(*this, [this] { CodeOnePhrase(); });
 }
 
 void CLZ78KDlg::CodeOnePhrase() {
@@ -46,15 +31,6 @@ void CLZ78KDlg::CodeOnePhrase() {
     // Line n-1 shows entry n; an empty match leaves the selection as it was.
     if (pair.index > 0) list.SetCurSel(pair.index - 1);
     m_strRemaining.erase(0, pair.phrase.size());
-}
-
-void CLZ78KDlg::EndCoding() {
-    toolkit::MessageBox("Kraj kompresije upisanog niza");
-    EndRun();
-    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(true);
-    GetDlgItem(IDC_INPUT).SetReadOnly(false);
-    m_strRemaining.clear();
-    GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 
 void CLZ78KDlg::OnObrisiTablicu() {

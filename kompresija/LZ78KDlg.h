@@ -38,5 +38,4 @@ private:
     void OnRijecnikClicked();
 
     void CodeOnePhrase();
-    void EndCoding();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DictionaryStepPress.h"
 #include "Format.h"
 #include "InitTableDlg.h"
 #include "MessageBox.h"
@@ -21,32 +22,7 @@ void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZWDlg::OnKorak() {
-    UpdateData(true);
-    m_nLength = static_cast<int>(m_strInput.size());
-    if (m_strInput.empty()) {
-        toolkit::MessageBox("Upisi neki niz za kompresiju");
-        return;
-    }
-    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(false);
-    if (m_strRemaining.empty()) m_strRemaining = m_strInput;
-    GetDlgItem(IDC_INPUT).SetReadOnly(true);
-    if (m_bEnd) {
-        EndCoding();
-    } else {
-        CodeOneStep();
-    }
-    UpdateData(false);
-}
-
-// The press after the last code: the dictionary, its list and the last
-// output stay to be looked at; a new string needs a new dialog.
-void CLZWDlg::EndCoding() {
-    toolkit::MessageBox("Kraj kompresije upisanog niza");
-    EndRun();
-    GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(true);
-    GetDlgItem(IDC_INPUT).SetReadOnly(false);
-    m_strRemaining.clear();
-    GetDlgItem(IDC_KORAK).EnableWindow(false);
+    PressDictionaryKorak(*this, [this] { CodeOneStep(); });
 }
 
 void CLZWDlg::CodeOneStep() {

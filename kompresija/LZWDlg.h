@@ -32,7 +32,6 @@ protected:
 
 private:
     void OnKorak();
-    void EndCoding();
     void CodeOneStep();
     void OnObrisiTablicu();
     void OnInicijalnaTablica();
