@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -113,7 +114,15 @@ int Control::GetCheck() const {
 }
 
 void Control::SetCheck(int check) {
-    if (auto* button = As<QAbstractButton>(m_widget)) button->setChecked(check != 0);
+    auto* button = As<QAbstractButton>(m_widget);
+    if (button == nullptr) return;
+    // An exclusive radio group keeps its checked button against the user;
+    // the program may still clear it.
+    QButtonGroup* group = button->group();
+    const bool reopen = group != nullptr && group->exclusive() && check == 0;
+    if (reopen) group->setExclusive(false);
+    button->setChecked(check != 0);
+    if (reopen) group->setExclusive(true);
 }
 
 int Control::AddString(const std::string& bytes) {
