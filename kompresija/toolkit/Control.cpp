@@ -3,6 +3,7 @@
 #include "CodePage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -41,7 +42,12 @@ void Control::SetWindowText(const std::string& bytes) {
         // the part next to whatever stands to its right.
         edit->setCursorPosition(edit->alignment() & Qt::AlignRight ? static_cast<int>(text.size()) : 0);
     } else if (auto* label = As<QLabel>(m_widget)) {
+        if (label->text() == text) return;
         label->setText(text);
+        // A label named by another keeps that name, so QLabel stays silent;
+        // assistive tools still learn of the value it now shows.
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
         button->setText(text);
     } else if (auto* group = As<QGroupBox>(m_widget)) {

@@ -30,14 +30,18 @@ namespace {
 // A static text. With the notify style it reports a left click. A value
 // static (one that a label names, showing the result of a step) carries the
 // naming label's text, so that assistive tools hear "Output: (0,0,a)" and not
-// only "Output"; it tells them when the value shown changes.
+// only "Output" (Control tells them when the text changes).
 class DialogLabel : public QLabel {
 public:
-    DialogLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick)) {}
+    // `caption`: the naming label's text for a value static, else empty.
+    DialogLabel(const QString& text, QWidget* parent, std::function<void()> onClick, QString caption)
+        : QLabel(parent), m_onClick(std::move(onClick)), m_caption(std::move(caption)) {
+        // Set here, not by QLabel's constructor: setting a text looks up the
+        // label's accessible interface, which must find a DialogLabel.
+        setText(text);
+    }
 
     bool IsValue() const { return !m_caption.isEmpty(); }
-    void SetCaption(const QString& caption) { m_caption = caption; }
     QString AccessibleText() const {
         if (!IsValue()) return accessibleName().isEmpty() ? text() : accessibleName();
         return text().isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text();
@@ -52,21 +56,9 @@ protected:
         QLabel::mouseReleaseEvent(event);
     }
 
-    // QLabel has no signal for a new text; a value is announced when it is
-    // painted, which is also when a sighted user first sees it. Several
-    // changes before one paint are announced once, with the last value.
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!IsValue() || text() == m_announced) return;
-        m_announced = text();
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-
 private:
     std::function<void()> m_onClick;
     QString m_caption;
-    QString m_announced;
 };
 
 // What assistive tools see of a value static: static text whose name is the
@@ -209,7 +201,6 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
             const QString caption = WithoutMnemonic(TextFromBytes(control->text));
             named->setAccessibleName(caption);
             static_cast<QLabel*>(widget)->setBuddy(named);
-            if (auto* value = dynamic_cast<DialogLabel*>(named)) value->SetCaption(caption);
         }
     }
     // A field or list that no label names is named after the dialog, the
@@ -257,7 +248,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     case ControlKind::Label: {
         std::function<void()> onClick;
         if (control.styles & style::Notify) onClick = [this, id] { m_owner.SendCommand(id); };
-        auto* label = new DialogLabel(text, this, std::move(onClick));
+        auto* label = new DialogLabel(text, this, std::move(onClick), CaptionOf(id));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(AlignmentOf(control.styles));
         return label;
@@ -308,6 +299,15 @@ QButtonGroup* DialogWindow::RadioGroup(std::size_t index) {
     return group;
 }
 
+// The text of the label that names control `id`, or an empty string.
+QString DialogWindow::CaptionOf(int id) const {
+    if (id == IDC_STATIC) return {};
+    for (const ControlTemplate& control : m_template.controls) {
+        if (control.kind == ControlKind::Label && control.labelFor == id) return WithoutMnemonic(TextFromBytes(control.text));
+    }
+    return {};
+}
+
 // Tab and Backtab walk the controls in template order. A radio group is one
 // stop: its checked button, or its first when none is checked.
 bool DialogWindow::focusNextPrevChild(bool next) {
@@ -333,17 +333,18 @@ bool DialogWindow::focusNextPrevChild(bool next) {
 
 bool DialogWindow::IsTabStop(std::size_t index) const {
     QWidget* widget = m_controls[index].second;
-    const auto takesTab = [](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(w->window());
-    };
-    if (!takesTab(widget)) return false;
+    const auto reachable = [](const QWidget* w) { return w->isEnabled() && w->isVisibleTo(w->window()); };
     auto* radio = qobject_cast<QRadioButton*>(widget);
-    if (radio == nullptr || radio->group() == nullptr) return true;
-    if (QAbstractButton* checked = radio->group()->checkedButton(); checked != nullptr && takesTab(checked)) {
+    if (radio == nullptr || radio->group() == nullptr) return (widget->focusPolicy() & Qt::TabFocus) && reachable(widget);
+    // Qt moves the tab-focus flag among a group's buttons as the focus
+    // moves; which one is the group's stop is decided here instead.
+    const auto takesFocus = [&](const QAbstractButton* b) { return b->focusPolicy() != Qt::NoFocus && reachable(b); };
+    if (!takesFocus(radio)) return false;
+    if (QAbstractButton* checked = radio->group()->checkedButton(); checked != nullptr && takesFocus(checked)) {
         return checked == radio;
     }
     for (QAbstractButton* member : radio->group()->buttons()) {
-        if (takesTab(member)) return member == radio;
+        if (takesFocus(member)) return member == radio;
     }
     return false;
 }
