@@ -9,6 +9,8 @@
 #
 #   lz78-road.sh PROGRAM SCREENSHOT.png
 set -u
+# Leaks of system libraries are not the program's (see lsan-system.supp).
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 program=$1
 screenshot=$2
 command -v xvfb-run >/dev/null || { echo "skipped: xvfb-run is not installed"; exit 77; }

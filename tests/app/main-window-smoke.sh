@@ -4,6 +4,8 @@
 # "Cancel" button, and checks that the program ended with status 0 and wrote
 # no sanitizer report to its standard error.
 set -u
+# Leaks of system libraries are not the program's (see lsan-system.supp).
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 program=$1
 for tool in xvfb-run xwininfo xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }

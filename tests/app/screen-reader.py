@@ -109,6 +109,9 @@ def main():
         "object:property-change:accessible-name")
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Leaks of system libraries are not the program's (see lsan-system.supp).
+    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
     env.pop("QT_QPA_PLATFORM", None)
     work = tempfile.mkdtemp()
     errors = tempfile.TemporaryFile(mode="w+")
