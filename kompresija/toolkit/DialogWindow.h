@@ -43,6 +43,7 @@ private:
     QWidget* MakeWidget(const ControlTemplate& control, std::size_t index);
     QButtonGroup* RadioGroup(std::size_t index);
     bool IsTabStop(std::size_t index) const;
+    QString CaptionOf(int id) const;
     void ClickDefaultButton();
 
     Dialog& m_owner;
