@@ -1,5 +1,6 @@
 #include "DatotekeDlg.h"
 
+#include "FileNameExchange.h"
 #include "FileOpen.h"
 #include "MessageBox.h"
 #include "Resource.h"
@@ -15,8 +16,9 @@ std::string CDatotekeDlg::FolderOf(const std::string& path) {
 }
 
 void CDatotekeDlg::DoDataExchange(toolkit::DataExchange& dx) {
-    DDX_Text(dx, IDC_IZLAZNI_DIREKTORIJ, m_izlazniDirektorij);
-    DDX_Text(dx, IDC_ULAZNA_DATOTEKA, m_ulaznaDatoteka);
+    // Names in the file system's encoding, as the file-open dialog gives them.
+    toolkit::DDX_FileName(dx, IDC_IZLAZNI_DIREKTORIJ, m_izlazniDirektorij);
+    toolkit::DDX_FileName(dx, IDC_ULAZNA_DATOTEKA, m_ulaznaDatoteka);
     DDX_Text(dx, IDC_VELICINA_PRETHODNOG, m_velicinaPrethodnog);
     DDX_Text(dx, IDC_VELICINA_BUFFERA, m_velicinaBuffera);
 }

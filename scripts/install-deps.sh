@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-dejavu-core xdotool imagemagick
+  dbus at-spi2-core python3-pyatspi
   zlib1g-dev gzip diffutils
   clang-14 libclang-rt-14-dev clang-tidy-14
 )

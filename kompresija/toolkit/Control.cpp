@@ -3,7 +3,9 @@
 #include "CodePage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +42,12 @@ void Control::SetWindowText(const std::string& bytes) {
         // the part next to whatever stands to its right.
         edit->setCursorPosition(edit->alignment() & Qt::AlignRight ? static_cast<int>(text.size()) : 0);
     } else if (auto* label = As<QLabel>(m_widget)) {
+        if (label->text() == text) return;
         label->setText(text);
+        // A label named by another keeps that name, so QLabel stays silent;
+        // assistive tools still learn of the value it now shows.
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
         button->setText(text);
     } else if (auto* group = As<QGroupBox>(m_widget)) {
@@ -113,7 +120,15 @@ int Control::GetCheck() const {
 }
 
 void Control::SetCheck(int check) {
-    if (auto* button = As<QAbstractButton>(m_widget)) button->setChecked(check != 0);
+    auto* button = As<QAbstractButton>(m_widget);
+    if (button == nullptr) return;
+    // An exclusive radio group keeps its checked button against the user;
+    // the program may still clear it.
+    QButtonGroup* group = button->group();
+    const bool reopen = group != nullptr && group->exclusive() && check == 0;
+    if (reopen) group->setExclusive(false);
+    button->setChecked(check != 0);
+    if (reopen) group->setExclusive(true);
 }
 
 int Control::AddString(const std::string& bytes) {

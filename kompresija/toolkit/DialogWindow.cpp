@@ -4,7 +4,10 @@
 #include "Dialog.h"
 #include "QtResources.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -24,15 +27,29 @@
 namespace toolkit {
 namespace {
 
-// A label that reports a left click, for statics with the notify style.
-class NotifyingLabel : public QLabel {
+// A static text. With the notify style it reports a left click. A value
+// static (one that a label names, showing the result of a step) carries the
+// naming label's text, so that assistive tools hear "Output: (0,0,a)" and not
+// only "Output" (Control tells them when the text changes).
+class DialogLabel : public QLabel {
 public:
-    NotifyingLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick)) {}
+    // `caption`: the naming label's text for a value static, else empty.
+    DialogLabel(const QString& text, QWidget* parent, std::function<void()> onClick, QString caption)
+        : QLabel(parent), m_onClick(std::move(onClick)), m_caption(std::move(caption)) {
+        // Set here, not by QLabel's constructor: setting a text looks up the
+        // label's accessible interface, which must find a DialogLabel.
+        setText(text);
+    }
+
+    bool IsValue() const { return !m_caption.isEmpty(); }
+    QString AccessibleText() const {
+        if (!IsValue()) return accessibleName().isEmpty() ? text() : accessibleName();
+        return text().isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text();
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
             m_onClick();
             return;
         }
@@ -41,6 +58,73 @@ protected:
 
 private:
     std::function<void()> m_onClick;
+    QString m_caption;
+};
+
+// What assistive tools see of a value static: static text whose name is the
+// naming label's text and the value.
+class ValueStaticAccessible : public QAccessibleWidget {
+public:
+    explicit ValueStaticAccessible(DialogLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const DialogLabel*>(widget())->AccessibleText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* ValueStaticFactory(const QString&, QObject* object) {
+    auto* label = dynamic_cast<DialogLabel*>(object);
+    return label != nullptr && label->IsValue() ? new ValueStaticAccessible(label) : nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ValueStaticFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// A radio button of a template group. The arrow keys move to the previous
+// (up, left) or next (down, right) button of the group, round at the ends,
+// and check it, as dialogs have always done; Qt would only move the focus,
+// by geometry and never round.
+class GroupRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = StepOf(*event);
+        if (step == 0 || group() == nullptr) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        const QList<QAbstractButton*> buttons = group()->buttons();
+        const auto count = buttons.size();
+        const auto self = buttons.indexOf(this);
+        for (qsizetype offset = 1; self >= 0 && offset < count; ++offset) {
+            QAbstractButton* next = buttons[((self + step * offset) % count + count) % count];
+            if (!next->isEnabled() || next->isHidden()) continue;
+            next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            next->click();
+            break;
+        }
+        event->accept();
+    }
+
+private:
+    static int StepOf(const QKeyEvent& event) {
+        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+        switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: return -1;
+        case Qt::Key_Down:
+        case Qt::Key_Right: return 1;
+        default: return 0;
+        }
+    }
 };
 
 // An edit field that keeps its selection when the focus moves away.
@@ -90,6 +174,7 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
       m_template(dialogTemplate) {
     // The template's face name is that of another platform; the dialog takes
     // the desktop's own font and counts its units in it.
+    InstallAccessibleFactoryOnce();
     const BaseUnits units = BaseUnitsOf(font());
     setWindowTitle(TextFromBytes(dialogTemplate.caption));
     setFixedSize(PixelsFromDialogUnits({0, 0, dialogTemplate.cx, dialogTemplate.cy}, units).size());
@@ -113,9 +198,16 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
     for (const auto& [control, widget] : m_controls) {
         if (control->kind != ControlKind::Label || control->labelFor == IDC_STATIC) continue;
         if (QWidget* named = ControlWidget(control->labelFor)) {
-            named->setAccessibleName(WithoutMnemonic(TextFromBytes(control->text)));
+            const QString caption = WithoutMnemonic(TextFromBytes(control->text));
+            named->setAccessibleName(caption);
             static_cast<QLabel*>(widget)->setBuddy(named);
         }
+    }
+    // A field or list that no label names is named after the dialog, the
+    // one text that says what it holds.
+    for (const auto& [control, widget] : m_controls) {
+        const bool field = control->kind == ControlKind::Edit || control->kind == ControlKind::ListBox;
+        if (field && widget->accessibleName().isEmpty()) widget->setAccessibleName(windowTitle());
     }
     // A shortcut, so that a focused button does not take the space for itself.
     auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
@@ -142,9 +234,9 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         return box;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(text, this);
-        radio->setAutoExclusive(false);
-        ConnectRadio(radio, index);
+        auto* radio = new GroupRadioButton(text, this);
+        RadioGroup(index)->addButton(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, id] { m_owner.SendCommand(id); });
         return radio;
     }
     case ControlKind::GroupBox: {
@@ -154,9 +246,9 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         return group;
     }
     case ControlKind::Label: {
-        QLabel* label = (control.styles & style::Notify)
-                            ? new NotifyingLabel(text, this, [this, id] { m_owner.SendCommand(id); })
-                            : new QLabel(text, this);
+        std::function<void()> onClick;
+        if (control.styles & style::Notify) onClick = [this, id] { m_owner.SendCommand(id); };
+        auto* label = new DialogLabel(text, this, std::move(onClick), CaptionOf(id));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(AlignmentOf(control.styles));
         return label;
@@ -196,19 +288,65 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     return new QWidget(this);
 }
 
-// An automatic radio button: a click checks it and clears the other radio
-// buttons of its group; clicking a checked one leaves it checked.
-void DialogWindow::ConnectRadio(QWidget* radio, std::size_t index) {
-    auto* button = static_cast<QRadioButton*>(radio);
-    const int id = m_template.controls[index].id;
-    connect(button, &QRadioButton::clicked, this, [this, button, index, id] {
-        button->setChecked(true);
-        for (std::size_t other = 0; other < m_controls.size(); ++other) {
-            if (other == index || m_groupOf[other] != m_groupOf[index]) continue;
-            if (auto* radioButton = qobject_cast<QRadioButton*>(m_controls[other].second)) radioButton->setChecked(false);
-        }
-        m_owner.SendCommand(id);
-    });
+// The radio buttons of one template group share an exclusive button group:
+// whether checked by a click, a key or an assistive tool, one of them at
+// most is checked, and the checked one stays checked until another is.
+// Being automatically exclusive too, they are radio buttons to assistive
+// tools (Qt reports a checkable button that is not as a check box).
+QButtonGroup* DialogWindow::RadioGroup(std::size_t index) {
+    auto& group = m_radioGroups[m_groupOf[index]];
+    if (group == nullptr) group = new QButtonGroup(this);
+    return group;
+}
+
+// The text of the label that names control `id`, or an empty string.
+QString DialogWindow::CaptionOf(int id) const {
+    if (id == IDC_STATIC) return {};
+    for (const ControlTemplate& control : m_template.controls) {
+        if (control.kind == ControlKind::Label && control.labelFor == id) return WithoutMnemonic(TextFromBytes(control.text));
+    }
+    return {};
+}
+
+// Tab and Backtab walk the controls in template order. A radio group is one
+// stop: its checked button, or its first when none is checked.
+bool DialogWindow::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    std::size_t at = m_controls.size();
+    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+        QWidget* widget = m_controls[index].second;
+        if (widget == current || (current != nullptr && widget->isAncestorOf(current))) at = index;
+    }
+    if (at == m_controls.size()) return QDialog::focusNextPrevChild(next);
+
+    const auto count = static_cast<std::ptrdiff_t>(m_controls.size());
+    const std::ptrdiff_t step = next ? 1 : -1;
+    for (std::ptrdiff_t offset = 1; offset <= count; ++offset) {
+        const auto index = static_cast<std::size_t>(((static_cast<std::ptrdiff_t>(at) + step * offset) % count + count) % count);
+        QWidget* candidate = m_controls[index].second;
+        if (!IsTabStop(index)) continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool DialogWindow::IsTabStop(std::size_t index) const {
+    QWidget* widget = m_controls[index].second;
+    const auto reachable = [](const QWidget* w) { return w->isEnabled() && w->isVisibleTo(w->window()); };
+    auto* radio = qobject_cast<QRadioButton*>(widget);
+    if (radio == nullptr || radio->group() == nullptr) return (widget->focusPolicy() & Qt::TabFocus) && reachable(widget);
+    // Qt moves the tab-focus flag among a group's buttons as the focus
+    // moves; which one is the group's stop is decided here instead.
+    const auto takesFocus = [&](const QAbstractButton* b) { return b->focusPolicy() != Qt::NoFocus && reachable(b); };
+    if (!takesFocus(radio)) return false;
+    if (QAbstractButton* checked = radio->group()->checkedButton(); checked != nullptr && takesFocus(checked)) {
+        return checked == radio;
+    }
+    for (QAbstractButton* member : radio->group()->buttons()) {
+        if (takesFocus(member)) return member == radio;
+    }
+    return false;
 }
 
 QWidget* DialogWindow::ControlWidget(int id) const {

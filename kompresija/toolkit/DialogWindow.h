@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+class QButtonGroup;
 class QMenu;
 
 namespace toolkit {
@@ -32,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 public:
     // Qt's own ways of cancelling end here, so that they follow id 2.
@@ -39,13 +41,16 @@ public:
 
 private:
     QWidget* MakeWidget(const ControlTemplate& control, std::size_t index);
-    void ConnectRadio(QWidget* radio, std::size_t index);
+    QButtonGroup* RadioGroup(std::size_t index);
+    bool IsTabStop(std::size_t index) const;
+    QString CaptionOf(int id) const;
     void ClickDefaultButton();
 
     Dialog& m_owner;
     const DialogTemplate& m_template;
     std::vector<std::pair<const ControlTemplate*, QWidget*>> m_controls;
     std::vector<int> m_groupOf;  // radio group number of each control
+    std::map<int, QButtonGroup*> m_radioGroups;  // by group number; owned by the window
     std::map<int, QWidget*> m_byId;
     QWidget* m_defaultButton = nullptr;
     bool m_ending = false;

@@ -1,6 +1,7 @@
 #include "QtSeams.h"
 
 #include "CodePage.h"
+#include "FileNameExchange.h"
 #include "FileOpen.h"
 #include "MessageBox.h"
 #include "Trace.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringDecoder>
 
 namespace toolkit {
 
@@ -21,6 +23,13 @@ Q_LOGGING_CATEGORY(razivuvuduTrace, "razivuvudu.trace", QtInfoMsg)
 Q_LOGGING_CATEGORY(razivuvuduTrace, "razivuvudu.trace", QtDebugMsg)
 #endif
 
+QString MessageTextFromBytes(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError()) return TextFromBytes(bytes);
+    return TextFromFileName(bytes);
+}
+
 namespace {
 
 QWidget* ActiveOwner() {
@@ -30,8 +39,8 @@ QWidget* ActiveOwner() {
 
 void ShowMessageBox(const MessageBoxCall& call) {
     QMessageBox box(ActiveOwner());
-    box.setWindowTitle(TextFromBytes(call.caption));
-    box.setText(TextFromBytes(call.text));
+    box.setWindowTitle(MessageTextFromBytes(call.caption));
+    box.setText(MessageTextFromBytes(call.text));
     box.setTextFormat(Qt::PlainText);
     box.setStandardButtons(QMessageBox::Ok);
     switch (call.icon) {

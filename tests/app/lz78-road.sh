@@ -3,11 +3,14 @@
 # on a virtual X display, driven from outside with the keyboard: LZ78,
 # "EditBox" and both outputs in the main dialog, "Razivuvudu", the text typed
 # into the step dialog, "Korak" until the end is reported, then everything
-# closed. Takes a screenshot at the end of the coding and checks the two files
-# the program wrote into its current directory.
+# closed as a user closes it. Takes a screenshot at the end of the coding and
+# checks the two files the program wrote into its current directory, its exit
+# status and that its standard error holds no sanitizer report.
 #
 #   lz78-road.sh PROGRAM SCREENSHOT.png
 set -u
+# Leaks of system libraries are not the program's (see lsan-system.supp).
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 program=$1
 screenshot=$2
 command -v xvfb-run >/dev/null || { echo "skipped: xvfb-run is not installed"; exit 77; }
@@ -25,7 +28,7 @@ cd "$work" || exit 1
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
   set -u
-  program=$1 screenshot=$2
+  program=$1 screenshot=$2 errors=$3
   press() { xdotool key "$@"; sleep 0.2; }
   # Waits until exactly $2 visible windows carry the title $1.
   await() {
@@ -38,7 +41,7 @@ xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
     return 1
   }
 
-  env -u QT_QPA_PLATFORM "$program" &
+  env -u QT_QPA_PLATFORM "$program" 2>"$errors" &
   pid=$!
   trap "kill $pid 2>/dev/null" EXIT
   await Razivuvudu 1 || exit 1
@@ -46,10 +49,11 @@ xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
   main=$(xdotool search --onlyvisible --name "^Razivuvudu\$")
   xdotool windowmove "$main" 10 40
 
-  # The focus starts on "LZ77"; Tab walks the template order.
-  press Tab; press space            # LZ78
-  press Tab; press Tab; press space # EditBox
-  press Tab; press Tab; press space # Stvaranje kompresirane datoteke
+  # The focus starts on "LZ77". A radio group is one tab stop, and the
+  # arrow keys move and check within it.
+  press Down                        # LZ78
+  press Tab; press space            # EditBox, the first of its group
+  press Tab; press space            # Stvaranje kompresirane datoteke
   press Tab; press space            # Ispis outputa razumljivo u text datoteku
   press Return                      # the default button "Razivuvudu"
   await "LZ78 Razivuvudu" 1 || exit 1
@@ -76,12 +80,23 @@ xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
   xdotool windowfocus --sync "$main"
   press Escape                      # closes the main dialog, which ends the program
   for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; exit 0; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      trap - EXIT
+      wait "$pid"
+      status=$?
+      [ $status -eq 0 ] || echo "the program ended with status $status"
+      exit $status
+    fi
     sleep 0.1
   done
   echo "the program is still running after its main dialog was closed"
   exit 1
-' road "$program" "$screenshot" < /dev/null || exit 1
+' road "$program" "$screenshot" "$work/stderr.txt" < /dev/null
+road_status=$?
+if grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:" "$work/stderr.txt"; then
+  echo "sanitizer report in the program's standard error:"; cat "$work/stderr.txt"; exit 1
+fi
+[ $road_status -eq 0 ] || { echo "standard error of the program:"; cat "$work/stderr.txt"; exit 1; }
 
 # abrakadabra codes as (0,a) (0,b) (0,r) (1,k) (1,d) (1,b) (3,a).
 expected_trace=$'0  a \n0  b \n0  r \n1  k \n1  d \n1  b \n3  a \n'

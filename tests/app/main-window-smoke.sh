@@ -1,31 +1,57 @@
 #!/usr/bin/env bash
 # Starts the program under xvfb-run, waits until a window titled
-# "Razivuvudu" is on the display, then ends the program.
+# "Razivuvudu" is on the display, then closes it as a user would, with its
+# "Cancel" button, and checks that the program ended with status 0 and wrote
+# no sanitizer report to its standard error.
 set -u
+# Leaks of system libraries are not the program's (see lsan-system.supp).
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 program=$1
-for tool in xvfb-run xwininfo; do
+for tool in xvfb-run xwininfo xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
 # shellcheck disable=SC2016
-exec xvfb-run -a bash -c '
-  program=$1
-  env -u QT_QPA_PLATFORM "$program" &
+xvfb-run -a bash -c '
+  program=$1 errors=$2
+  env -u QT_QPA_PLATFORM "$program" 2>"$errors" &
   pid=$!
+  trap "kill $pid 2>/dev/null" EXIT
+  up=0
   for _ in $(seq 1 100); do
-    if xwininfo -root -tree | grep -q "\"Razivuvudu\""; then
-      echo "main window is up"
-      kill "$pid"
-      wait "$pid" 2>/dev/null
-      exit 0
-    fi
+    if xwininfo -root -tree | grep -q "\"Razivuvudu\""; then up=1; break; fi
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "the program ended before its window appeared"
       exit 1
     fi
     sleep 0.2
   done
-  echo "no window titled Razivuvudu within 20 seconds"
-  kill "$pid"
+  [ $up -eq 1 ] || { echo "no window titled Razivuvudu within 20 seconds"; exit 1; }
+  echo "main window is up"
+  # No window manager here: give the window the focus, then walk to
+  # "Cancel" (the last control) with Shift+Tab from the first and press it.
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^Razivuvudu\$" | head -1)"
+  sleep 0.2
+  xdotool key shift+Tab; sleep 0.2
+  xdotool key space
+  for _ in $(seq 1 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      trap - EXIT
+      wait "$pid"
+      status=$?
+      [ $status -eq 0 ] || echo "the program ended with status $status"
+      exit $status
+    fi
+    sleep 0.1
+  done
+  echo "the program is still running after \"Cancel\""
   exit 1
-' smoke "$program"
+' smoke "$program" "$errors" < /dev/null
+status=$?
+if grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:" "$errors"; then
+  echo "sanitizer report in the program's standard error:"; cat "$errors"; exit 1
+fi
+[ $status -eq 0 ] || { echo "standard error of the program:"; cat "$errors"; exit 1; }
+echo "closed with \"Cancel\", status 0"

@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""What a screen reader finds in Razivuvudu, read over AT-SPI the way Orca
+reads it: the roles and names of the main dialog's controls, the toggle
+action keeping a radio group exclusive, and the value static of the LZ78
+step dialog naming and announcing its value. Runs inside dbus-run-session
+and xvfb-run (see tests/app/CMakeLists.txt); exits with 77 when there is no
+accessibility bus to talk to.
+
+    screen-reader.py PROGRAM
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print(f"skipped: {error} (python3-pyatspi)")
+    sys.exit(SKIP)
+
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(find, what, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        pump(0.1)
+    raise SystemExit(f"FAIL: {what} did not appear within {seconds:.0f} seconds")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Razivuvudu":
+            return app
+    return None
+
+
+def dialog_titled(app, title):
+    for child in app:
+        if child is not None and child.getRole() == pyatspi.ROLE_DIALOG and child.name == title:
+            return child
+    return None
+
+
+def control(dialog, number):
+    for node in descendants(dialog):
+        if node.description == f"id {number}":
+            return node
+    return None
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def do(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, f"{node.name!r} offers {action!r}; it offers {names}")
+    if action in names:
+        actions.doAction(names.index(action))
+    pump(0.3)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    try:
+        pyatspi.Registry.getDesktop(0).childCount  # starts the accessibility bus
+    except Exception as error:  # pylint: disable=broad-except
+        print(f"skipped: no accessibility bus ({error})")
+        sys.exit(SKIP)
+
+    names = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: names.append((event.source.description, event.source.name)),
+        "object:property-change:accessible-name")
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Leaks of system libraries are not the program's (see lsan-system.supp).
+    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
+    env.pop("QT_QPA_PLATFORM", None)
+    work = tempfile.mkdtemp()
+    errors = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen([program], cwd=work, env=env, stderr=errors)
+    try:
+        app = wait_for(application, "the program on the accessibility bus")
+        main_dialog = wait_for(lambda: dialog_titled(app, "Razivuvudu"), "the main dialog")
+
+        radios = {1002: "LZ77", 1004: "LZ78", 1005: "LZW", 1006: "EditBox", 1007: "Ulazna datoteka"}
+        for number, name in radios.items():
+            node = control(main_dialog, number)
+            check(node is not None and node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name == name,
+                  f"{number} is the radio button {name!r}")
+        for number in (1009, 1003):
+            node = control(main_dialog, number)
+            check(node is not None and node.getRole() == pyatspi.ROLE_CHECK_BOX, f"{number} is a check box")
+        check(not any(checked(control(main_dialog, n)) for n in radios), "nothing is checked at the start")
+
+        methods = [control(main_dialog, n) for n in (1002, 1004, 1005)]
+        for chosen, again in ((1, False), (2, False), (2, True)):
+            do(methods[chosen], "Toggle")
+            states = [checked(node) for node in methods]
+            check(states == [i == chosen for i in range(3)],
+                  f"after toggling {methods[chosen].name}{' again' if again else ''}: checked {states}")
+
+        # LZ78 on a typed text: the step dialog and its value static.
+        do(methods[1], "Toggle")
+        do(control(main_dialog, 1006), "Toggle")
+        do(control(main_dialog, 1008), "Press")
+        step = wait_for(lambda: dialog_titled(app, "LZ78 Razivuvudu"), "the LZ78 step dialog")
+        text = control(step, 1010)
+        check(text is not None and text.name == "Niz za Kompresiju", "1010 is named by its label")
+        text.queryEditableText().setTextContents("abrakadabra")
+        for number in (1011, 1012, 1015):
+            node = control(step, number)
+            check(node is not None and node.name, f"{number} of the step dialog has a name")
+        output = control(step, 1015)
+        do(control(step, 1016), "Press")
+        wait_for(lambda: output if output.name.startswith("Output: ") else None, "a value in the name of 1015", 5)
+        pump(0.3)
+        check(("id 1015", output.name) in names, f"the change to {output.name!r} was announced; heard {names}")
+        print(f"1015 reads {output.name!r}")
+
+        do(control(step, 2), "Press")
+        wait_for(lambda: None if dialog_titled(app, "LZ78 Razivuvudu") else True, "the step dialog closing", 5)
+        do(control(main_dialog, 2), "Press")
+        status = process.wait(timeout=10)
+        check(status == 0, f"the program ended with status {status}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    errors.seek(0)
+    report = errors.read()
+    if SANITIZER.search(report):
+        check(False, "sanitizer report in the program's standard error:\n" + report)
+    if failures:
+        sys.exit(1)
+    print("screen reader sees radio buttons, names and values")
+
+
+if __name__ == "__main__":
+    main()
