@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils fonts-dejavu-core xdotool imagemagick
   zlib1g-dev gzip diffutils
   clang-14 libclang-rt-14-dev
+  dpkg-dev lintian appstream desktop-file-utils man-db groff-base librsvg2-bin
 )
 
 missing=()
