@@ -93,10 +93,14 @@ fi
 dpkg-deb -c "$deb" >"$scratch/contents" || { echo "FAIL: dpkg-deb -c"; exit 1; }
 # Lines: mode owner/group size date time ./path
 awk '{ sub(/^\.\//, "", $6); print $1, $2, $6 }' "$scratch/contents" >"$scratch/listing"
+missing=0
 for path in "${expected[@]}"; do
-  grep -q " $path\$" "$scratch/listing" || fail "$path is not in the package"
+  awk -v path="$path" '$3 == path { found = 1 } END { exit !found }' "$scratch/listing" && continue
+  fail "$path is not in the package"
+  missing=$((missing + 1))
 done
-pass "the package holds all ${#expected[@]} files it promises"
+[ $missing -eq 0 ] && pass "the package holds all ${#expected[@]} files it promises"
+failures_before=$failures
 while read -r mode owner path; do
   case $path in
     */) wanted=drwxr-xr-x ;;
@@ -106,7 +110,7 @@ while read -r mode owner path; do
   [ "$mode" = "$wanted" ] || fail "$path has mode $mode, expected $wanted"
   [ "$owner" = root/root ] || fail "$path belongs to $owner"
 done <"$scratch/listing"
-pass "modes and owners of $(wc -l <"$scratch/listing") entries checked"
+[ $failures -eq "$failures_before" ] && pass "modes and owners of all $(wc -l <"$scratch/listing") entries"
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
@@ -122,12 +126,13 @@ head -n 1 "$root/usr/share/doc/razivuvudu/copyright" | grep -q '^Format: https:/
   fail "copyright is not in Debian's machine-readable format"
 
 # Stripped binaries without a run path.
+failures_before=$failures
 for program in "$bin"/*; do
   name=$(basename "$program")
   readelf -S "$program" | grep -q '\.symtab' && fail "$name is not stripped"
   readelf -d "$program" 2>/dev/null | grep -Eq 'R(UN)?PATH' && fail "$name carries a run path"
 done
-pass "binaries stripped, no run path"
+[ $failures -eq "$failures_before" ] && pass "binaries stripped, no run path"
 
 # --- The console programs, from the unpacked package.
 work="$scratch/work"
@@ -182,9 +187,9 @@ EOF
   [ ! -e refused.out ] || fail "zix -d of a text file left an output file"
   # Every option of its usage is in its manual page.
   if "$bin/zix" --help >zix-help.log 2>&1; then
-    for option in $(grep -oE '(^|[[ |])--?[a-z]+' zix-help.log | grep -oE -- '--?[a-z]+' | sort -u); do
+    while read -r option; do
       grep -qF -- "${option//-/\\-}" "$source/docs/man/zix.1" || fail "zix --help names $option, zix.1 does not"
-    done
+    done < <(grep -oE '(^|[[ |])--?[a-z]+' zix-help.log | grep -oE -- '--?[a-z]+' | sort -u)
     pass "the options of zix --help are in zix.1"
   else
     fail "zix --help"
@@ -227,8 +232,12 @@ if [ "$with_gui" = 1 ]; then
   status=$?
   if [ $status -eq 0 ]; then pass "Razivuvudu opened and closed with exit status 0"; else cat gui.log; fail "Razivuvudu (status $status)"; fi
 
-  output=$(desktop-file-validate "$root/usr/share/applications/razivuvudu.desktop" 2>&1)
-  if [ $? -eq 0 ] && [ -z "$output" ]; then pass "desktop-file-validate"; else echo "$output"; fail "desktop-file-validate"; fi
+  if output=$(desktop-file-validate "$root/usr/share/applications/razivuvudu.desktop" 2>&1) && [ -z "$output" ]; then
+    pass "desktop-file-validate"
+  else
+    echo "$output"
+    fail "desktop-file-validate"
+  fi
   if appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >appstream.log 2>&1; then
     pass "appstreamcli validate"
   else
