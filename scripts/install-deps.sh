@@ -12,6 +12,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   zlib1g-dev gzip diffutils
   clang-14 libclang-rt-14-dev clang-tidy-14
+  dpkg-dev lintian appstream desktop-file-utils man-db groff-base librsvg2-bin
 )
 
 missing=()

@@ -1,6 +1,10 @@
 // Draws the program's icon: a sheet of text squeezed between two arrows, on a
-// blue tile. Run once to (re)make razivuvudu.png:
+// blue tile. The design is laid out on a 256-pixel grid and scaled to the size
+// asked for, so that every size is drawn afresh instead of shrunk from the
+// largest. razivuvudu.svg repeats the same shapes by hand. Run once per size
+// to (re)make the PNGs:
 //   razivuvudu_draw_icon kompresija/resources/razivuvudu.png
+//   razivuvudu_draw_icon kompresija/resources/icons/razivuvudu-48.png 48
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +13,7 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,24 +40,27 @@ void DrawArrow(QPainter& painter, qreal tipX, qreal centreY, qreal direction) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: razivuvudu_draw_icon output.png\n");
+    const int gridSize = 256;
+    int pixels = gridSize;
+    if (argc == 3) pixels = std::atoi(argv[2]);
+    if ((argc != 2 && argc != 3) || pixels < 16 || pixels > 1024) {
+        std::fprintf(stderr, "usage: razivuvudu_draw_icon output.png [size, 16 to 1024, default 256]\n");
         return 1;
     }
     QGuiApplication app(argc, argv);
-    const int size = 256;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(pixels) / gridSize, qreal(pixels) / gridSize);
 
-    QLinearGradient tile(0, 0, 0, size);
+    QLinearGradient tile(0, 0, 0, gridSize);
     tile.setColorAt(0, QColor(0x3b, 0x82, 0xd6));
     tile.setColorAt(1, QColor(0x1c, 0x4e, 0x8f));
     painter.setPen(Qt::NoPen);
     painter.setBrush(tile);
-    painter.drawRoundedRect(QRectF(8, 8, size - 16, size - 16), 44, 44);
+    painter.drawRoundedRect(QRectF(8, 8, gridSize - 16, gridSize - 16), 44, 44);
 
     // The sheet, narrower than the tile: the data after squeezing.
     const QRectF sheet(86, 52, 84, 152);
@@ -66,8 +74,8 @@ int main(int argc, char** argv) {
         painter.drawLine(QPointF(sheet.left() + 16, y), QPointF(right, y));
     }
 
-    DrawArrow(painter, sheet.left() - 6, size / 2.0, +1);
-    DrawArrow(painter, sheet.right() + 6, size / 2.0, -1);
+    DrawArrow(painter, sheet.left() - 6, gridSize / 2.0, +1);
+    DrawArrow(painter, sheet.right() + 6, gridSize / 2.0, -1);
     painter.end();
 
     if (!image.save(argv[1], "PNG")) {
