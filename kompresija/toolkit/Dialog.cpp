@@ -4,12 +4,12 @@
 #include "DialogState.h"
 #include "DialogTemplate.h"
 #include "Format.h"
+#include "LineField.h"
 #include "MessageBox.h"
 #include "QtResources.h"
 #include "Trace.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <cerrno>
@@ -170,7 +170,7 @@ void Dialog::FocusFirstControl() {
     for (const auto& [control, widget] : m_dialogState->window->Controls()) {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
             widget->setFocus(Qt::TabFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+            if (auto* field = qobject_cast<LineField*>(widget)) field->SelectAll();
             return;
         }
     }
