@@ -12,7 +12,9 @@ void CInitTableDlg::OnPregledaj() {
     toolkit::Control list = GetDlgItem(IDC_TABLE);
     for (int byte = 0; byte < LZWCoder::kInitialTableSize; ++byte) {
         const std::string entry(1, static_cast<char>(byte));
-        // "%s" ends at the zero byte, so entry 0 shows no character at all.
-        list.AddString(toolkit::Format("%d      %s", byte, entry.c_str()));
+        // "%s" ends at the zero byte, so entry 0 shows no character at all;
+        // the blank of entry 32 is drawn so that it can be seen.
+        const std::string number = toolkit::Format("%d      ", byte);
+        list.AddString(number + entry.c_str(), number.size());
     }
 }

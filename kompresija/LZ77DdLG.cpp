@@ -12,7 +12,7 @@ void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
 
 void CLZ77DdLG::OnKorak() {
     const DecodeResult result = Step();
-    ShowDecodeResult(*this, result);
+    ShowDecodeResult(*this, result, {IDC_GENERATED});
     if (result.ended) Finish();
 }
 

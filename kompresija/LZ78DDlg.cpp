@@ -13,7 +13,7 @@ void CLZ78DDlg::DoDataExchange(toolkit::DataExchange& dx) {
 void CLZ78DDlg::OnKorak() {
     // Only ever members into controls: text typed into the generated field is replaced.
     const DecodeResult result = Step();
-    ShowDecodeResult(*this, result, IDC_DICTIONARY);
+    ShowDecodeResult(*this, result, {IDC_GENERATED, IDC_DICTIONARY});
     if (result.ended) GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 

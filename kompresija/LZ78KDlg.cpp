@@ -27,7 +27,9 @@ void CLZ78KDlg::CodeOnePhrase() {
     m_strOutput = toolkit::Format("%d  %c", pair.index, pair.character);
 
     toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
-    list.AddString(toolkit::Format("%d             %s", list.GetCount() + 1, pair.phrase.c_str()));
+    // The phrase's blanks are drawn so that they can be seen.
+    const std::string number = toolkit::Format("%d             ", list.GetCount() + 1);
+    list.AddString(number + pair.phrase.c_str(), number.size());
     // Line n-1 shows entry n; an empty match leaves the selection as it was.
     if (pair.index > 0) list.SetCurSel(pair.index - 1);
     m_strRemaining.erase(0, pair.phrase.size());

@@ -17,7 +17,7 @@ void CLZWDDlg::DoDataExchange(toolkit::DataExchange& dx) {
 void CLZWDDlg::OnKorak() {
     if (m_bEnd) return;
     const DecodeResult result = Step();
-    ShowDecodeResult(*this, result, IDC_TABLE);
+    ShowDecodeResult(*this, result, {IDC_GENERATED, IDC_TABLE});
     if (result.ended) GetDlgItem(IDC_KORAK).EnableWindow(false);
 }
 

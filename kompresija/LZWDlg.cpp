@@ -30,7 +30,9 @@ void CLZWDlg::CodeOneStep() {
     m_strOutput = toolkit::Format("\t%d   ", step.code);
     const int entryCode = m_dictionary.Size() - 1;
     toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
-    list.AddString(toolkit::Format("%d             %s", entryCode, m_dictionary[entryCode].c_str()));
+    // The entry's blanks are drawn so that they can be seen.
+    const std::string number = toolkit::Format("%d             ", entryCode);
+    list.AddString(number + m_dictionary[entryCode].c_str(), number.size());
     // Highlights the entry whose code was just produced; the list's line k
     // shows entry 256 + k.
     if (step.code >= kInitialTableSize) list.SetCurSel(step.code - kInitialTableSize);

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  xvfb xauth x11-utils fonts-dejavu-core xdotool imagemagick
+  xvfb xauth x11-utils fonts-dejavu-core fonts-freefont-ttf xdotool imagemagick
   dbus at-spi2-core python3-pyatspi
   zlib1g-dev gzip diffutils
   clang-14 libclang-rt-14-dev clang-tidy-14

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "CodePage.h"
+#include "LineField.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -9,7 +10,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
@@ -21,6 +21,9 @@ template <class Widget>
 Widget* As(QWidget* widget) {
     return qobject_cast<Widget*>(widget);
 }
+
+// The bytes a list line holds; the line shows them through ScreenTextFromBytes.
+constexpr int kBytesRole = Qt::UserRole;
 
 }  // namespace
 
@@ -35,13 +38,13 @@ void Control::SetFocus() {
 }
 
 void Control::SetWindowText(const std::string& bytes) {
-    const QString text = TextFromBytes(bytes);
-    if (auto* edit = As<QLineEdit>(m_widget)) {
-        edit->setText(text);
+    if (auto* field = As<LineField>(m_widget)) {
+        if (!field->SetBytes(bytes)) return;
         // Show the start of a long text; a right-aligned field shows its end,
         // the part next to whatever stands to its right.
-        edit->setCursorPosition(edit->alignment() & Qt::AlignRight ? static_cast<int>(text.size()) : 0);
+        if (field->Alignment() & Qt::AlignRight) field->SetCursorPosition(static_cast<int>(field->Text().size()));
     } else if (auto* label = As<QLabel>(m_widget)) {
+        const QString text = ScreenTextFromBytes(bytes);
         if (label->text() == text) return;
         label->setText(text);
         // A label named by another keeps that name, so QLabel stays silent;
@@ -49,69 +52,71 @@ void Control::SetWindowText(const std::string& bytes) {
         QAccessibleEvent changed(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
-        button->setText(text);
+        button->setText(TextFromBytes(bytes));
     } else if (auto* group = As<QGroupBox>(m_widget)) {
-        group->setTitle(text);
+        group->setTitle(TextFromBytes(bytes));
     }
 }
 
 std::string Control::GetWindowText() const {
-    if (auto* edit = As<QLineEdit>(m_widget)) return BytesFromText(edit->text());
+    if (auto* field = As<LineField>(m_widget)) return field->Bytes();
     if (auto* label = As<QLabel>(m_widget)) return BytesFromText(label->text());
     if (auto* button = As<QAbstractButton>(m_widget)) return BytesFromText(button->text());
     if (auto* group = As<QGroupBox>(m_widget)) return BytesFromText(group->title());
     return {};
 }
 
+void Control::AppendText(const std::string& bytes) {
+    if (auto* field = As<LineField>(m_widget)) field->AppendBytes(bytes);
+}
+
+void Control::ShowEnd() {
+    if (auto* field = As<LineField>(m_widget)) field->SetCursorPosition(static_cast<int>(field->Text().size()));
+}
+
 void Control::SetReadOnly(bool readOnly) {
-    auto* edit = As<QLineEdit>(m_widget);
-    if (edit == nullptr) return;
-    edit->setReadOnly(readOnly);
+    auto* field = As<LineField>(m_widget);
+    if (field == nullptr) return;
+    field->SetReadOnly(readOnly);
     // A read-only field wears the dialog's face colour, so that it looks
     // different from one that takes typing.
-    QPalette palette = edit->palette();
-    const QPalette standard = QApplication::palette(edit);
+    QPalette palette = field->palette();
+    const QPalette standard = QApplication::palette(field);
     palette.setColor(QPalette::Base, readOnly ? standard.color(QPalette::Window) : standard.color(QPalette::Base));
-    edit->setPalette(palette);
+    field->setPalette(palette);
 }
 
 bool Control::IsReadOnly() const {
-    auto* edit = As<QLineEdit>(m_widget);
-    return edit != nullptr && edit->isReadOnly();
+    auto* field = As<LineField>(m_widget);
+    return field != nullptr && field->IsReadOnly();
 }
 
 void Control::SetSel(int start, int end) {
-    auto* edit = As<QLineEdit>(m_widget);
-    if (edit == nullptr) return;
+    auto* field = As<LineField>(m_widget);
+    if (field == nullptr) return;
     if (start < 0) {
-        edit->deselect();
+        field->Deselect();
         return;
     }
-    const int length = static_cast<int>(edit->text().size());
+    const int length = static_cast<int>(field->Text().size());
     if (end < 0) end = length;
     if (start > end) std::swap(start, end);
     start = std::min(start, length);
     end = std::min(end, length);
-    // An edit scrolls only as far as needed to show its cursor, and only
-    // when it paints. Paint once with the cursor at the end of the text, so
-    // the view starts from the text's end, then put the cursor at the start
-    // of the selection: a selection that fits the field is then wholly seen,
+    // Scroll the view to the text's end first, then put the cursor at the
+    // start of the selection: the view moves only as far as the cursor
+    // needs, so a selection that fits the field is then wholly seen,
     // wherever it lies in the text and whatever was shown before.
-    edit->setCursorPosition(length);
-    if (edit->isVisible()) edit->repaint();
-    edit->setSelection(end, start - end);
+    field->SetCursorPosition(length);
+    field->Select(end, start);
 }
 
 void Control::GetSel(int& start, int& end) const {
     start = end = 0;
-    auto* edit = As<QLineEdit>(m_widget);
-    if (edit == nullptr) return;
-    if (edit->hasSelectedText()) {
-        start = edit->selectionStart();
-        end = edit->selectionEnd();
-    } else {
-        start = end = edit->cursorPosition();
-    }
+    auto* field = As<LineField>(m_widget);
+    if (field == nullptr) return;
+    start = field->SelectionStart();
+    end = field->SelectionEnd();
 }
 
 int Control::GetCheck() const {
@@ -131,18 +136,27 @@ void Control::SetCheck(int check) {
     if (reopen) group->setExclusive(true);
 }
 
-int Control::AddString(const std::string& bytes) {
+int Control::AddString(const std::string& bytes) { return AddString(bytes, std::string::npos); }
+
+int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr) return -1;
-    const QString text = TextFromBytes(bytes);
-    list->addItem(text);
+    const std::string shownBytes = bytes.substr(0, bytes.find('\0'));
+    QString text = ScreenTextFromBytes(shownBytes);
+    for (qsizetype index = static_cast<qsizetype>(std::min(entryStart, shownBytes.size())); index < text.size(); ++index) {
+        if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
+    }
+    auto* item = new QListWidgetItem(text);
+    item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
+    list->addItem(item);
     if (list->isWrapping()) {
         // Columns of one width, as wide as the longest line plus two
         // characters, so that a column never runs into the next one.
         const QFontMetrics metrics(list->font());
         const int width = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
         const QSize grid = list->gridSize();
-        list->setGridSize(QSize(std::max(grid.width(), width), metrics.height() + 2));
+        const QSize wanted(std::max(grid.width(), width), metrics.height() + 2);
+        if (wanted != grid) list->setGridSize(wanted);
     }
     return list->count() - 1;
 }
@@ -175,7 +189,8 @@ int Control::GetCurSel() const {
 std::string Control::GetText(int index) const {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr || index < 0 || index >= list->count()) return {};
-    return BytesFromText(list->item(index)->text());
+    const QByteArray bytes = list->item(index)->data(kBytesRole).toByteArray();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void Control::ResetContent() {

@@ -4,6 +4,7 @@
 // the dialog does not have does nothing and answers with empty values.
 // Texts are bytes; positions and lengths count bytes (one per character).
 
+#include <cstddef>
 #include <string>
 
 class QWidget;
@@ -21,11 +22,19 @@ public:
     bool IsWindowEnabled() const;
     void SetFocus();
 
-    // Every kind: the caption, the label's text or the edit's contents.
+    // Every kind: the caption, the label's text or the edit's contents. A
+    // field or label that shows these bytes already is left as it is. Edits
+    // and labels show control bytes as visible symbols (CodePage.h) and give
+    // the bytes themselves back.
     void SetWindowText(const std::string& bytes);
     std::string GetWindowText() const;
 
     // Edit fields.
+    // Extends the edit's text by `bytes`, converting only them.
+    void AppendText(const std::string& bytes);
+    // Puts the cursor after the last character and scrolls there, so that
+    // the newest characters are seen.
+    void ShowEnd();
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const;
     // Selects [start, end); end -1 means to the end, start -1 removes the
@@ -40,6 +49,10 @@ public:
 
     // List boxes. Lines keep the order in which they were added.
     int AddString(const std::string& bytes);  // index of the new line
+    // A line that ends with a dictionary entry starting at `entryStart`: the
+    // entry's blanks are drawn as U+2423 OPEN BOX, so that an entry of blanks
+    // can be seen and counted. GetText() still gives the blanks.
+    int AddString(const std::string& bytes, std::size_t entryStart);
     int GetCount() const;
     int SetCurSel(int index);  // -1 clears; answers -1 for an index out of range
     int GetCurSel() const;     // -1 when no line is selected

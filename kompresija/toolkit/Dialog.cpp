@@ -4,12 +4,12 @@
 #include "DialogState.h"
 #include "DialogTemplate.h"
 #include "Format.h"
+#include "LineField.h"
 #include "MessageBox.h"
 #include "QtResources.h"
 #include "Trace.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <cerrno>
@@ -117,7 +117,7 @@ bool Dialog::BuildWindow() {
     state.ended = false;
     state.result = 0;
     state.systemMenu = SystemMenu();  // every window starts with the standard menu
-    if (state.iconId != 0) state.window->setWindowIcon(LoadIconResource(state.iconId));
+    if (state.iconId != 0) state.window->setWindowIcon(LoadWindowIconResource(state.iconId));
     return true;
 }
 
@@ -170,7 +170,7 @@ void Dialog::FocusFirstControl() {
     for (const auto& [control, widget] : m_dialogState->window->Controls()) {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
             widget->setFocus(Qt::TabFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+            if (auto* field = qobject_cast<LineField*>(widget)) field->SelectAll();
             return;
         }
     }
@@ -192,7 +192,7 @@ SystemMenu& Dialog::GetSystemMenu() { return m_dialogState->systemMenu; }
 
 void Dialog::SetIcon(int iconId) {
     m_dialogState->iconId = iconId;
-    if (HasWindow()) m_dialogState->window->setWindowIcon(LoadIconResource(iconId));
+    if (HasWindow()) m_dialogState->window->setWindowIcon(LoadWindowIconResource(iconId));
 }
 
 void Dialog::BindCommand(int id, std::function<void()> handler) { m_dialogState->commands[id] = std::move(handler); }

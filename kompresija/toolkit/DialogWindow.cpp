@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Dialog.h"
+#include "LineField.h"
 #include "QtResources.h"
 
 #include <QAccessible>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -124,20 +124,6 @@ private:
         case Qt::Key_Right: return 1;
         default: return 0;
         }
-    }
-};
-
-// An edit field that keeps its selection when the focus moves away.
-class SelectionKeepingEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        const int start = selectionStart();
-        const int length = static_cast<int>(selectedText().size());
-        QLineEdit::focusOutEvent(event);
-        if (start >= 0 && length > 0) setSelection(start, length);
     }
 };
 
@@ -254,11 +240,11 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         return label;
     }
     case ControlKind::Edit: {
-        QLineEdit* edit = (control.styles & style::NoHideSel) ? new SelectionKeepingEdit(this) : new QLineEdit(this);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setAlignment(AlignmentOf(control.styles));
-        if (control.styles & style::ReadOnly) Control(edit).SetReadOnly(true);
-        return edit;
+        auto* field = new LineField(this);
+        field->SetKeepsSelection(control.styles & style::NoHideSel);
+        field->SetAlignment(AlignmentOf(control.styles));
+        if (control.styles & style::ReadOnly) Control(field).SetReadOnly(true);
+        return field;
     }
     case ControlKind::ListBox: {
         auto* list = new QListWidget(this);

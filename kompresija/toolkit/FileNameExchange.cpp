@@ -3,31 +3,26 @@
 #include "Format.h"
 #include "Trace.h"
 
+#include "LineField.h"
+
 #include <QFile>
-#include <QLineEdit>
-#include <QMetaProperty>
 #include <QWidget>
 
 namespace toolkit {
 namespace {
 
-// The field's text as its user sees it. A one-line field that is not a
-// QLineEdit is reached through its user property, Qt's name for "the value
-// this widget edits".
+// The field's text as its user sees it: names are exchanged as characters,
+// not as the one-byte-per-character bytes of the coders' texts.
 void SetShownText(QWidget* widget, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
-        edit->setCursorPosition(0);  // the start of a long name, as for any text
-        return;
+    if (auto* field = qobject_cast<LineField*>(widget)) {
+        field->SetTextAsUser(text);
+        field->SetCursorPosition(0);  // the start of a long name, as for any text
     }
-    const QMetaProperty property = widget->metaObject()->userProperty();
-    if (property.isValid()) property.write(widget, text);
 }
 
 QString ShownText(const QWidget* widget) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    const QMetaProperty property = widget->metaObject()->userProperty();
-    return property.isValid() ? property.read(widget).toString() : QString();
+    if (auto* field = qobject_cast<const LineField*>(widget)) return field->Text();
+    return {};
 }
 
 }  // namespace

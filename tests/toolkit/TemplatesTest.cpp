@@ -4,13 +4,13 @@
 
 #include "DialogTemplate.h"
 #include "GuiTest.h"
+#include "LineField.h"
 #include "QtAccess.h"
 #include "Resource.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_P(EveryTemplate, TextsFitTheirControlsInTheDesktopFont) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
         }
     }
-    for (QLineEdit* edit : toolkit::DialogAccess::Window(dialog)->findChildren<QLineEdit*>()) {
+    for (toolkit::LineField* edit : toolkit::DialogAccess::Window(dialog)->findChildren<toolkit::LineField*>()) {
         EXPECT_LE(edit->minimumSizeHint().height(), edit->height()) << edit->objectName().toStdString();
     }
 }

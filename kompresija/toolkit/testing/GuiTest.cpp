@@ -1,13 +1,13 @@
 #include "GuiTest.h"
 
 #include "CodePage.h"
+#include "LineField.h"
 #include "QtAccess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -162,13 +162,13 @@ void Click(toolkit::Dialog& dialog, int id) {
 }
 
 void TypeText(toolkit::Dialog& dialog, int id, const std::string& bytes) {
-    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(dialog, id, "TypeText"));
+    auto* edit = qobject_cast<toolkit::LineField*>(WidgetOf(dialog, id, "TypeText"));
     if (edit == nullptr) {
         ADD_FAILURE() << "TypeText: control " << id << " is not an edit field";
         return;
     }
     edit->setFocus(Qt::TabFocusReason);
-    edit->selectAll();
+    edit->SelectAll();
     if (bytes.empty()) {
         QTest::keyClick(edit, Qt::Key_Delete);
         return;
