@@ -331,10 +331,12 @@ const Method& kLZ77Method = kMethods[0];
 const Method& kLZ78Method = kMethods[1];
 const Method& kLZWMethod = kMethods[2];
 
-// Which output is the larger: LZ77's trace line "(o,l,c)\n" outgrows its
-// 6-byte record from the second step on, and one step leaves the tag in
-// front; LZ78's line "%d  %c \n" stays below its 8-byte record; LZW's line
-// "%d \n" has 3 bytes for codes below 10 and 5 from 100 on, against 4.
+// Which output is the larger: LZ77's trace line "(o,l,c)\n" has at least 8
+// bytes against a 6-byte record, so from two steps on the trace is larger,
+// while one step leaves 8 bytes of trace against 10 of tag and record;
+// LZ78's line "%d  %c \n" has 6 bytes for entries below 10, against 8;
+// LZW's line "%d \n" has 3 bytes for codes below 10 and 5 from 100 on,
+// against 4.
 const WriteFailureCase kWriteFailures[] = {
     {"LZ77_trace", &kLZ77Method, ByteRange('a', 'z'), coderfiles::OutputKind::Trace},
     {"LZ77_compressed", &kLZ77Method, "a", coderfiles::OutputKind::Compressed},
