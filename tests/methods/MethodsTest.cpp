@@ -1,11 +1,22 @@
 // What the three dictionary methods share, checked once for each of them
 // through the window-free drivers: round trips, where the compressed file
-// goes, outputs that would replace their input, and damaged files.
+// goes, outputs that would replace their input, writes that fail, an input
+// that is no regular file, and damaged files.
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CoderRuns.h"
@@ -21,18 +32,47 @@ using testsupport::SeamRecorder;
 using testsupport::TempDir;
 using toolkit::MessageBoxCall;
 
+// What a coder was left with after a run to its end.
+struct CoderRun {
+    bool prepared = false;  // LZ77: PrepareFiles let the step dialog run
+    std::size_t steps = 0;
+    bool zixOn = false;  // m_bZix at the end
+    bool txtOn = false;  // m_bTxt at the end
+    std::string text;    // the text the coder was given (LZ78, LZW) or its first buffer (LZ77)
+};
+
+// Set-up and coding as CodeWithMethod does them, keeping the coder's state.
+template <typename Coder>
+CoderRun RunCoder(const CodingRequest& request) {
+    CoderRun run;
+    Coder coder;
+    if constexpr (std::is_same_v<Coder, LZ77Coder>) {
+        run.prepared = PrepareCoder(coder, request);
+        run.text = coder.m_strBuffer;
+    } else {
+        PrepareCoder(coder, request);
+        run.prepared = true;
+        run.text = coder.m_strInput;
+    }
+    if (run.prepared) CodeToEnd(coder, [&](const auto&) { ++run.steps; });
+    run.zixOn = coder.m_bZix;
+    run.txtOn = coder.m_bTxt;
+    return run;
+}
+
 struct Method {
     const char* name;
     const zix::MethodFormat* format;
     std::size_t fileInputLimit;  // bytes of an input file that get coded
+    CoderRun (*run)(const CodingRequest&);
 };
 
 void PrintTo(const Method& m, std::ostream* os) { *os << m.name; }
 
 const Method kMethods[] = {
-    {"LZ77", &zix::kLZ77, std::string::npos},
-    {"LZ78", &zix::kLZ78, 256},
-    {"LZW", &zix::kLZW, 256},
+    {"LZ77", &zix::kLZ77, std::string::npos, &RunCoder<LZ77Coder>},
+    {"LZ78", &zix::kLZ78, 256, &RunCoder<LZ78Coder>},
+    {"LZW", &zix::kLZW, 256, &RunCoder<LZWCoder>},
 };
 
 std::string AllBytesButZero() {
@@ -48,31 +88,34 @@ const std::vector<std::string> kInputs = {
 
 bool HasTypedText(const Method& method) { return method.format->typedTextName[0] != '\0'; }
 
-class Methods : public ::testing::TestWithParam<Method> {
+// An input folder, an output folder and a current directory of their own
+// for each test.
+class CodingFolders : public ::testing::Test {
 protected:
-    int Code() const { return GetParam().format->method; }
-    const zix::MethodFormat& Format() const { return *GetParam().format; }
-
-    // A request for the input file `name` in the input folder, with the
-    // outputs in the output folder.
-    CodingRequest FileRequest(const std::string& name) const {
+    // A request for the input file `name` in the input folder, with both
+    // outputs in `outputFolder`.
+    CodingRequest FileRequest(const std::string& name, const std::string& outputFolder = "out") const {
         CodingRequest request;
         request.inputFolder = m_dir.file("in") + "/";
         request.inputName = name;
-        request.outputDirectory = m_dir.file("out") + "/";
+        request.outputDirectory = m_dir.file(outputFolder) + "/";
         request.createCompressed = request.writeTrace = true;
         return request;
     }
 
     void SetUp() override {
-        std::filesystem::create_directories(m_dir.path() / "in");
-        std::filesystem::create_directories(m_dir.path() / "out");
-        std::filesystem::create_directories(m_dir.path() / "cwd");
+        for (const char* folder : {"in", "out", "cwd", "ref"}) std::filesystem::create_directories(m_dir.path() / folder);
     }
 
     TempDir m_dir;
     CurrentDirectory m_here{m_dir.path()};
     SeamRecorder m_seams;
+};
+
+class Methods : public CodingFolders, public ::testing::WithParamInterface<Method> {
+protected:
+    int Code() const { return GetParam().format->method; }
+    const zix::MethodFormat& Format() const { return *GetParam().format; }
 };
 
 TEST_P(Methods, AFileRoundTripsThroughItsCompressedFile) {
@@ -182,7 +225,166 @@ TEST_P(Methods, DamagedFilesAreReportedAndNotRead) {
     }
 }
 
+// Reading a FIFO without a writer would wait for one for ever, so the test
+// runs in a child process that an alarm ends if it blocks; the child exits
+// with 0 when every expectation held and tells what did not otherwise.
+TEST_P(Methods, AFifoAsTheInputIsRefusedAtOnceInsteadOfBlocking) {
+    const std::string fifo = m_dir.file("in/cijev.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << "mkfifo: " << std::strerror(errno);
+    const auto refuseTheFifo = [&] {
+        ::alarm(10);  // a blocked open or read ends the child with SIGALRM
+        SeamRecorder seams;
+        const CoderRun run = GetParam().run(FileRequest("cijev.txt"));
+        std::string faults;
+        const std::vector<MessageBoxCall> expectedBoxes{{"Ne mogu otvoriti datoteku " + fifo, "PROBLEM"}};
+        if (!(seams.boxes == expectedBoxes)) faults += "boxes: " + testing::PrintToString(seams.boxes) + "\n";
+        // LZ77 has nothing to code without its input; LZ78 and LZW go on
+        // with an empty text, which codes nothing.
+        if (run.prepared != (Code() != kMethodLZ77)) faults += "prepared: " + std::to_string(run.prepared) + "\n";
+        if (run.steps != 0 || !run.text.empty()) faults += "coded " + std::to_string(run.steps) + " steps\n";
+        const std::string expectedTrace =
+            Code() == kMethodLZ77 ? "File could not be opened " + std::to_string(EINVAL) + "\n" : "";
+        if (seams.trace != expectedTrace) faults += "diagnostic trace: " + seams.trace + "\n";
+        std::fputs(faults.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(faults.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(refuseTheFifo(), ::testing::ExitedWithCode(0), "");
+}
+
+// Lowers this process's limit on the size of the files it writes for a
+// scope, so that a write past `bytes` fails (EFBIG) as on a full disk.
+// SIGXFSZ, which would end the process, is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &m_previousAction);
+        ::getrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        rlimit lowered = m_previousLimit;
+        lowered.rlim_cur = std::min<rlim_t>(bytes, m_previousLimit.rlim_max);
+        m_lowered = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0 && lowered.rlim_cur == bytes;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        ::sigaction(SIGXFSZ, &m_previousAction, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Lowered() const { return m_lowered; }
+
+private:
+    rlimit m_previousLimit{};
+    struct sigaction m_previousAction {};
+    bool m_lowered = false;
+};
+
+TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
+    m_dir.write("in/ulaz.txt", "abracadabra");
+    CodingRequest request = FileRequest("ulaz.txt", "ref");
+    request.writeTrace = false;
+    const std::size_t steps = GetParam().run(request).steps;
+    request.outputDirectory = m_dir.file("out") + "/";
+    const std::string path = m_dir.file("out/ulaz.zix");
+    for (std::size_t limit = 0; limit < zix::kTagSize; ++limit) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        m_seams.boxes.clear();
+        CoderRun run;
+        {
+            FileSizeLimit small(limit);
+            ASSERT_TRUE(small.Lowered());
+            run = GetParam().run(request);
+        }
+        EXPECT_EQ(m_seams.boxes, (std::vector<MessageBoxCall>{{"Ne mogu pisati u datoteku " + path, "PROBLEM"}}));
+        EXPECT_FALSE(run.zixOn);
+        EXPECT_EQ(run.steps, steps);
+        EXPECT_EQ(m_dir.read("out/ulaz.zix"), std::string(Format().tag).substr(0, limit));
+    }
+    EXPECT_EQ(m_seams.trace, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(AllThree, Methods, ::testing::ValuesIn(kMethods),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A write that fails while coding: the limit on file sizes lets the smaller
+// output be written whole and stops the larger one, part of the way, at a
+// record or a trace line.
+struct WriteFailureCase {
+    const char* name;
+    const Method* method;
+    std::string input;
+    coderfiles::OutputKind failing;
+};
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
+
+std::string ByteRange(int first, int last) {
+    std::string bytes;
+    for (int value = first; value <= last; ++value) bytes += static_cast<char>(value);
+    return bytes;
+}
+
+const Method& kLZ77Method = kMethods[0];
+const Method& kLZ78Method = kMethods[1];
+const Method& kLZWMethod = kMethods[2];
+
+// Which output is the larger: LZ77's trace line "(o,l,c)\n" has at least 8
+// bytes against a 6-byte record, so from two steps on the trace is larger,
+// while one step leaves 8 bytes of trace against 10 of tag and record;
+// LZ78's line "%d  %c \n" has 6 bytes for entries below 10, against 8;
+// LZW's line "%d \n" has 3 bytes for codes below 10 and 5 from 100 on,
+// against 4.
+const WriteFailureCase kWriteFailures[] = {
+    {"LZ77_trace", &kLZ77Method, ByteRange('a', 'z'), coderfiles::OutputKind::Trace},
+    {"LZ77_compressed", &kLZ77Method, "a", coderfiles::OutputKind::Compressed},
+    {"LZ78_compressed", &kLZ78Method, ByteRange('a', 'z'), coderfiles::OutputKind::Compressed},
+    {"LZW_trace", &kLZWMethod, ByteRange('d', 'z'), coderfiles::OutputKind::Trace},
+    {"LZW_compressed", &kLZWMethod, ByteRange(1, 9), coderfiles::OutputKind::Compressed},
+};
+
+class WriteFailure : public CodingFolders, public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(WriteFailure, IsReportedOnceAndSwitchesOnlyThatOutputOff) {
+    const WriteFailureCase& c = GetParam();
+    const bool compressedFails = c.failing == coderfiles::OutputKind::Compressed;
+    const std::string compressedName = "ulaz.zix";
+    const std::string traceName = c.method->format->traceName;
+    const std::string failingName = compressedFails ? compressedName : traceName;
+    const std::string completeName = compressedFails ? traceName : compressedName;
+    m_dir.write("in/ulaz.txt", c.input);
+
+    const CoderRun reference = c.method->run(FileRequest("ulaz.txt", "ref"));
+    const std::string failingWhole = m_dir.read("ref/" + failingName);
+    const std::string completeWhole = m_dir.read("ref/" + completeName);
+    ASSERT_TRUE(reference.zixOn && reference.txtOn);
+    // The complete output fits exactly; the failing one has passed its tag.
+    const std::size_t limit = completeWhole.size();
+    ASSERT_GE(limit, zix::kTagSize);
+    ASSERT_LT(limit, failingWhole.size());
+
+    CoderRun run;
+    {
+        FileSizeLimit small(limit);
+        ASSERT_TRUE(small.Lowered());
+        run = c.method->run(FileRequest("ulaz.txt"));
+    }
+    EXPECT_EQ(m_seams.boxes, (std::vector<MessageBoxCall>{
+                                 {"Ne mogu pisati u datoteku " + m_dir.file("out/" + failingName), "PROBLEM"}}));
+    EXPECT_EQ(m_seams.trace, "");
+    EXPECT_EQ(run.steps, reference.steps);
+    EXPECT_EQ(run.zixOn, !compressedFails);
+    EXPECT_EQ(run.txtOn, compressedFails);
+    EXPECT_EQ(m_dir.read("out/" + completeName), completeWhole);
+    // What reached the failing output is the start of what it should hold.
+    const std::string written = m_dir.read("out/" + failingName);
+    EXPECT_LE(written.size(), limit);
+    EXPECT_EQ(written, failingWhole.substr(0, written.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LargerOutput, WriteFailure, ::testing::ValuesIn(kWriteFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
