@@ -11,31 +11,6 @@ std::size_t MemorySource::Read(unsigned char* into, std::size_t count) {
     return taken;
 }
 
-void GrowingBytes::Grow(std::size_t count) {
-    std::size_t capacity = std::max<std::size_t>(m_capacity, 64 * 1024);
-    while (capacity - m_size < count) {
-        if (capacity > SIZE_MAX / 2) throw std::bad_alloc();
-        capacity *= 2;
-    }
-    auto bigger = std::make_unique_for_overwrite<unsigned char[]>(capacity);
-    if (m_size > 0) std::memcpy(bigger.get(), m_data.get(), m_size);
-    m_data = std::move(bigger);
-    m_capacity = capacity;
-}
-
-void GrowingBytes::AppendFromBack(std::size_t back, std::size_t count) {
-    // Each chunk copies bytes that already exist, so the chunks double while
-    // they keep the period `back`: a long run takes a few copies, not one
-    // per byte.
-    std::size_t from = m_size - back;
-    while (count > 0) {
-        const std::size_t chunk = std::min(count, m_size - from);
-        std::memcpy(m_data.get() + m_size, m_data.get() + from, chunk);
-        m_size += chunk;
-        count -= chunk;
-    }
-}
-
 OutputBuffer::OutputBuffer(ByteSink& sink, std::size_t capacity)
     : m_sink(sink), m_data(std::make_unique_for_overwrite<unsigned char[]>(capacity)), m_capacity(capacity) {}
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "HugeArray.h"
+
 namespace zix {
 
 class FileError : public std::runtime_error {
@@ -62,33 +64,51 @@ private:
     std::string m_bytes;
 };
 
-// A byte array that grows without initialising what it adds, for the
-// restored text of a decoder.
-class GrowingBytes {
+// An array that grows, for the restored text of a decoder and the places
+// of its entries (on huge pages: the copies read them all over).
+template <typename T>
+class GrowingArray {
 public:
-    unsigned char* data() { return m_data.get(); }
-    const unsigned char* data() const { return m_data.get(); }
+    T* data() { return m_data.data(); }
+    const T* data() const { return m_data.data(); }
     std::size_t size() const { return m_size; }
-    // Makes room for `count` more bytes; pointers into the array may move.
+    bool empty() const { return m_size == 0; }
+    const T& operator[](std::size_t i) const { return m_data[i]; }
+    const T& back() const { return m_data[m_size - 1]; }
+    // Makes room for `count` more elements; pointers into the array may move.
     void Reserve(std::size_t count) {
         if (count > m_capacity - m_size) Grow(count);
     }
     // The caller has reserved the room.
-    void Append(const unsigned char* from, std::size_t count) {
-        std::memcpy(m_data.get() + m_size, from, count);
+    void Append(const T* from, std::size_t count) {
+        std::memcpy(m_data.data() + m_size, from, count * sizeof(T));
         m_size += count;
     }
-    void Push(unsigned char byte) { m_data[m_size++] = byte; }
-    // Appends `count` bytes that start `back` bytes before the end (0 < back);
-    // the copy may run into what it appends, repeating the last `back` bytes.
-    void AppendFromBack(std::size_t back, std::size_t count);
+    void Push(T value) { m_data[m_size++] = value; }
+    void PushBack(T value) {
+        Reserve(1);
+        Push(value);
+    }
 
 private:
-    void Grow(std::size_t count);
-    std::unique_ptr<unsigned char[]> m_data;
+    void Grow(std::size_t count) {
+        std::size_t capacity = m_capacity < 4096 ? 4096 : m_capacity;
+        while (capacity - m_size < count) {
+            if (capacity > (std::size_t{1} << 60) / sizeof(T)) throw std::bad_alloc();
+            capacity *= 2;
+        }
+        HugeArray<T> bigger(capacity);
+        if (m_size > 0) std::memcpy(bigger.data(), m_data.data(), m_size * sizeof(T));
+        m_data = std::move(bigger);
+        m_capacity = capacity;
+    }
+
+    HugeArray<T> m_data;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
 };
+
+using GrowingBytes = GrowingArray<unsigned char>;
 
 // Output in large blocks: a coder puts its records here and the sink gets
 // one write per block.

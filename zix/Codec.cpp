@@ -74,10 +74,10 @@ double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts) {
     return bits;
 }
 
-FileFigures FiguresOf(ByteSource& compressed) {
+FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint) {
     ByteCounter counter;
     FileFigures figures;
-    figures.report = Decompress(compressed, counter);
+    figures.report = Decompress(compressed, counter, sizeHint);
     if (figures.report.ok()) figures.entropy = OrderZeroEntropy(counter.counts());
     return figures;
 }

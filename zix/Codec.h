@@ -60,6 +60,6 @@ struct FileFigures {
 };
 // Decodes the file to count its restored bytes; report.problem says why a
 // file has no figures.
-FileFigures FiguresOf(ByteSource& compressed);
+FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint = 0);
 
 }  // namespace zix

@@ -1,7 +1,6 @@
 #include "Decompressors.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace zix {
 namespace {
@@ -15,9 +14,9 @@ std::string RecordPlace(const char* what, std::uint64_t index, std::size_t recor
 
 enum class RecordsEnd { Complete, CutShort, Stopped };
 
-// Hands each whole record to `onRecord(record, index)` straight from the
-// input's buffer, until the file ends, a record is cut short, or onRecord
-// answers false.
+// Hands each whole record to `onRecord(record, index, following)` straight
+// from the input's buffer (`following` records after it are in view too),
+// until the file ends, a record is cut short, or onRecord answers false.
 template <typename OnRecord>
 RecordsEnd ForEachRecord(InputBuffer& input, std::size_t recordSize, std::uint64_t& index, OnRecord&& onRecord) {
     for (;;) {
@@ -28,7 +27,7 @@ RecordsEnd ForEachRecord(InputBuffer& input, std::size_t recordSize, std::uint64
         const unsigned char* record = input.data();
         const std::size_t count = available / recordSize;
         for (std::size_t i = 0; i < count; ++i, record += recordSize, ++index) {
-            if (!onRecord(record, index)) return RecordsEnd::Stopped;
+            if (!onRecord(record, index, count - 1 - i)) return RecordsEnd::Stopped;
         }
         input.Skip(count * recordSize);
     }
@@ -99,7 +98,8 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
     constexpr std::size_t kRecord = kLZ77.recordSize;
     HistoryOutput text(restored);
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at) {
+    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
+                                                                     std::size_t) {
         const int offset = GetLE16(record);
         const int length = GetLE16(record + 2);
         const char* fault = nullptr;
@@ -124,12 +124,32 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
     text.Flush();
 }
 
-void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
+// The entries that records a little further on copy are fetched from
+// memory while the current one is copied: first where an entry lies, then,
+// once that has arrived, its bytes.
+constexpr std::size_t kPlaceAhead = 16;
+constexpr std::size_t kBytesAhead = 8;
+
+void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     GrowingBytes text;
-    std::vector<std::uint64_t> entryStart;  // entry k is text[entryStart[k-1], where entry k+1 starts)
+    text.Reserve(static_cast<std::size_t>(sizeHint));
+    GrowingArray<std::uint64_t> entryStart;  // entry k is text[entryStart[k-1], where entry k+1 starts)
+    entryStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
+    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
+        if (following >= kPlaceAhead) {
+            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord));
+            if (entry - 1 < entryStart.size()) PrefetchLine(&entryStart[entry - 1]);
+        }
+        if (following >= kBytesAhead) {
+            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord));
+            if (entry - 1 < entryStart.size()) PrefetchLine(text.data() + entryStart[entry - 1]);
+        }
+    };
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at) {
+    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
+                                                                     std::size_t following) {
+        fetchAhead(record, following);
         const std::int32_t entry = GetLE32(record);
         if (entry < 0 || static_cast<std::uint64_t>(entry) > entryStart.size()) {
             report.problem = "damaged LZ78 file: " + RecordPlace("record", at, kRecord) + " names entry " +
@@ -144,7 +164,7 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
             from = static_cast<std::size_t>(entryStart[k - 1]);
             length = static_cast<std::size_t>((k < entryStart.size() ? entryStart[k] : text.size()) - from);
         }
-        entryStart.push_back(text.size());
+        entryStart.PushBack(text.size());
         text.Reserve(length + 1);
         text.Append(text.data() + from, length);
         text.Push(record[4]);
@@ -157,16 +177,30 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
     restored.Write(text.data(), text.size());
 }
 
-void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
+void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZW.recordSize;
     constexpr std::uint64_t kInitialTable = 256;
     GrowingBytes text;
+    text.Reserve(static_cast<std::size_t>(sizeHint));
     // Where the text of each code read so far starts. The entry 256 + e,
     // made while the code after code e is read, is the text of code e plus
     // the first byte of the next one: text[codeStart[e], codeStart[e+1] + 1).
-    std::vector<std::uint64_t> codeStart;
+    GrowingArray<std::uint64_t> codeStart;
+    codeStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
+    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
+        if (following >= kPlaceAhead) {
+            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
+            if (entry < codeStart.size()) PrefetchLine(&codeStart[entry]);
+        }
+        if (following >= kBytesAhead) {
+            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord)) - kInitialTable;
+            if (entry < codeStart.size()) PrefetchLine(text.data() + codeStart[entry]);
+        }
+    };
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at) {
+    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
+                                                                     std::size_t following) {
+        fetchAhead(record, following);
         const std::int32_t code = GetLE32(record);
         // The first code makes no entry; every later one makes one.
         const std::uint64_t dictionarySize = codeStart.empty() ? kInitialTable : kInitialTable + codeStart.size() - 1;
@@ -205,7 +239,7 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
             text.Append(text.data() + from, length);
             text.Push(text.data()[from]);
         }
-        codeStart.push_back(start);
+        codeStart.PushBack(start);
         return true;
     });
     if (end == RecordsEnd::CutShort) report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
@@ -217,7 +251,7 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
 
 }  // namespace
 
-DecodeReport Decompress(ByteSource& compressed, ByteSink& restored) {
+DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint) {
     DecodeReport report;
     InputBuffer input(compressed);
     const std::size_t available = input.Ensure(kTagSize);
@@ -229,8 +263,8 @@ DecodeReport Decompress(ByteSource& compressed, ByteSink& restored) {
     input.Skip(kTagSize);
     switch (report.method) {
     case kMethodLZ77: DecodeLZ77(input, restored, report); break;
-    case kMethodLZ78: DecodeLZ78(input, restored, report); break;
-    default: DecodeLZW(input, restored, report); break;
+    case kMethodLZ78: DecodeLZ78(input, restored, report, sizeHint); break;
+    default: DecodeLZW(input, restored, report, sizeHint); break;
     }
     report.compressedBytes = input.consumed() + input.available();
     return report;

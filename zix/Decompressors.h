@@ -37,6 +37,8 @@ struct DecodeReport {
 
 // Decodes `compressed` and writes the restored text to `restored` (when the
 // file proves damaged, part of it may have gone there already).
-DecodeReport Decompress(ByteSource& compressed, ByteSink& restored);
+// `sizeHint`, the compressed file's size if known, sizes the memory at the
+// start.
+DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0);
 
 }  // namespace zix

@@ -15,11 +15,68 @@ constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::int32_t>::max(
 // rarely has to grow; capped so that a large file does not claim its
 // memory at once.
 std::size_t ExpectedEntries(std::uint64_t size) {
-    return static_cast<std::size_t>(std::min<std::uint64_t>(size / 4, std::uint64_t{1} << 24));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(size / 3, std::uint64_t{1} << 24));
 }
 
 [[noreturn]] void TooManyEntries(const std::string& inputName) {
     throw FileError(inputName, "too long: the dictionary outgrows the 32-bit entry numbers of the format");
+}
+
+std::uint32_t HashOfByte(unsigned char byte) { return PhraseTrie::StringHash(PhraseTrie::kEmptyHash, byte); }
+
+// The bytes of the input are taken in batches straight from the input
+// buffer, with kReach bytes beyond each batch in view, so that the cells of
+// coming lookups can be fetched ahead:
+//  - the phrase being matched: the cells of its next kPhraseAhead
+//    extensions (they are the lookups that follow while it keeps matching);
+//  - a phrase that may start kStartAhead bytes on: the cells of its first
+//    extensions, which are too many to stay in the cache.
+constexpr std::size_t kPhraseAhead = 4;
+constexpr std::size_t kStartAhead = 12;
+constexpr std::size_t kReach = 64;
+
+class Lookahead {
+public:
+    explicit Lookahead(const PhraseTrie& trie) : m_trie(trie) {}
+
+    // A new phrase whose string has hash `hash` continues at `index`.
+    void StartPhrase(std::uint32_t hash, std::size_t index) {
+        m_hash = hash;
+        m_index = index;
+    }
+    // Before the lookup of bytes[index]: keeps the phrase's cells fetched up
+    // to kPhraseAhead bytes on, and fetches the first cells of a phrase
+    // starting kStartAhead bytes on (`firstDepth` the length of the first
+    // string that is looked up at a phrase's start).
+    void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available, std::size_t firstDepth) {
+        const std::size_t end = std::min(index + kPhraseAhead, available);
+        for (; m_index < end; ++m_index) {
+            m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
+            m_trie.Prefetch(m_hash);
+        }
+        const std::size_t start = index + kStartAhead;
+        if (start + firstDepth + 1 < available) {
+            std::uint32_t hash = PhraseTrie::kEmptyHash;
+            for (std::size_t k = 0; k < firstDepth; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
+            hash = PhraseTrie::StringHash(hash, bytes[start + firstDepth]);
+            m_trie.Prefetch(hash);
+            m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + firstDepth + 1]));
+        }
+    }
+    // The batch moved on by `count` bytes.
+    void Shift(std::size_t count) { m_index -= count; }
+
+private:
+    const PhraseTrie& m_trie;
+    std::uint32_t m_hash = PhraseTrie::kEmptyHash;
+    std::size_t m_index = 0;  // the phrase's cells are fetched up to here
+};
+
+// How many bytes of what is buffered to take now: all of them at the end of
+// the input, else all but the last kReach.
+std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
+    available = input.Ensure(2 * kReach);
+    return available < 2 * kReach ? available : available - kReach;
 }
 
 }  // namespace
@@ -27,27 +84,48 @@ std::size_t ExpectedEntries(std::uint64_t size) {
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     PhraseTrie trie(ExpectedEntries(sizeHint));
+    Lookahead ahead(trie);
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
-    while (!input.AtEnd()) {
-        // The phrase grows while the dictionary holds it and a byte follows;
-        // the step coder never looks up a phrase that ends the input.
-        std::uint32_t node = 0;
-        unsigned char byte = input.Take();
-        bool last = true;
-        while (!input.AtEnd()) {
-            if (entries == kLargestNumber) TooManyEntries(inputName);
-            const std::uint32_t child = trie.FindOrAdd(node, byte, entries + 1);
-            if (child == 0) {
-                ++entries;
-                last = false;
-                break;
+    // The phrase so far: its entry (0 for none yet), and its string's hash.
+    std::uint32_t node = 0;
+    std::uint32_t hash = PhraseTrie::kEmptyHash;
+    bool inPhrase = false;  // a byte has been taken that is not coded yet
+    unsigned char byte = 0;
+    std::size_t available = 0;
+    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
+        const unsigned char* const bytes = input.data();
+        for (std::size_t i = 0; i < batch; ++i) {
+            if (!inPhrase) {
+                // A phrase starts with one byte; it is looked up only when a
+                // byte follows it, as the step coder does.
+                byte = bytes[i];
+                inPhrase = true;
+                ahead.StartPhrase(hash, i);
+                continue;
             }
-            node = child;
-            byte = input.Take();
+            ahead.Fetch(bytes, i, available, 1);
+            if (entries == kLargestNumber) TooManyEntries(inputName);
+            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+            const std::uint32_t child = trie.FindOrAdd(node, extended, entries + 1);
+            if (child != 0) {
+                node = child;
+                hash = extended;
+                byte = bytes[i];
+                continue;
+            }
+            ++entries;
+            out.Pair(node, byte);
+            // bytes[i] starts the next phrase.
+            node = 0;
+            hash = PhraseTrie::kEmptyHash;
+            byte = bytes[i];
+            ahead.StartPhrase(hash, i);
         }
-        out.Pair(node, byte);
-        if (last) break;
+        input.Skip(batch);
+        ahead.Shift(batch);
     }
+    // The input ended inside a phrase: its last pair, never looked up.
+    if (inPhrase) out.Pair(node, byte);
     return input.consumed();
 }
 
@@ -55,19 +133,35 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
     PhraseTrie trie(ExpectedEntries(sizeHint));
+    Lookahead ahead(trie);
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
-    std::uint32_t match = input.Take();
-    while (!input.AtEnd()) {
-        const unsigned char byte = input.Take();
-        if (nextCode > kLargestNumber) TooManyEntries(inputName);
-        const std::uint32_t child = trie.FindOrAdd(match, byte, nextCode);
-        if (child != 0) {
-            match = child;
-            continue;
+    const unsigned char first = input.Take();
+    std::uint32_t match = first;
+    std::uint32_t hash = HashOfByte(first);
+    ahead.StartPhrase(hash, 0);
+    std::size_t available = 0;
+    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
+        const unsigned char* const bytes = input.data();
+        for (std::size_t i = 0; i < batch; ++i) {
+            ahead.Fetch(bytes, i, available, 1);
+            if (nextCode > kLargestNumber) TooManyEntries(inputName);
+            const unsigned char byte = bytes[i];
+            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+            const std::uint32_t child = trie.FindOrAdd(match, extended, nextCode);
+            if (child != 0) {
+                match = child;
+                hash = extended;
+                continue;
+            }
+            out.Code(match);
+            ++nextCode;
+            // The byte that broke the match is the next match.
+            match = byte;
+            hash = HashOfByte(byte);
+            ahead.StartPhrase(hash, i + 1);
         }
-        out.Code(match);
-        ++nextCode;
-        match = byte;
+        input.Skip(batch);
+        ahead.Shift(batch);
     }
     out.Code(match);
     return input.consumed();

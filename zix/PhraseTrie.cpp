@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace zix {
 
@@ -13,14 +14,15 @@ PhraseTrie::PhraseTrie(std::size_t expectedEntries) {
 }
 
 void PhraseTrie::Resize(std::size_t cells) {
-    std::vector<Cell> old(cells, Cell{0, 0, 0});
-    old.swap(m_cells);
+    HugeArray<Cell> old(cells);
+    std::swap(old, m_cells);
     m_mask = cells - 1;
     m_shift = static_cast<unsigned>(64 - std::countr_zero(cells));
     m_growAt = cells / 10 * 7;
-    for (const Cell& cell : old) {
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const Cell& cell = old[i];
         if (cell.child == 0) continue;
-        std::size_t slot = SlotOf(cell.parent, static_cast<unsigned char>(cell.byte));
+        std::size_t slot = SlotOf(cell.hash);
         while (m_cells[slot].child != 0) slot = (slot + 1) & m_mask;
         m_cells[slot] = cell;
     }

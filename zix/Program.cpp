@@ -56,7 +56,7 @@ void DecompressFile(const Command& command, std::ostream& err) {
     InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     OutputFile output(command.output);
-    const DecodeReport report = Decompress(input, output);
+    const DecodeReport report = Decompress(input, output, input.size());
     if (!report.ok()) throw FileError(input.path(), report.problem);
     output.Commit();
     if (command.verbose) {
@@ -73,7 +73,7 @@ std::string Fixed3(double value) {
 
 void ListFile(const Command& command, std::ostream& out) {
     InputFile input(command.input);
-    const FileFigures figures = FiguresOf(input);
+    const FileFigures figures = FiguresOf(input, input.size());
     const DecodeReport& report = figures.report;
     if (!report.ok()) throw FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
