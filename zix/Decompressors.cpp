@@ -26,9 +26,14 @@ RecordsEnd ForEachRecord(InputBuffer& input, std::size_t recordSize, std::uint64
         if (available < recordSize) return RecordsEnd::CutShort;
         const unsigned char* record = input.data();
         const std::size_t count = available / recordSize;
-        for (std::size_t i = 0; i < count; ++i, record += recordSize, ++index) {
-            if (!onRecord(record, index, count - 1 - i)) return RecordsEnd::Stopped;
+        const std::uint64_t first = index;
+        for (std::size_t i = 0; i < count; ++i, record += recordSize) {
+            if (!onRecord(record, first + i, count - 1 - i)) {
+                index = first + i;
+                return RecordsEnd::Stopped;
+            }
         }
+        index = first + count;
         input.Skip(count * recordSize);
     }
 }
@@ -77,7 +82,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kCapacity = (std::size_t{1} << 20) + kHistory + kLongestRecord + kSlack;
+    static constexpr std::size_t kCapacity = (std::size_t{1} << 18) + kHistory + kLongestRecord + kSlack;
 
     void Slide() {
         const std::size_t keep = std::min(m_fill, kHistory);
@@ -102,15 +107,15 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
                                                                      std::size_t) {
         const int offset = GetLE16(record);
         const int length = GetLE16(record + 2);
-        const char* fault = nullptr;
-        if (offset < 0 || length < 0) {
-            fault = "has a negative offset or length";
-        } else if (static_cast<std::uint64_t>(offset) > text.total()) {
-            fault = "points before the start of the text";
-        } else if (length > 0 && offset == 0) {
-            fault = "copies from offset 0";
-        }
-        if (fault != nullptr) {
+        // One test for every fault, without a branch per rule: the lengths of
+        // a file vary from record to record, and a branch on them would be
+        // mispredicted.
+        const bool faulty = (offset < 0) | (length < 0) | (static_cast<std::uint64_t>(offset) > text.total()) |
+                            ((length != 0) & (offset == 0));
+        if (faulty) {
+            const char* fault = offset < 0 || length < 0                                ? "has a negative offset or length"
+                                : static_cast<std::uint64_t>(offset) > text.total() ? "points before the start of the text"
+                                                                                     : "copies from offset 0";
             report.problem = "damaged LZ77 file: " + RecordPlace("record", at, kRecord) + " " + fault;
             return false;
         }
@@ -253,7 +258,8 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
 
 DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint) {
     DecodeReport report;
-    InputBuffer input(compressed);
+    // Blocks small enough to stay in the cache while their records are read.
+    InputBuffer input(compressed, std::size_t{1} << 18);
     const std::size_t available = input.Ensure(kTagSize);
     report.method = MethodOfTag(std::string_view(reinterpret_cast<const char*>(input.data()), available));
     if (report.method == kNoMethod) {
