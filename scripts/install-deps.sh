@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-dejavu-core xdotool imagemagick
-  zlib1g-dev gzip diffutils
+  zlib1g-dev gzip diffutils ncompress
   clang-14 libclang-rt-14-dev
 )
 
