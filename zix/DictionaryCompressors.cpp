@@ -11,11 +11,21 @@ namespace {
 // The records hold signed 32-bit numbers.
 constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
-// A guess of the entries an input of `size` bytes makes, so that the table
-// rarely has to grow; capped so that a large file does not claim its
-// memory at once.
-std::size_t ExpectedEntries(std::uint64_t size) {
-    return static_cast<std::size_t>(std::min<std::uint64_t>(size / 3, std::uint64_t{1} << 24));
+// The table is sized twice, so that it need not grow and yet is no larger
+// than the input needs: at the start for the first kSampleBytes, as if
+// random bytes came (they make the shortest phrases, of about 2 bytes), and
+// after those for the whole input, from the entries they made: phrases only
+// grow longer further on, so that is a little more than the input needs.
+constexpr std::uint64_t kSampleBytes = std::uint64_t{1} << 20;
+
+std::size_t SampleEntries(std::uint64_t size) { return static_cast<std::size_t>(std::min(size, kSampleBytes) / 2); }
+
+// Called once at least kSampleBytes of `size` are coded, with the entries
+// made from the `coded` bytes.
+void ReserveForTheWhole(PhraseTrie& trie, std::uint64_t size, std::uint64_t coded, std::size_t sampleEntries) {
+    const auto expected = static_cast<std::uint64_t>(static_cast<double>(sampleEntries) * static_cast<double>(size) /
+                                                     static_cast<double>(coded));
+    trie.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{1} << 30)));
 }
 
 [[noreturn]] void TooManyEntries(const std::string& inputName) {
@@ -27,13 +37,16 @@ std::uint32_t HashOfByte(unsigned char byte) { return PhraseTrie::StringHash(Phr
 // The bytes of the input are taken in batches straight from the input
 // buffer, with kReach bytes beyond each batch in view, so that the cells of
 // coming lookups can be fetched ahead:
-//  - the phrase being matched: the cells of its next kPhraseAhead
-//    extensions (they are the lookups that follow while it keeps matching);
+//  - the phrase being matched: the cells of its next extensions, about as
+//    many as a phrase has had lately (they are the lookups that follow while
+//    it keeps matching; fetching further would mostly waste the memory's
+//    time);
 //  - a phrase that may start kStartAhead bytes on: the cells of its first
 //    extensions, which are too many to stay in the cache.
-constexpr std::size_t kPhraseAhead = 4;
 constexpr std::size_t kStartAhead = 12;
 constexpr std::size_t kReach = 64;
+constexpr std::size_t kFewestAhead = 3;
+constexpr std::size_t kMostAhead = 12;
 
 class Lookahead {
 public:
@@ -43,13 +56,14 @@ public:
     void StartPhrase(std::uint32_t hash, std::size_t index) {
         m_hash = hash;
         m_index = index;
+        ++m_phrases;
     }
-    // Before the lookup of bytes[index]: keeps the phrase's cells fetched up
-    // to kPhraseAhead bytes on, and fetches the first cells of a phrase
+    // Before the lookup of bytes[index]: keeps the phrase's cells fetched
+    // some bytes on, and fetches the first cells of a phrase
     // starting kStartAhead bytes on (`firstDepth` the length of the first
     // string that is looked up at a phrase's start).
     void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available, std::size_t firstDepth) {
-        const std::size_t end = std::min(index + kPhraseAhead, available);
+        const std::size_t end = std::min(index + m_phraseAhead, available);
         for (; m_index < end; ++m_index) {
             m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
             m_trie.Prefetch(m_hash);
@@ -63,13 +77,21 @@ public:
             m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + firstDepth + 1]));
         }
     }
-    // The batch moved on by `count` bytes.
-    void Shift(std::size_t count) { m_index -= count; }
+    // The batch moved on by `count` bytes; the phrases of the batch tell how
+    // far to fetch in the next.
+    void Shift(std::size_t count) {
+        m_index -= count;
+        const std::size_t length = count / std::max<std::size_t>(m_phrases, 1);
+        m_phraseAhead = std::clamp(length + 1, kFewestAhead, kMostAhead);
+        m_phrases = 0;
+    }
 
 private:
     const PhraseTrie& m_trie;
     std::uint32_t m_hash = PhraseTrie::kEmptyHash;
     std::size_t m_index = 0;  // the phrase's cells are fetched up to here
+    std::size_t m_phraseAhead = kFewestAhead;
+    std::size_t m_phrases = 0;  // started in this batch
 };
 
 // How many bytes of what is buffered to take now: all of them at the end of
@@ -83,7 +105,7 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
 
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
-    PhraseTrie trie(ExpectedEntries(sizeHint));
+    PhraseTrie trie(SampleEntries(sizeHint));
     Lookahead ahead(trie);
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
     // The phrase so far: its entry (0 for none yet), and its string's hash.
@@ -91,6 +113,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     std::uint32_t hash = PhraseTrie::kEmptyHash;
     bool inPhrase = false;  // a byte has been taken that is not coded yet
     unsigned char byte = 0;
+    bool sized = false;
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
@@ -123,6 +146,10 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
         }
         input.Skip(batch);
         ahead.Shift(batch);
+        if (!sized && input.consumed() >= kSampleBytes) {
+            ReserveForTheWhole(trie, sizeHint, input.consumed(), entries);
+            sized = true;
+        }
     }
     // The input ended inside a phrase: its last pair, never looked up.
     if (inPhrase) out.Pair(node, byte);
@@ -132,13 +159,14 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
 std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
-    PhraseTrie trie(ExpectedEntries(sizeHint));
+    PhraseTrie trie(SampleEntries(sizeHint));
     Lookahead ahead(trie);
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
     const unsigned char first = input.Take();
     std::uint32_t match = first;
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 0);
+    bool sized = false;
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
@@ -162,6 +190,10 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
         }
         input.Skip(batch);
         ahead.Shift(batch);
+        if (!sized && input.consumed() >= kSampleBytes) {
+            ReserveForTheWhole(trie, sizeHint, input.consumed(), nextCode - 256);
+            sized = true;
+        }
     }
     out.Code(match);
     return input.consumed();

@@ -49,6 +49,10 @@ public:
         return 0;
     }
 
+    // Makes room for `entries` in all, so that the table need not grow again
+    // until then.
+    void Reserve(std::size_t entries);
+
     // Starts fetching the cells where the string of hash `hash` would be.
     void Prefetch(std::uint32_t hash) const { PrefetchLine(&m_cells[SlotOf(hash)]); }
 
@@ -64,6 +68,7 @@ private:
     std::size_t SlotOf(std::uint32_t hash) const {
         return static_cast<std::size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15ULL) >> m_shift);
     }
+    static std::size_t CellsFor(std::size_t entries);
     void Resize(std::size_t cells);
     void Grow() { Resize(m_cells.size() * 2); }
 
