@@ -12,6 +12,7 @@
 
 #include "Codec.h"
 #include "Inputs.h"
+#include "PhraseTrie.h"
 #include "LZ78Coder.h"
 #include "LZWCoder.h"
 
@@ -206,6 +207,13 @@ TEST_P(InProcessRoundTrip, TextComesBackAndTheFileHasOneRecordPerStep) {
     ASSERT_TRUE(restored.report.ok()) << restored.report.problem;
     EXPECT_EQ(restored.report.records, report.records);
     EXPECT_EQ(restored.text, c.input);
+
+    // Without the input's size the dictionary starts small and grows many
+    // times; the file must not change.
+    zix::MemorySource again(c.input);
+    zix::StringSink unsized;
+    zix::Compress(*c.format, again, unsized, nullptr, 0);
+    EXPECT_TRUE(unsized.bytes() == file.bytes());
 }
 
 std::vector<CoderCase> LargerCases() {
@@ -219,5 +227,32 @@ std::vector<CoderCase> LargerCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Larger, InProcessRoundTrip, ::testing::ValuesIn(LargerCases()), CaseName);
+
+// ---- The trie on its own --------------------------------------------------
+
+TEST(PhraseTrie, FindsEveryEntryAfterGrowingAndTellsBytesApart) {
+    zix::PhraseTrie trie(0);
+    constexpr std::uint32_t kEntries = 200000;
+    // Entry e extends entry e / 7 by the byte e % 251; the strings' hashes
+    // are made as the coders make them, from the parent's.
+    std::vector<std::uint32_t> hashOf(kEntries + 1, zix::PhraseTrie::kEmptyHash);
+    for (std::uint32_t entry = 1; entry <= kEntries; ++entry) {
+        const std::uint32_t parent = entry / 7;
+        const auto byte = static_cast<unsigned char>(entry % 251);
+        hashOf[entry] = zix::PhraseTrie::StringHash(hashOf[parent], byte);
+        ASSERT_EQ(trie.FindOrAdd(parent, hashOf[entry], entry), 0u) << entry;
+    }
+    EXPECT_EQ(trie.size(), kEntries);
+    for (std::uint32_t entry = 1; entry <= kEntries; ++entry) {
+        const std::uint32_t parent = entry / 7;
+        const auto byte = static_cast<unsigned char>(entry % 251);
+        ASSERT_EQ(trie.FindOrAdd(parent, zix::PhraseTrie::StringHash(hashOf[parent], byte), 0xFFFFFFFF), entry);
+    }
+    EXPECT_EQ(trie.size(), kEntries);
+    // A byte never added after an entry is no entry; it is added then.
+    const std::uint32_t hash = zix::PhraseTrie::StringHash(hashOf[5], 252);
+    EXPECT_EQ(trie.FindOrAdd(5, hash, kEntries + 1), 0u);
+    EXPECT_EQ(trie.FindOrAdd(5, hash, kEntries + 2), kEntries + 1);
+}
 
 }  // namespace
