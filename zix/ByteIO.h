@@ -76,12 +76,28 @@ public:
     const T& operator[](std::size_t i) const { return m_data[i]; }
     const T& back() const { return m_data[m_size - 1]; }
     // Makes room for `count` more elements; pointers into the array may move.
-    void Reserve(std::size_t count) {
+    [[gnu::always_inline]] void Reserve(std::size_t count) {
         if (count > m_capacity - m_size) Grow(count);
     }
     // The caller has reserved the room.
     void Append(const T* from, std::size_t count) {
         std::memcpy(m_data.data() + m_size, from, count * sizeof(T));
+        m_size += count;
+    }
+    // Appends the `count` elements from `from` on, which lie in the array
+    // (they may end at its end); the caller has reserved count + kCopySlack.
+    // Short runs are copied as one block of kCopySlack, read whole before it
+    // is written, since most entries of a dictionary are short.
+    static constexpr std::size_t kCopySlack = 16;
+    void AppendFromWithin(std::size_t from, std::size_t count) {
+        T* const to = m_data.data() + m_size;
+        if (count * sizeof(T) <= kCopySlack) {
+            unsigned char block[kCopySlack];
+            std::memcpy(block, m_data.data() + from, kCopySlack);
+            std::memcpy(to, block, kCopySlack);
+        } else {
+            std::memcpy(to, m_data.data() + from, count * sizeof(T));
+        }
         m_size += count;
     }
     void Push(T value) { m_data[m_size++] = value; }

@@ -170,8 +170,8 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
             length = static_cast<std::size_t>((k < entryStart.size() ? entryStart[k] : text.size()) - from);
         }
         entryStart.PushBack(text.size());
-        text.Reserve(length + 1);
-        text.Append(text.data() + from, length);
+        text.Reserve(length + 1 + GrowingBytes::kCopySlack);
+        text.AppendFromWithin(from, length);
         text.Push(record[4]);
         return true;
     });
@@ -233,15 +233,15 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
             const std::size_t e = static_cast<std::size_t>(value - kInitialTable);
             const auto from = static_cast<std::size_t>(codeStart[e]);
             const auto length = static_cast<std::size_t>(codeStart[e + 1] + 1 - from);
-            text.Reserve(length);
-            text.Append(text.data() + from, length);
+            text.Reserve(length + GrowingBytes::kCopySlack);
+            text.AppendFromWithin(from, length);
         } else {
             // The entry this very code creates: the previous code's text
             // (which ends the text so far) and its own first byte.
             const auto from = static_cast<std::size_t>(codeStart.back());
             const std::size_t length = start - from;
-            text.Reserve(length + 1);
-            text.Append(text.data() + from, length);
+            text.Reserve(length + 1 + GrowingBytes::kCopySlack);
+            text.AppendFromWithin(from, length);
             text.Push(text.data()[from]);
         }
         codeStart.PushBack(start);
