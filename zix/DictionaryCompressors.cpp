@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "PhraseTrie.h"
 
@@ -94,6 +95,31 @@ private:
     std::size_t m_phrases = 0;  // started in this batch
 };
 
+// The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
+// plain arrays indexed by their bytes, not in the trie: they are looked up
+// most often, at the start of almost every phrase, and are few enough to
+// stay in the cache. The trie holds the longer ones.
+class ShortEntries {
+public:
+    ShortEntries() : m_single(256, 0), m_pair(65536, 0) {}
+
+    // The entry of the string `byte`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddSingle(unsigned char byte, std::uint32_t fresh) { return FindOrAdd(m_single[byte], fresh); }
+    // The entry of the string `first` `second`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddPair(unsigned char first, unsigned char second, std::uint32_t fresh) {
+        return FindOrAdd(m_pair[(unsigned{first} << 8) | second], fresh);
+    }
+
+private:
+    static std::uint32_t FindOrAdd(std::uint32_t& slot, std::uint32_t fresh) {
+        const std::uint32_t found = slot;
+        if (found == 0) slot = fresh;
+        return found;
+    }
+    std::vector<std::uint32_t> m_single;
+    std::vector<std::uint32_t> m_pair;
+};
+
 // How many bytes of what is buffered to take now: all of them at the end of
 // the input, else all but the last kReach.
 std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
@@ -107,10 +133,14 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     InputBuffer input(source);
     PhraseTrie trie(SampleEntries(sizeHint));
     Lookahead ahead(trie);
+    ShortEntries shortEntries;
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
-    // The phrase so far: its entry (0 for none yet), and its string's hash.
+    // The phrase so far: its entry (0 for none yet), the length and the hash
+    // of its string, and its first byte.
     std::uint32_t node = 0;
+    std::size_t length = 0;
     std::uint32_t hash = PhraseTrie::kEmptyHash;
+    unsigned char first = 0;
     bool inPhrase = false;  // a byte has been taken that is not coded yet
     unsigned char byte = 0;
     bool sized = false;
@@ -126,12 +156,21 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                 ahead.StartPhrase(hash, i);
                 continue;
             }
-            ahead.Fetch(bytes, i, available, 1);
+            ahead.Fetch(bytes, i, available, 2);
             if (entries == kLargestNumber) TooManyEntries(inputName);
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
-            const std::uint32_t child = trie.FindOrAdd(node, extended, entries + 1);
+            std::uint32_t child = 0;
+            if (length == 0) {
+                child = shortEntries.FindOrAddSingle(byte, entries + 1);
+                first = byte;
+            } else if (length == 1) {
+                child = shortEntries.FindOrAddPair(first, byte, entries + 1);
+            } else {
+                child = trie.FindOrAdd(node, extended, entries + 1);
+            }
             if (child != 0) {
                 node = child;
+                ++length;
                 hash = extended;
                 byte = bytes[i];
                 continue;
@@ -140,6 +179,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
             out.Pair(node, byte);
             // bytes[i] starts the next phrase.
             node = 0;
+            length = 0;
             hash = PhraseTrie::kEmptyHash;
             byte = bytes[i];
             ahead.StartPhrase(hash, i);
@@ -161,9 +201,10 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     if (input.AtEnd()) return 0;
     PhraseTrie trie(SampleEntries(sizeHint));
     Lookahead ahead(trie);
+    ShortEntries shortEntries;
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
     const unsigned char first = input.Take();
-    std::uint32_t match = first;
+    std::uint32_t match = first;  // a code below 256 is a single byte
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 0);
     bool sized = false;
@@ -171,11 +212,12 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
         for (std::size_t i = 0; i < batch; ++i) {
-            ahead.Fetch(bytes, i, available, 1);
+            ahead.Fetch(bytes, i, available, 2);
             if (nextCode > kLargestNumber) TooManyEntries(inputName);
             const unsigned char byte = bytes[i];
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
-            const std::uint32_t child = trie.FindOrAdd(match, extended, nextCode);
+            const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
+                                                    : trie.FindOrAdd(match, extended, nextCode);
             if (child != 0) {
                 match = child;
                 hash = extended;
