@@ -37,13 +37,15 @@ std::uint32_t HashOfByte(unsigned char byte) { return PhraseTrie::StringHash(Phr
 
 // The bytes of the input are taken in batches straight from the input
 // buffer, with kReach bytes beyond each batch in view, so that the cells of
-// coming lookups can be fetched ahead:
+// coming lookups in the trie can be fetched ahead:
 //  - the phrase being matched: the cells of its next extensions, about as
 //    many as a phrase has had lately (they are the lookups that follow while
 //    it keeps matching; fetching further would mostly waste the memory's
 //    time);
 //  - a phrase that may start kStartAhead bytes on: the cells of its first
-//    extensions, which are too many to stay in the cache.
+//    strings in the trie, which are too many to stay in the cache.
+// Strings of up to kShortLength bytes are not in the trie (ShortEntries).
+constexpr std::size_t kShortLength = 2;
 constexpr std::size_t kStartAhead = 12;
 constexpr std::size_t kReach = 64;
 constexpr std::size_t kFewestAhead = 3;
@@ -53,35 +55,34 @@ class Lookahead {
 public:
     explicit Lookahead(const PhraseTrie& trie) : m_trie(trie) {}
 
-    // A new phrase whose string has hash `hash` continues at `index`.
-    void StartPhrase(std::uint32_t hash, std::size_t index) {
+    // A new phrase whose string so far, of `length` bytes, has hash `hash`
+    // continues at `index`.
+    void StartPhrase(std::uint32_t hash, std::size_t length, std::size_t index) {
         m_hash = hash;
         m_index = index;
+        m_fetchFrom = index + (length < kShortLength ? kShortLength - length : 0);
         ++m_phrases;
     }
-    // Before the lookup of bytes[index]: keeps the phrase's cells fetched
-    // some bytes on, and fetches the first cells of a phrase
-    // starting kStartAhead bytes on (`firstDepth` the length of the first
-    // string that is looked up at a phrase's start).
-    void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available, std::size_t firstDepth) {
+    // Before the lookup of bytes[index].
+    void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available) {
         const std::size_t end = std::min(index + m_phraseAhead, available);
         for (; m_index < end; ++m_index) {
             m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
-            m_trie.Prefetch(m_hash);
+            if (m_index >= m_fetchFrom) m_trie.Prefetch(m_hash);
         }
         const std::size_t start = index + kStartAhead;
-        if (start + firstDepth + 1 < available) {
+        if (start + kShortLength + 1 < available) {
             std::uint32_t hash = PhraseTrie::kEmptyHash;
-            for (std::size_t k = 0; k < firstDepth; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
-            hash = PhraseTrie::StringHash(hash, bytes[start + firstDepth]);
+            for (std::size_t k = 0; k <= kShortLength; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
             m_trie.Prefetch(hash);
-            m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + firstDepth + 1]));
+            m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
         }
     }
     // The batch moved on by `count` bytes; the phrases of the batch tell how
     // far to fetch in the next.
     void Shift(std::size_t count) {
         m_index -= count;
+        m_fetchFrom = m_fetchFrom > count ? m_fetchFrom - count : 0;
         const std::size_t length = count / std::max<std::size_t>(m_phrases, 1);
         m_phraseAhead = std::clamp(length + 1, kFewestAhead, kMostAhead);
         m_phrases = 0;
@@ -90,7 +91,8 @@ public:
 private:
     const PhraseTrie& m_trie;
     std::uint32_t m_hash = PhraseTrie::kEmptyHash;
-    std::size_t m_index = 0;  // the phrase's cells are fetched up to here
+    std::size_t m_index = 0;      // the phrase's string is hashed up to here
+    std::size_t m_fetchFrom = 0;  // where its strings are long enough to be in the trie
     std::size_t m_phraseAhead = kFewestAhead;
     std::size_t m_phrases = 0;  // started in this batch
 };
@@ -153,10 +155,10 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                 // byte follows it, as the step coder does.
                 byte = bytes[i];
                 inPhrase = true;
-                ahead.StartPhrase(hash, i);
+                ahead.StartPhrase(hash, 0, i);
                 continue;
             }
-            ahead.Fetch(bytes, i, available, 2);
+            ahead.Fetch(bytes, i, available);
             if (entries == kLargestNumber) TooManyEntries(inputName);
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
             std::uint32_t child = 0;
@@ -182,7 +184,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
             length = 0;
             hash = PhraseTrie::kEmptyHash;
             byte = bytes[i];
-            ahead.StartPhrase(hash, i);
+            ahead.StartPhrase(hash, 0, i);
         }
         input.Skip(batch);
         ahead.Shift(batch);
@@ -206,13 +208,13 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     const unsigned char first = input.Take();
     std::uint32_t match = first;  // a code below 256 is a single byte
     std::uint32_t hash = HashOfByte(first);
-    ahead.StartPhrase(hash, 0);
+    ahead.StartPhrase(hash, 1, 0);
     bool sized = false;
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
         for (std::size_t i = 0; i < batch; ++i) {
-            ahead.Fetch(bytes, i, available, 2);
+            ahead.Fetch(bytes, i, available);
             if (nextCode > kLargestNumber) TooManyEntries(inputName);
             const unsigned char byte = bytes[i];
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
@@ -228,7 +230,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
             // The byte that broke the match is the next match.
             match = byte;
             hash = HashOfByte(byte);
-            ahead.StartPhrase(hash, i + 1);
+            ahead.StartPhrase(hash, 1, i + 1);
         }
         input.Skip(batch);
         ahead.Shift(batch);
