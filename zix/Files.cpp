@@ -137,13 +137,22 @@ bool NameTheSameFile(const std::string& first, const std::string& second) {
     return !error && one == other;
 }
 
-OutputFile::OutputFile(std::string target) : m_target(std::move(target)) {
+OutputFile::OutputFile(std::string target) : m_target(std::move(target)), m_destination(m_target) {
     InstallInterruptCleanup();
     struct stat info {};
-    if (::stat(m_target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        throw FileError(m_target, "is a folder");
+    if (::stat(m_target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) throw FileError(m_target, "is a folder");
+        // Renaming over a device or a FIFO would replace it, not write to it.
+        if (!S_ISREG(info.st_mode)) throw FileError(m_target, "is not a regular file; zix writes only regular files");
+        // A symbolic link stays: the file it leads to is replaced.
+        struct stat link {};
+        if (::lstat(m_target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            std::error_code error;
+            const std::filesystem::path real = std::filesystem::canonical(m_target, error);
+            if (!error) m_destination = real.string();
+        }
     }
-    std::string pattern = FolderOf(m_target) + "/.zix-XXXXXX";
+    std::string pattern = FolderOf(m_destination) + "/.zix-XXXXXX";
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) throw FileError(m_target, "cannot create a file in its folder: " + ErrorText(errno));
     m_temporary = pattern;
@@ -187,7 +196,7 @@ void OutputFile::Close() {
 
 void OutputFile::Commit() {
     Close();
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (::rename(m_temporary.c_str(), m_destination.c_str()) != 0) {
         throw FileError(m_target, "cannot put the finished file in place: " + ErrorText(errno));
     }
     m_committed = true;

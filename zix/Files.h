@@ -6,7 +6,9 @@
 //    with mkstemp, given the mode 0666 less the umask) and renamed into
 //    place only when it is complete and closed without error. Until then an
 //    existing file of that name stays as it was, and an output that is not
-//    committed (a failure, an interrupt) is removed.
+//    committed (a failure, an interrupt) is removed. An output named by a
+//    symbolic link replaces the file the link leads to; a device or a FIFO
+//    is refused as an output, since a rename would replace it.
 
 #include <sys/types.h>
 
@@ -72,7 +74,8 @@ public:
 
 private:
     void Discard();
-    std::string m_target;
+    std::string m_target;       // as the user named it
+    std::string m_destination;  // where it is put: the file a symbolic link leads to
     std::string m_temporary;
     int m_fd = -1;
     bool m_committed = false;

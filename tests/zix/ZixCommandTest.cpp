@@ -282,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"missing_input", {"-c", "lzw", "missing.txt", "new.zix"},
                    "zix: missing.txt: cannot open: No such file or directory\n"},
         RefusedRun{"output_is_a_folder", {"-c", "lzw", "in.txt", "sub"}, "zix: sub: is a folder\n"},
+        RefusedRun{"output_is_a_fifo", {"-d", "in.zix", "fifo"},
+                   "zix: fifo: is not a regular file; zix writes only regular files\n"},
         RefusedRun{"output_folder_missing", {"-d", "in.zix", "nowhere/out.bin"},
                    "zix: nowhere/out.bin: cannot create a file in its folder: No such file or directory\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });

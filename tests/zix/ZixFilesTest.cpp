@@ -74,6 +74,31 @@ TEST(OutputFile, CommitReplacesAnExistingFile) {
     EXPECT_EQ(dir.read("out.zix"), "new");
 }
 
+TEST(OutputFile, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "real");
+    dir.write("real/out.zix", "old");
+    std::filesystem::create_symlink("real/out.zix", dir.path() / "link.zix");
+    zix::OutputFile file(dir.file("link.zix"));
+    WriteText(file, "new");
+    file.Commit();
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.zix"));
+    EXPECT_EQ(dir.read("real/out.zix"), "new");
+    EXPECT_EQ(EntriesIn(dir), 2u);
+}
+
+TEST(OutputFile, RefusesADevice) {
+    try {
+        zix::OutputFile file("/dev/null");
+        FAIL() << "a device taken as an output";
+    } catch (const zix::FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "is not a regular file; zix writes only regular files");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
 TEST(OutputFile, RefusesAFolderAndAFolderThatIsNotThere) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "sub");
