@@ -50,7 +50,7 @@ Run RunTimedInto(const std::vector<std::string>& command, const std::string& out
         ::dup2(out, STDOUT_FILENO);
         ::dup2(devNull, STDERR_FILENO);
         std::vector<char*> argv;
-        for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         ::execvp(argv[0], argv.data());
         ::_exit(127);

@@ -36,7 +36,7 @@ struct DecodeReport {
 };
 
 // Decodes `compressed` and writes the restored text to `restored` (when the
-// file proves damaged, part of it may have gone there already).
+// file proves damaged, some of it may have gone there already).
 // `sizeHint`, the compressed file's size if known, sizes the memory at the
 // start.
 DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0);

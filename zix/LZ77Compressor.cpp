@@ -87,7 +87,7 @@ LZ77Compressor::Match LZ77Compressor::FindMatch(std::uint64_t current, std::uint
 }
 
 std::uint64_t LZ77Compressor::Run(RecordWriter& out) {
-    // The buffer is [bufferStart, bufferEnd); the coded part ends at current.
+    // The buffer is [bufferStart, bufferEnd); its coded bytes end at current.
     std::uint64_t bufferStart = 0;
     std::uint64_t bufferEnd = LoadUpTo(kBufferSize, 0);
     bool inputEnd = bufferEnd < kBufferSize;

@@ -1,14 +1,14 @@
 #pragma once
 // LZ77 on a whole file, triple for triple what the step coder (LZ77Coder)
 // gives with its buffer of N = 256 and window of W = 128:
-//  - the buffer holds N input bytes: the coded part, then the look-ahead;
+//  - the buffer holds N input bytes: the coded ones, then the look-ahead;
 //  - each step takes the longest match for the look-ahead that starts in
-//    the coded part and leaves one look-ahead byte after it for `next`
+//    the coded bytes and leaves one look-ahead byte after it for `next`
 //    (a match may run on into the look-ahead); of equally long matches the
 //    nearest (the latest start) wins;
 //  - after a step that leaves more than W bytes coded the buffer slides, so
 //    that W stay, and takes in as many new bytes; when the input runs out N
-//    shrinks, the buffer no longer slides and the coded part grows to all
+//    shrinks, the buffer no longer slides and the coded bytes grow to all
 //    of it.
 //
 // The buffer is not moved byte by byte: the input sits in one block-sized

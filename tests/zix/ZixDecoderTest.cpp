@@ -51,7 +51,7 @@ struct DecodeCase {
     std::string file;
     bool accepted;
     std::string text;      // when accepted
-    std::string problem;   // when refused: a part of the message
+    std::string problem;   // when refused: words of the message
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
