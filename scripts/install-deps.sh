@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-dejavu-core fonts-freefont-ttf xdotool imagemagick
   dbus at-spi2-core python3-pyatspi
-  zlib1g-dev gzip diffutils
+  zlib1g-dev gzip diffutils ncompress
   clang-14 libclang-rt-14-dev clang-tidy-14
   dpkg-dev lintian appstream desktop-file-utils man-db groff-base librsvg2-bin
 )

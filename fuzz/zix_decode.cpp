@@ -1,0 +1,27 @@
+// Arbitrary bytes as a compressed file: zix's whole-file decoder must
+// accept exactly what the step decoders accept (LoadFile, then every step
+// to the end without a damaged record) and give the same text, and refuse
+// everything else.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Codec.h"
+#include "CoderRuns.h"
+#include "FuzzSupport.h"
+#include "SilentSeams.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzsupport::MemoryFile file;
+    fuzzsupport::SilenceDialogSeams();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    file.Hold(data, size);
+    const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(bytes), file.path());
+    const bool stepAccepts = step.loaded && !step.damaged;
+    const zix::RestoredBytes ours = zix::DecompressBytes(bytes);
+    fuzzsupport::Require(ours.report.ok() == stepAccepts, "zix and the step decoders disagree on the file");
+    fuzzsupport::Require(ours.report.ok() || !ours.report.problem.empty(), "a refusal without a reason");
+    if (stepAccepts) fuzzsupport::Require(ours.text == step.text, "zix restores another text");
+    return 0;
+}

@@ -1,0 +1,164 @@
+// zix's decoders against the step decoders run to their end: on files that
+// are whole, damaged, cut short or foreign, zix accepts exactly the files
+// the step decoders accept and gives the same text, and refuses exactly the
+// ones they call damaged (or cannot load), saying what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Codec.h"
+#include "Inputs.h"
+
+namespace {
+
+std::string LE16(int value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+std::string LE32(std::int64_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+std::string Triple(int offset, int length, char next) { return LE16(offset) + LE16(length) + next + '\xCC'; }
+std::string Pair(std::int64_t index, char character) { return LE32(index) + character + "\xCC\xCC\xCC"; }
+std::string Code(std::int64_t code) { return LE32(code); }
+
+std::string LZ77(const std::vector<std::string>& records) {
+    std::string file = "LZ77";
+    for (const std::string& record : records) file += record;
+    return file;
+}
+std::string LZ78(const std::vector<std::string>& records) {
+    std::string file = "LZ78";
+    for (const std::string& record : records) file += record;
+    return file;
+}
+std::string LZW(const std::vector<std::int64_t>& codes) {
+    std::string file = "LZW ";
+    for (const std::int64_t code : codes) file += Code(code);
+    return file;
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string file;
+    bool accepted;
+    std::string text;      // when accepted
+    std::string problem;   // when refused: words of the message
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kAbracadabra = LZ77({Triple(0, 0, 'a'), Triple(0, 0, 'b'), Triple(0, 0, 'r'), Triple(3, 1, 'c'),
+                                       Triple(2, 1, 'd'), Triple(7, 3, 'a')});
+
+const std::vector<DecodeCase> kDecodeCases = {
+    // Recognition of the method.
+    {"empty_file", "", false, "", "not a compressed file"},
+    {"three_bytes_of_a_tag", "LZ7", false, "", "not a compressed file"},
+    {"lower_case_tag", "lz77" + Triple(0, 0, 'a'), false, "", "not a compressed file"},
+    {"lzw_tag_with_zero", std::string("LZW\0", 4) + Code(65), false, "", "not a compressed file"},
+    {"lzw_tag_without_blank", "LZWX" + Code(65), false, "", "not a compressed file"},
+    {"ulvent_like_bytes", "\x02\x00\x61\x62", false, "", "not a compressed file"},
+    {"lz77_tag_only", "LZ77", true, "", ""},
+    {"lz78_tag_only", "LZ78", true, "", ""},
+    {"lzw_tag_only", "LZW ", true, "", ""},
+    // LZ77.
+    {"lz77_abracadabra", kAbracadabra, true, "abracadabra", ""},
+    {"lz77_copy_into_itself", LZ77({Triple(0, 0, 'a'), Triple(0, 0, 'b'), Triple(1, 4, 'x')}), true, "abbbbbx", ""},
+    {"lz77_offset_the_whole_text", LZ77({Triple(0, 0, 'a'), Triple(0, 0, 'b'), Triple(2, 3, 'c')}), true, "ababac", ""},
+    {"lz77_longest_copy", LZ77({Triple(0, 0, 'a'), Triple(1, 32767, 'b')}), true, std::string(32768, 'a') + "b", ""},
+    {"lz77_farthest_offset",
+     LZ77({Triple(0, 0, 'a'), Triple(0, 0, 'b'), Triple(1, 32767, 'c'), Triple(32767, 3, 'd')}), true,
+     "a" + std::string(32768, 'b') + "c" + "bbbd", ""},
+    {"lz77_zero_length_any_offset", LZ77({Triple(0, 0, 'a'), Triple(1, 0, 'b')}), true, "ab", ""},
+    {"lz77_zero_byte_next", LZ77({Triple(0, 0, '\0'), Triple(1, 2, '\0')}), true, std::string(4, '\0'), ""},
+    {"lz77_record_cut_short", kAbracadabra.substr(0, kAbracadabra.size() - 1), false, "", "record 6 (at byte 34) is cut short"},
+    {"lz77_one_byte_too_many", kAbracadabra + "x", false, "", "record 7 (at byte 40) is cut short"},
+    {"lz77_only_part_of_a_record", "LZ77\x01\x02", false, "", "cut short"},
+    {"lz77_negative_offset", LZ77({Triple(0, 0, 'a'), Triple(-1, 0, 'b')}), false, "", "negative"},
+    {"lz77_negative_length", LZ77({Triple(0, 0, 'a'), Triple(1, -1, 'b')}), false, "", "negative"},
+    {"lz77_offset_before_the_text", LZ77({Triple(0, 0, 'a'), Triple(2, 1, 'b')}), false, "", "before the start"},
+    {"lz77_first_record_with_offset", LZ77({Triple(1, 0, 'a')}), false, "", "record 1 (at byte 4) points before"},
+    {"lz77_length_with_offset_zero", LZ77({Triple(0, 0, 'a'), Triple(0, 1, 'b')}), false, "", "offset 0"},
+    {"lz77_damage_after_good_records", kAbracadabra + Triple(100, 2, 'z') + Triple(0, 0, 'q'), false, "", "record 7"},
+    // LZ78.
+    {"lz78_abaab", LZ78({Pair(0, 'a'), Pair(0, 'b'), Pair(1, 'a'), Pair(0, 'b')}), true, "abaab", ""},
+    {"lz78_repeated_last_entry", LZ78({Pair(0, 'a'), Pair(1, 'a'), Pair(0, 'a')}), true, "aaaa", ""},
+    {"lz78_index_of_the_last_entry", LZ78({Pair(0, 'a'), Pair(1, 'b'), Pair(2, 'c'), Pair(3, '\0')}), true,
+     std::string("aababcabc\0", 10), ""},
+    {"lz78_index_beyond", LZ78({Pair(0, 'a'), Pair(2, 'b')}), false, "", "names entry 2, outside the dictionary of 1"},
+    {"lz78_first_index_not_zero", LZ78({Pair(1, 'a')}), false, "", "record 1"},
+    {"lz78_negative_index", LZ78({Pair(0, 'a'), Pair(-1, 'b')}), false, "", "entry -1"},
+    {"lz78_largest_index", LZ78({Pair(0, 'a'), Pair(0x7FFFFFFF, 'b')}), false, "", "outside"},
+    {"lz78_record_cut_short", LZ78({Pair(0, 'a')}) + std::string(3, '\0'), false, "", "record 2 (at byte 12) is cut short"},
+    // LZW.
+    {"lzw_ABAB", LZW({65, 66, 256}), true, "ABAB", ""},
+    {"lzw_code_equal_to_the_size", LZW({65, 256, 65}), true, "AAAA", ""},
+    {"lzw_code_of_the_latest_entry", LZW({65, 66, 256, 258}), true, "ABABABA", ""},
+    {"lzw_zero_bytes", LZW({0, 256, 0}), true, std::string(4, '\0'), ""},
+    {"lzw_first_code_255", LZW({255}), true, "\xff", ""},
+    {"lzw_first_code_256", LZW({256}), false, "", "first code must be a byte"},
+    {"lzw_code_above_the_size", LZW({65, 66, 258}), false, "", "code 3 (at byte 12) is 258, above the highest code possible there (257)"},
+    {"lzw_negative_code", LZW({65, -1}), false, "", "negative (-1)"},
+    {"lzw_negative_first_code", LZW({-2}), false, "", "negative"},
+    {"lzw_code_cut_short", LZW({65, 66}) + "\x01\x01", false, "", "code 3 (at byte 12) is cut short"},
+};
+
+class DecodesAsTheStepDecoders : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodesAsTheStepDecoders, VerdictAndText) {
+    const DecodeCase& c = GetParam();
+    zixtest::SilenceStepCoders();
+    testsupport::TempDir dir;
+    dir.write("file.zix", c.file);
+    const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(c.file), dir.file("file.zix"));
+    const bool stepAccepts = step.loaded && !step.damaged;
+    const zix::RestoredBytes ours = zix::DecompressBytes(c.file);
+
+    EXPECT_EQ(stepAccepts, c.accepted) << "the step decoders' verdict";
+    EXPECT_EQ(ours.report.ok(), c.accepted) << ours.report.problem;
+    if (c.accepted) {
+        EXPECT_EQ(ours.text, c.text);
+        EXPECT_EQ(step.text, c.text);
+    } else {
+        EXPECT_NE(ours.report.problem.find(c.problem), std::string::npos) << ours.report.problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DecodesAsTheStepDecoders, ::testing::ValuesIn(kDecodeCases),
+                         [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+// ---- The figures of zix -l --------------------------------------------------
+
+TEST(FileFigures, OfTheAbracadabraFile) {
+    zix::MemorySource file(kAbracadabra);
+    const zix::FileFigures figures = zix::FiguresOf(file);
+    ASSERT_TRUE(figures.report.ok());
+    EXPECT_EQ(figures.report.method, kMethodLZ77);
+    EXPECT_EQ(figures.report.records, 6u);
+    EXPECT_EQ(figures.report.compressedBytes, 40u);
+    EXPECT_EQ(figures.report.restoredBytes, 11u);
+    // a 5, b 2, r 2, c 1, d 1 of 11.
+    EXPECT_NEAR(figures.entropy, 2.0403733936, 1e-9);
+}
+
+TEST(FileFigures, EntropyOfKnownCounts) {
+    std::array<std::uint64_t, 256> counts{};
+    EXPECT_EQ(zix::OrderZeroEntropy(counts), 0.0);
+    counts['a'] = 7;
+    EXPECT_EQ(zix::OrderZeroEntropy(counts), 0.0);
+    counts['b'] = 7;
+    EXPECT_DOUBLE_EQ(zix::OrderZeroEntropy(counts), 1.0);
+    for (std::size_t value = 0; value < 256; ++value) counts[value] = 3;
+    EXPECT_DOUBLE_EQ(zix::OrderZeroEntropy(counts), 8.0);
+}
+
+}  // namespace

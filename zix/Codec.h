@@ -1,0 +1,65 @@
+#pragma once
+// What the zix commands do, without the command line: compress a whole
+// input with one method, restore a compressed file, and the figures of a
+// compressed file for `zix -l`. The in-memory forms serve the tests and the
+// fuzz targets.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ByteIO.h"
+#include "Decompressors.h"
+#include "ZixFormat.h"
+
+namespace zix {
+
+struct CompressReport {
+    std::uint64_t inputBytes = 0;
+    std::uint64_t records = 0;
+    std::uint64_t compressedBytes = 0;  // the tag included
+};
+
+// Codes all of `input` into `compressed` (tag and records) and, when
+// `trace` is given, the readable trace. `sizeHint` is the input's size if
+// known; `inputName` names the input in a FileError.
+CompressReport Compress(const MethodFormat& format, ByteSource& input, ByteSink& compressed, ByteSink* trace,
+                        std::uint64_t sizeHint = 0, const std::string& inputName = {});
+
+struct CompressedBytes {
+    std::string file;
+    std::string trace;
+};
+CompressedBytes CompressBytes(const MethodFormat& format, std::string_view input);
+
+struct RestoredBytes {
+    DecodeReport report;
+    std::string text;  // the whole restored text when report.ok()
+};
+RestoredBytes DecompressBytes(std::string_view file);
+
+// Counts the bytes written to it, for the figures of a restored text.
+class ByteCounter : public ByteSink {
+public:
+    void Write(const unsigned char* data, std::size_t count) override;
+    const std::array<std::uint64_t, 256>& counts() const { return m_counts; }
+    std::uint64_t total() const { return m_total; }
+
+private:
+    std::array<std::uint64_t, 256> m_counts{};
+    std::uint64_t m_total = 0;
+};
+
+// Order-0 entropy in bits per byte; 0 for no bytes.
+double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts);
+
+struct FileFigures {
+    DecodeReport report;
+    double entropy = 0;  // of the restored bytes, bits per byte
+};
+// Decodes the file to count its restored bytes; report.problem says why a
+// file has no figures.
+FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint = 0);
+
+}  // namespace zix

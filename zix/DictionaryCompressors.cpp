@@ -1,0 +1,246 @@
+#include "DictionaryCompressors.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "PhraseTrie.h"
+
+namespace zix {
+namespace {
+
+// The records hold signed 32-bit numbers.
+constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
+
+// The table is sized twice, so that it need not grow and yet is no larger
+// than the input needs: at the start for the first kSampleBytes, as if
+// random bytes came (they make the shortest phrases, of about 2 bytes), and
+// after those for the whole input, from the entries they made: phrases only
+// grow longer further on, so that is a little more than the input needs.
+constexpr std::uint64_t kSampleBytes = std::uint64_t{1} << 20;
+
+std::size_t SampleEntries(std::uint64_t size) { return static_cast<std::size_t>(std::min(size, kSampleBytes) / 2); }
+
+// Called once at least kSampleBytes of `size` are coded, with the entries
+// made from the `coded` bytes.
+void ReserveForTheWhole(PhraseTrie& trie, std::uint64_t size, std::uint64_t coded, std::size_t sampleEntries) {
+    const auto expected = static_cast<std::uint64_t>(static_cast<double>(sampleEntries) * static_cast<double>(size) /
+                                                     static_cast<double>(coded));
+    trie.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{1} << 30)));
+}
+
+[[noreturn]] void TooManyEntries(const std::string& inputName) {
+    throw FileError(inputName, "too long: the dictionary outgrows the 32-bit entry numbers of the format");
+}
+
+std::uint32_t HashOfByte(unsigned char byte) { return PhraseTrie::StringHash(PhraseTrie::kEmptyHash, byte); }
+
+// The bytes of the input are taken in batches straight from the input
+// buffer, with kReach bytes beyond each batch in view, so that the cells of
+// coming lookups in the trie can be fetched ahead:
+//  - the phrase being matched: the cells of its next extensions, about as
+//    many as a phrase has had lately (they are the lookups that follow while
+//    it keeps matching; fetching further would mostly waste the memory's
+//    time);
+//  - a phrase that may start kStartAhead bytes on: the cells of its first
+//    strings in the trie, which are too many to stay in the cache.
+// Strings of up to kShortLength bytes are not in the trie (ShortEntries).
+constexpr std::size_t kShortLength = 2;
+constexpr std::size_t kStartAhead = 12;
+constexpr std::size_t kReach = 64;
+constexpr std::size_t kFewestAhead = 3;
+constexpr std::size_t kMostAhead = 12;
+
+class Lookahead {
+public:
+    explicit Lookahead(const PhraseTrie& trie) : m_trie(trie) {}
+
+    // A new phrase whose string so far, of `length` bytes, has hash `hash`
+    // continues at `index`.
+    void StartPhrase(std::uint32_t hash, std::size_t length, std::size_t index) {
+        m_hash = hash;
+        m_index = index;
+        m_fetchFrom = index + (length < kShortLength ? kShortLength - length : 0);
+        ++m_phrases;
+    }
+    // Before the lookup of bytes[index].
+    void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available) {
+        const std::size_t end = std::min(index + m_phraseAhead, available);
+        for (; m_index < end; ++m_index) {
+            m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
+            if (m_index >= m_fetchFrom) m_trie.Prefetch(m_hash);
+        }
+        const std::size_t start = index + kStartAhead;
+        if (start + kShortLength + 1 < available) {
+            std::uint32_t hash = PhraseTrie::kEmptyHash;
+            for (std::size_t k = 0; k <= kShortLength; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
+            m_trie.Prefetch(hash);
+            m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
+        }
+    }
+    // The batch moved on by `count` bytes; the phrases of the batch tell how
+    // far to fetch in the next.
+    void Shift(std::size_t count) {
+        m_index -= count;
+        m_fetchFrom = m_fetchFrom > count ? m_fetchFrom - count : 0;
+        const std::size_t length = count / std::max<std::size_t>(m_phrases, 1);
+        m_phraseAhead = std::clamp(length + 1, kFewestAhead, kMostAhead);
+        m_phrases = 0;
+    }
+
+private:
+    const PhraseTrie& m_trie;
+    std::uint32_t m_hash = PhraseTrie::kEmptyHash;
+    std::size_t m_index = 0;      // the phrase's string is hashed up to here
+    std::size_t m_fetchFrom = 0;  // where its strings are long enough to be in the trie
+    std::size_t m_phraseAhead = kFewestAhead;
+    std::size_t m_phrases = 0;  // started in this batch
+};
+
+// The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
+// plain arrays indexed by their bytes, not in the trie: they are looked up
+// most often, at the start of almost every phrase, and are few enough to
+// stay in the cache. The trie holds the longer ones.
+class ShortEntries {
+public:
+    ShortEntries() : m_single(256, 0), m_pair(65536, 0) {}
+
+    // The entry of the string `byte`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddSingle(unsigned char byte, std::uint32_t fresh) { return FindOrAdd(m_single[byte], fresh); }
+    // The entry of the string `first` `second`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddPair(unsigned char first, unsigned char second, std::uint32_t fresh) {
+        return FindOrAdd(m_pair[(unsigned{first} << 8) | second], fresh);
+    }
+
+private:
+    static std::uint32_t FindOrAdd(std::uint32_t& slot, std::uint32_t fresh) {
+        const std::uint32_t found = slot;
+        if (found == 0) slot = fresh;
+        return found;
+    }
+    std::vector<std::uint32_t> m_single;
+    std::vector<std::uint32_t> m_pair;
+};
+
+// How many bytes of what is buffered to take now: all of them at the end of
+// the input, else all but the last kReach.
+std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
+    available = input.Ensure(2 * kReach);
+    return available < 2 * kReach ? available : available - kReach;
+}
+
+}  // namespace
+
+std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
+    InputBuffer input(source);
+    PhraseTrie trie(SampleEntries(sizeHint));
+    Lookahead ahead(trie);
+    ShortEntries shortEntries;
+    std::uint32_t entries = 0;  // entry 0 is the empty prefix
+    // The phrase so far: its entry (0 for none yet), the length and the hash
+    // of its string, and its first byte.
+    std::uint32_t node = 0;
+    std::size_t length = 0;
+    std::uint32_t hash = PhraseTrie::kEmptyHash;
+    unsigned char first = 0;
+    bool inPhrase = false;  // a byte has been taken that is not coded yet
+    unsigned char byte = 0;
+    bool sized = false;
+    std::size_t available = 0;
+    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
+        const unsigned char* const bytes = input.data();
+        for (std::size_t i = 0; i < batch; ++i) {
+            if (!inPhrase) {
+                // A phrase starts with one byte; it is looked up only when a
+                // byte follows it, as the step coder does.
+                byte = bytes[i];
+                inPhrase = true;
+                ahead.StartPhrase(hash, 0, i);
+                continue;
+            }
+            ahead.Fetch(bytes, i, available);
+            if (entries == kLargestNumber) TooManyEntries(inputName);
+            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+            std::uint32_t child = 0;
+            if (length == 0) {
+                child = shortEntries.FindOrAddSingle(byte, entries + 1);
+                first = byte;
+            } else if (length == 1) {
+                child = shortEntries.FindOrAddPair(first, byte, entries + 1);
+            } else {
+                child = trie.FindOrAdd(node, extended, entries + 1);
+            }
+            if (child != 0) {
+                node = child;
+                ++length;
+                hash = extended;
+                byte = bytes[i];
+                continue;
+            }
+            ++entries;
+            out.Pair(node, byte);
+            // bytes[i] starts the next phrase.
+            node = 0;
+            length = 0;
+            hash = PhraseTrie::kEmptyHash;
+            byte = bytes[i];
+            ahead.StartPhrase(hash, 0, i);
+        }
+        input.Skip(batch);
+        ahead.Shift(batch);
+        if (!sized && input.consumed() >= kSampleBytes) {
+            ReserveForTheWhole(trie, sizeHint, input.consumed(), entries);
+            sized = true;
+        }
+    }
+    // The input ended inside a phrase: its last pair, never looked up.
+    if (inPhrase) out.Pair(node, byte);
+    return input.consumed();
+}
+
+std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
+    InputBuffer input(source);
+    if (input.AtEnd()) return 0;
+    PhraseTrie trie(SampleEntries(sizeHint));
+    Lookahead ahead(trie);
+    ShortEntries shortEntries;
+    std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
+    const unsigned char first = input.Take();
+    std::uint32_t match = first;  // a code below 256 is a single byte
+    std::uint32_t hash = HashOfByte(first);
+    ahead.StartPhrase(hash, 1, 0);
+    bool sized = false;
+    std::size_t available = 0;
+    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
+        const unsigned char* const bytes = input.data();
+        for (std::size_t i = 0; i < batch; ++i) {
+            ahead.Fetch(bytes, i, available);
+            if (nextCode > kLargestNumber) TooManyEntries(inputName);
+            const unsigned char byte = bytes[i];
+            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+            const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
+                                                    : trie.FindOrAdd(match, extended, nextCode);
+            if (child != 0) {
+                match = child;
+                hash = extended;
+                continue;
+            }
+            out.Code(match);
+            ++nextCode;
+            // The byte that broke the match is the next match.
+            match = byte;
+            hash = HashOfByte(byte);
+            ahead.StartPhrase(hash, 1, i + 1);
+        }
+        input.Skip(batch);
+        ahead.Shift(batch);
+        if (!sized && input.consumed() >= kSampleBytes) {
+            ReserveForTheWhole(trie, sizeHint, input.consumed(), nextCode - 256);
+            sized = true;
+        }
+    }
+    out.Code(match);
+    return input.consumed();
+}
+
+}  // namespace zix

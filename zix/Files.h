@@ -1,0 +1,85 @@
+#pragma once
+// The files zix reads and writes, so that a run never harms the user's data:
+//  - an input opens only when it is a regular file; a FIFO, a device or a
+//    folder is refused at once, without waiting for a writer;
+//  - an output is written to a temporary file beside its target (created
+//    with mkstemp, given the mode 0666 less the umask) and renamed into
+//    place only when it is complete and closed without error. Until then an
+//    existing file of that name stays as it was, and an output that is not
+//    committed (a failure, an interrupt) is removed. An output named by a
+//    symbolic link replaces the file the link leads to; a device or a FIFO
+//    is refused as an output, since a rename would replace it.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ByteIO.h"
+
+namespace zix {
+
+// A regular file open for reading.
+class InputFile : public ByteSource {
+public:
+    // Throws FileError when the file cannot be opened or is no regular file.
+    explicit InputFile(std::string path);
+    ~InputFile() override;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::size_t Read(unsigned char* into, std::size_t count) override;
+
+    const std::string& path() const { return m_path; }
+    std::uint64_t size() const { return m_size; }
+    dev_t device() const { return m_device; }
+    ino_t inode() const { return m_inode; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
+// True when `path` exists and is the file `input` (same device and inode,
+// so a hard link or a symbolic link to it counts).
+bool IsSameFile(const std::string& path, const InputFile& input);
+
+// True when the two names lead to one file: the same existing file, or the
+// same place in the file system for a file not there yet.
+bool NameTheSameFile(const std::string& first, const std::string& second);
+
+// An output that appears under its name only when Commit succeeds.
+class OutputFile : public ByteSink {
+public:
+    // Creates the temporary file in the target's folder; throws FileError
+    // (naming the target) when it cannot.
+    explicit OutputFile(std::string target);
+    // Removes the temporary file unless it was committed.
+    ~OutputFile() override;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Write(const unsigned char* data, std::size_t count) override;
+
+    // Closes the temporary file (checking for a failed write) without
+    // renaming it yet, so that several outputs can all be checked first.
+    void Close();
+    // Closes if needed, then renames the file into place.
+    void Commit();
+
+    const std::string& target() const { return m_target; }
+
+private:
+    void Discard();
+    std::string m_target;       // as the user named it
+    std::string m_destination;  // where it is put: the file a symbolic link leads to
+    std::string m_temporary;
+    int m_fd = -1;
+    bool m_committed = false;
+    int m_slot = -1;  // where the interrupt handler finds the temporary name
+};
+
+}  // namespace zix
