@@ -374,40 +374,40 @@ void LineField::keyPressEvent(QKeyEvent* event) {
         while (position < length && !IsWordCharacter(m_text.at(position))) ++position;
         return position;
     };
-    if (event == QKeySequence::Copy) {
+    if (event->matches(QKeySequence::Copy)) {
         Copy();
-    } else if (event == QKeySequence::SelectAll) {
+    } else if (event->matches(QKeySequence::SelectAll)) {
         SelectAll();
-    } else if (event == QKeySequence::Cut) {
+    } else if (event->matches(QKeySequence::Cut)) {
         Cut();
-    } else if (event == QKeySequence::Paste) {
+    } else if (event->matches(QKeySequence::Paste)) {
         Paste();
-    } else if (event == QKeySequence::MoveToNextChar || event == QKeySequence::SelectNextChar) {
-        const bool select = event == QKeySequence::SelectNextChar;
+    } else if (event->matches(QKeySequence::MoveToNextChar) || event->matches(QKeySequence::SelectNextChar)) {
+        const bool select = event->matches(QKeySequence::SelectNextChar);
         MoveCursor(!select && HasSelection() ? SelectionEnd() : m_cursor + 1, select);
-    } else if (event == QKeySequence::MoveToPreviousChar || event == QKeySequence::SelectPreviousChar) {
-        const bool select = event == QKeySequence::SelectPreviousChar;
+    } else if (event->matches(QKeySequence::MoveToPreviousChar) || event->matches(QKeySequence::SelectPreviousChar)) {
+        const bool select = event->matches(QKeySequence::SelectPreviousChar);
         MoveCursor(!select && HasSelection() ? SelectionStart() : m_cursor - 1, select);
-    } else if (event == QKeySequence::MoveToNextWord || event == QKeySequence::SelectNextWord) {
-        MoveCursor(nextWord(), event == QKeySequence::SelectNextWord);
-    } else if (event == QKeySequence::MoveToPreviousWord || event == QKeySequence::SelectPreviousWord) {
-        MoveCursor(previousWord(), event == QKeySequence::SelectPreviousWord);
-    } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock ||
-               event == QKeySequence::MoveToStartOfDocument) {
+    } else if (event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::SelectNextWord)) {
+        MoveCursor(nextWord(), event->matches(QKeySequence::SelectNextWord));
+    } else if (event->matches(QKeySequence::MoveToPreviousWord) || event->matches(QKeySequence::SelectPreviousWord)) {
+        MoveCursor(previousWord(), event->matches(QKeySequence::SelectPreviousWord));
+    } else if (event->matches(QKeySequence::MoveToStartOfLine) || event->matches(QKeySequence::MoveToStartOfBlock) ||
+               event->matches(QKeySequence::MoveToStartOfDocument)) {
         MoveCursor(0, false);
-    } else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock ||
-               event == QKeySequence::SelectStartOfDocument) {
+    } else if (event->matches(QKeySequence::SelectStartOfLine) || event->matches(QKeySequence::SelectStartOfBlock) ||
+               event->matches(QKeySequence::SelectStartOfDocument)) {
         MoveCursor(0, true);
-    } else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock ||
-               event == QKeySequence::MoveToEndOfDocument) {
+    } else if (event->matches(QKeySequence::MoveToEndOfLine) || event->matches(QKeySequence::MoveToEndOfBlock) ||
+               event->matches(QKeySequence::MoveToEndOfDocument)) {
         MoveCursor(length, false);
-    } else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock ||
-               event == QKeySequence::SelectEndOfDocument) {
+    } else if (event->matches(QKeySequence::SelectEndOfLine) || event->matches(QKeySequence::SelectEndOfBlock) ||
+               event->matches(QKeySequence::SelectEndOfDocument)) {
         MoveCursor(length, true);
     } else if (event->key() == Qt::Key_Backspace && !m_readOnly) {
         if (!HasSelection()) Select(m_cursor, m_cursor - 1);
         ReplaceSelection(QString());
-    } else if (event == QKeySequence::Delete && !m_readOnly) {
+    } else if (event->matches(QKeySequence::Delete) && !m_readOnly) {
         if (!HasSelection()) Select(m_cursor, m_cursor + 1);
         ReplaceSelection(QString());
     } else {
