@@ -33,6 +33,17 @@ fi
 echo "== tamric sample.txt restored.txt"
 "$bin/tamric/tamric" sample.txt restored.txt
 
+if [ -x "$bin/zix/zix" ]; then
+  for method in lz77 lz78 lzw; do
+    echo
+    echo "== zix -c $method sample.txt sample.$method.zix, zix -d, tamric"
+    "$bin/zix/zix" -c "$method" -t "sample.$method.txt" sample.txt "sample.$method.zix"
+    "$bin/zix/zix" -d "sample.$method.zix" "restored.$method.txt"
+    "$bin/zix/zix" -l "sample.$method.zix"
+    "$bin/tamric/tamric" sample.txt "restored.$method.txt"
+  done
+fi
+
 if [ -x "$bin/kompresija/Razivuvudu" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "== starting Razivuvudu"
   "$bin/kompresija/Razivuvudu"
