@@ -150,13 +150,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# --- ulvent and tamric link statically for a fast start where their own
+# --- ulvent, tamric and zix link statically for a fast start where their own
 # CMakeLists.txt say so (ulvent has the switch ULVENT_STATIC_LINK,
 # which scripts/build-package.sh turns off). Lintian takes a static binary
 # for a mistake unless the package says that it is meant.
 set(lintian_overrides "")
 string(REGEX REPLACE "^/" "" package_prefix ${CPACK_PACKAGING_INSTALL_PREFIX})
-foreach(program ulvent tamric)
+foreach(program ulvent tamric zix)
   if(TARGET ${program})
     get_target_property(link_options ${program} LINK_OPTIONS)
     if("-static" IN_LIST link_options)
