@@ -54,6 +54,15 @@ deb="$scratch/out/razivuvudu_${version}_amd64.deb"
 [ -f "$deb" ] || { ls "$scratch/out"; echo "FAIL: no package named $(basename "$deb")"; exit 1; }
 pass "cpack made $(basename "$deb")"
 
+if command -v lintian >/dev/null; then
+  if lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1; then
+    pass "lintian: no errors"
+  else
+    cat "$scratch/lintian.log"
+    fail "lintian reports errors"
+  fi
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 expect_field() {
   local name=$1 wanted=$2 got
