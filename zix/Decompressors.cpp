@@ -45,34 +45,63 @@ public:
     static constexpr std::size_t kHistory = 32767;        // the largest offset
     static constexpr std::size_t kLongestRecord = 32768;  // the largest length, plus next
     static constexpr std::size_t kSlack = 16;             // short copies may write this far ahead
+    static constexpr std::size_t kRecord = kLZ77.recordSize;
 
     explicit HistoryOutput(ByteSink& sink)
         : m_sink(sink), m_data(std::make_unique_for_overwrite<unsigned char[]>(kCapacity)) {}
 
     std::uint64_t total() const { return m_written + m_fill; }
 
-    // Appends `length` bytes from `offset` back (0 < offset <= total(), or
-    // length 0), then `next`.
-    void Append(std::size_t offset, std::size_t length, unsigned char next) {
-        if (m_fill + kLongestRecord + kSlack > kCapacity) Slide();
-        unsigned char* const to = m_data.get() + m_fill;
-        const unsigned char* const from = to - offset;
-        if (length <= 16 && offset >= 16) {
-            std::memcpy(to, from, 16);  // the bytes past `length` are overwritten later
-        } else if (length <= offset) {
-            std::memcpy(to, from, length);
-        } else {
-            // The copy runs into what it appends: it repeats the last
-            // `offset` bytes, in chunks that double.
-            std::size_t done = 0;
-            while (done < length) {
-                const std::size_t chunk = std::min(length - done, offset + done);
-                std::memcpy(to + done, from, chunk);
-                done += chunk;
+    // Restores the `count` records at `records` up to the first faulty one;
+    // returns how many were restored (count when none is faulty).
+    //
+    // One loop with the cursor in a register and no call per record: a file
+    // of random bytes has about one record per 1.4 bytes of text, and the
+    // kinds of record (a literal, a short copy) come in no order a branch
+    // could predict, so the common ones take the same path.
+    std::size_t AppendRecords(const unsigned char* records, std::size_t count) {
+        unsigned char* const base = m_data.get();
+        const unsigned char* const limit = base + kCapacity - kLongestRecord - kSlack;
+        unsigned char* to = base + m_fill;
+        const unsigned char* record = records;
+        for (std::size_t i = 0; i < count; ++i, record += kRecord) {
+            if (to > limit) {
+                m_fill = static_cast<std::size_t>(to - base);
+                Slide();
+                to = base + m_fill;
             }
+            const unsigned offset = GetLE16U(record);
+            const unsigned length = GetLE16U(record + 2);
+            const std::uint64_t total = m_written + static_cast<std::size_t>(to - base);
+            // One test for every fault (a negative offset or length, one
+            // before the text, a copy from offset 0), without a branch per rule.
+            const bool faulty = (((offset | length) & 0x8000u) != 0) | (offset > total) | ((length != 0) & (offset == 0));
+            if (faulty) {
+                m_fill = static_cast<std::size_t>(to - base);
+                return i;
+            }
+            // A literal (offset 0) copies its 16 bytes from a fixed block: the
+            // text just written is still on its way to the cache, and a load
+            // that overlaps it would wait for it.
+            // (Chosen by a mask, as a branch on it would be mispredicted.)
+            const std::uintptr_t literal = std::uintptr_t{0} - std::uintptr_t{offset == 0};
+            const auto* const from = reinterpret_cast<const unsigned char*>(
+                (reinterpret_cast<std::uintptr_t>(to - offset) & ~literal) |
+                (reinterpret_cast<std::uintptr_t>(kNothing) & literal));
+            if ((length <= 16) & (offset - 1 >= 15u)) {
+                // Whole 16 bytes, read before they are written; those past
+                // `length` are overwritten later.
+                unsigned char block[16];
+                std::memcpy(block, from, 16);
+                std::memcpy(to, block, 16);
+            } else {
+                CopyLong(to, from, offset, length);
+            }
+            to[length] = record[4];
+            to += length + 1;
         }
-        to[length] = next;
-        m_fill += length + 1;
+        m_fill = static_cast<std::size_t>(to - base);
+        return count;
     }
 
     void Flush() {
@@ -83,6 +112,25 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = (std::size_t{1} << 18) + kHistory + kLongestRecord + kSlack;
+    static constexpr unsigned char kNothing[16] = {};
+
+    static unsigned GetLE16U(const unsigned char* from) { return unsigned{from[0]} | (unsigned{from[1]} << 8); }
+
+    // A copy longer than 16 bytes, or one from less than 16 bytes back.
+    static void CopyLong(unsigned char* to, const unsigned char* from, std::size_t offset, std::size_t length) {
+        if (length <= offset) {
+            std::memcpy(to, from, length);
+            return;
+        }
+        // The copy runs into what it appends: it repeats the last `offset`
+        // bytes, in chunks that double.
+        std::size_t done = 0;
+        while (done < length) {
+            const std::size_t chunk = std::min(length - done, offset + done);
+            std::memcpy(to + done, from, chunk);
+            done += chunk;
+        }
+    }
 
     void Slide() {
         const std::size_t keep = std::min(m_fill, kHistory);
@@ -100,29 +148,32 @@ private:
 };
 
 void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
-    constexpr std::size_t kRecord = kLZ77.recordSize;
+    constexpr std::size_t kRecord = HistoryOutput::kRecord;
     HistoryOutput text(restored);
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t) {
-        const int offset = GetLE16(record);
-        const int length = GetLE16(record + 2);
-        // One test for every fault, without a branch per rule: the lengths of
-        // a file vary from record to record, and a branch on them would be
-        // mispredicted.
-        const bool faulty = (offset < 0) | (length < 0) | (static_cast<std::uint64_t>(offset) > text.total()) |
-                            ((length != 0) & (offset == 0));
-        if (faulty) {
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+            break;
+        }
+        const std::size_t count = available / kRecord;
+        const std::size_t done = text.AppendRecords(input.data(), count);
+        index += done;
+        input.Skip(done * kRecord);
+        if (done < count) {
+            const unsigned char* record = input.data();
+            const int offset = GetLE16(record);
+            const int length = GetLE16(record + 2);
             const char* fault = offset < 0 || length < 0                                ? "has a negative offset or length"
                                 : static_cast<std::uint64_t>(offset) > text.total() ? "points before the start of the text"
                                                                                      : "copies from offset 0";
-            report.problem = "damaged LZ77 file: " + RecordPlace("record", at, kRecord) + " " + fault;
-            return false;
+            report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " " + fault;
+            break;
         }
-        text.Append(static_cast<std::size_t>(offset), static_cast<std::size_t>(length), record[4]);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.total();
