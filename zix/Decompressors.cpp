@@ -1,6 +1,8 @@
 #include "Decompressors.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace zix {
 namespace {
@@ -10,32 +12,6 @@ std::string Number(std::uint64_t value) { return std::to_string(value); }
 // Where a record starts in the file, for the messages.
 std::string RecordPlace(const char* what, std::uint64_t index, std::size_t recordSize) {
     return std::string(what) + " " + Number(index + 1) + " (at byte " + Number(kTagSize + index * recordSize) + ")";
-}
-
-enum class RecordsEnd { Complete, CutShort, Stopped };
-
-// Hands each whole record to `onRecord(record, index, following)` straight
-// from the input's buffer (`following` records after it are in view too),
-// until the file ends, a record is cut short, or onRecord answers false.
-template <typename OnRecord>
-RecordsEnd ForEachRecord(InputBuffer& input, std::size_t recordSize, std::uint64_t& index, OnRecord&& onRecord) {
-    for (;;) {
-        std::size_t available = input.available();
-        if (available < recordSize) available = input.Ensure(recordSize);
-        if (available == 0) return RecordsEnd::Complete;
-        if (available < recordSize) return RecordsEnd::CutShort;
-        const unsigned char* record = input.data();
-        const std::size_t count = available / recordSize;
-        const std::uint64_t first = index;
-        for (std::size_t i = 0; i < count; ++i, record += recordSize) {
-            if (!onRecord(record, first + i, count - 1 - i)) {
-                index = first + i;
-                return RecordsEnd::Stopped;
-            }
-        }
-        index = first + count;
-        input.Skip(count * recordSize);
-    }
 }
 
 // The restored LZ77 text: the last kHistory bytes stay for the copies, the
@@ -180,89 +156,202 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
     text.Flush();
 }
 
+// A record's 32-bit number in one load (the byte-wise GetLE32 of the
+// format is compiled into a loop).
+inline std::int32_t LoadLE32(const unsigned char* from) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, from, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
+    return static_cast<std::int32_t>(value);
+}
+
+// The number as an index that a negative one can never pass for.
+inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint64_t>(std::int64_t{number}); }
+
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
 // once that has arrived, its bytes.
 constexpr std::size_t kPlaceAhead = 16;
 constexpr std::size_t kBytesAhead = 8;
 
+// Appends text[from, from + length) to the text of `size` bytes at `text`;
+// the room for length + kCopySlack more is there. Most entries are short:
+// they are copied as one block of kCopySlack bytes, read whole before it is
+// written (the bytes past `length` are overwritten later).
+inline void CopyEntry(unsigned char* text, std::uint64_t from, std::size_t length, std::size_t size) {
+    constexpr std::size_t kBlock = GrowingBytes::kCopySlack;
+    if (length <= kBlock) {
+        unsigned char block[kBlock];
+        std::memcpy(block, text + from, kBlock);
+        std::memcpy(text + size, block, kBlock);
+    } else {
+        std::memcpy(text + size, text + from, length);
+    }
+}
+
+// Makes room for `count` more bytes after the first `size` of `text`, which
+// may move: the loops below keep its place and size in registers.
+[[gnu::noinline]] void GrowText(GrowingBytes& text, unsigned char*& data, std::size_t size, std::size_t count) {
+    text.SetSize(size);
+    text.Reserve(count);
+    data = text.data();
+}
+
+// Restores the LZ78 records at `records` up to the first that names an
+// entry outside the dictionary; returns how many it restored.
+// entryStart[k] is where entry k starts in the text, from the empty entry 0
+// on, and entry k ends where entry k + 1 starts. The start of the entry a
+// record makes is put before its copy, so that every entry it may name, the
+// empty one and the latest too, has its end in the array: no case of its own.
+std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, GrowingBytes& text,
+                               GrowingArray<std::uint64_t>& entryStart) {
+    constexpr std::size_t kRecord = kLZ78.recordSize;
+    entryStart.Reserve(count);  // one entry per record
+    std::uint64_t* const starts = entryStart.data();
+    std::size_t entries = entryStart.size() - 1;  // not counting the empty one
+    unsigned char* data = text.data();
+    std::size_t size = text.size();
+    const unsigned char* record = records;
+    std::size_t i = 0;
+    for (; i < count; ++i, record += kRecord) {
+        if (i + kPlaceAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord));
+            if (ahead <= entries) PrefetchLine(&starts[ahead]);
+        }
+        if (i + kBytesAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord));
+            if (ahead <= entries) PrefetchLine(data + starts[ahead]);
+        }
+        const std::uint64_t entry = IndexOf(LoadLE32(record));
+        if (entry > entries) break;
+        starts[++entries] = size;
+        const std::uint64_t from = starts[entry];
+        const auto length = static_cast<std::size_t>(starts[entry + 1] - from);
+        if (length + 1 + GrowingBytes::kCopySlack > text.capacity() - size) {
+            GrowText(text, data, size, length + 1 + GrowingBytes::kCopySlack);
+        }
+        CopyEntry(data, from, length, size);
+        data[size + length] = record[4];
+        size += length + 1;
+    }
+    text.SetSize(size);
+    entryStart.SetSize(entries + 1);
+    return i;
+}
+
 void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    GrowingArray<std::uint64_t> entryStart;  // entry k is text[entryStart[k-1], where entry k+1 starts)
-    entryStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
-    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
-        if (following >= kPlaceAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord));
-            if (entry - 1 < entryStart.size()) PrefetchLine(&entryStart[entry - 1]);
-        }
-        if (following >= kBytesAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord));
-            if (entry - 1 < entryStart.size()) PrefetchLine(text.data() + entryStart[entry - 1]);
-        }
-    };
+    GrowingArray<std::uint64_t> entryStart;
+    entryStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord) + 1);
+    entryStart.PushBack(0);  // the empty entry 0, and where entry 1 will start
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t following) {
-        fetchAhead(record, following);
-        const std::int32_t entry = GetLE32(record);
-        if (entry < 0 || static_cast<std::uint64_t>(entry) > entryStart.size()) {
-            report.problem = "damaged LZ78 file: " + RecordPlace("record", at, kRecord) + " names entry " +
-                             std::to_string(entry) + ", outside the dictionary of " + Number(entryStart.size()) +
-                             " entries";
-            return false;
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+            break;
         }
-        std::size_t from = 0;
-        std::size_t length = 0;
-        if (entry > 0) {
-            const auto k = static_cast<std::size_t>(entry);
-            from = static_cast<std::size_t>(entryStart[k - 1]);
-            length = static_cast<std::size_t>((k < entryStart.size() ? entryStart[k] : text.size()) - from);
+        const std::size_t count = available / kRecord;
+        const std::size_t done = RestoreLZ78Records(input.data(), count, text, entryStart);
+        index += done;
+        input.Skip(done * kRecord);
+        if (done < count) {
+            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
+                             std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
+                             Number(entryStart.size() - 1) + " entries";
+            break;
         }
-        entryStart.PushBack(text.size());
-        text.Reserve(length + 1 + GrowingBytes::kCopySlack);
-        text.AppendFromWithin(from, length);
-        text.Push(record[4]);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.size();
     restored.Write(text.data(), text.size());
 }
 
+constexpr std::uint64_t kInitialTable = 256;
+
+// Restores the LZW codes at `records` up to the first that cannot be there;
+// returns how many it restored. codeStart[e] is where the text of the e-th
+// code starts; the entry 256 + e, made while the code after it is read, is
+// the text of code e plus the first byte of the next one:
+// text[codeStart[e], codeStart[e + 1] + 1). As with LZ78, a code's start is
+// put before its copy, so that the entry a code may itself create needs no
+// other end.
+std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, GrowingBytes& text,
+                            GrowingArray<std::uint64_t>& codeStart) {
+    constexpr std::size_t kRecord = kLZW.recordSize;
+    codeStart.Reserve(count);  // one start per code
+    std::uint64_t* const starts = codeStart.data();
+    std::size_t codes = codeStart.size();
+    unsigned char* data = text.data();
+    std::size_t size = text.size();
+    const unsigned char* record = records;
+    std::size_t i = 0;
+    for (; i < count; ++i, record += kRecord) {
+        if (i + kPlaceAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
+            if (ahead < codes) PrefetchLine(&starts[ahead]);
+        }
+        if (i + kBytesAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord)) - kInitialTable;
+            if (ahead < codes) PrefetchLine(data + starts[ahead]);
+        }
+        // The first code must be a byte; after it the highest code possible
+        // grows by one with every code: 255 + codes in either case.
+        const std::uint64_t code = IndexOf(LoadLE32(record));
+        if (code > kInitialTable - 1 + codes) break;
+        starts[codes++] = size;
+        if (code < kInitialTable) {
+            if (size == text.capacity()) GrowText(text, data, size, 1);
+            data[size++] = static_cast<unsigned char>(code);
+            continue;
+        }
+        const std::uint64_t e = code - kInitialTable;
+        const std::uint64_t from = starts[e];
+        const auto length = static_cast<std::size_t>(starts[e + 1] + 1 - from);
+        if (length + GrowingBytes::kCopySlack > text.capacity() - size) {
+            GrowText(text, data, size, length + GrowingBytes::kCopySlack);
+        }
+        if (e + 1 == codes - 1) {
+            // The entry this very code creates: the previous code's text,
+            // which ends the text so far, and its own first byte.
+            CopyEntry(data, from, length - 1, size);
+            data[size + length - 1] = data[from];
+        } else {
+            CopyEntry(data, from, length, size);
+        }
+        size += length;
+    }
+    text.SetSize(size);
+    codeStart.SetSize(codes);
+    return i;
+}
+
 void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZW.recordSize;
-    constexpr std::uint64_t kInitialTable = 256;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    // Where the text of each code read so far starts. The entry 256 + e,
-    // made while the code after code e is read, is the text of code e plus
-    // the first byte of the next one: text[codeStart[e], codeStart[e+1] + 1).
     GrowingArray<std::uint64_t> codeStart;
     codeStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
-    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
-        if (following >= kPlaceAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
-            if (entry < codeStart.size()) PrefetchLine(&codeStart[entry]);
-        }
-        if (following >= kBytesAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord)) - kInitialTable;
-            if (entry < codeStart.size()) PrefetchLine(text.data() + codeStart[entry]);
-        }
-    };
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t following) {
-        fetchAhead(record, following);
-        const std::int32_t code = GetLE32(record);
-        // The first code makes no entry; every later one makes one.
-        const std::uint64_t dictionarySize = codeStart.empty() ? kInitialTable : kInitialTable + codeStart.size() - 1;
-        const bool fits = code >= 0 && (codeStart.empty() ? static_cast<std::uint64_t>(code) < kInitialTable
-                                                          : static_cast<std::uint64_t>(code) <= dictionarySize);
-        if (!fits) {
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
+            break;
+        }
+        const std::size_t count = available / kRecord;
+        const std::size_t done = RestoreLZWCodes(input.data(), count, text, codeStart);
+        index += done;
+        input.Skip(done * kRecord);
+        if (done < count) {
+            const std::int32_t code = LoadLE32(input.data());
             std::string fault;
             if (code < 0) {
                 fault = "is negative (" + std::to_string(code) + ")";
@@ -270,35 +359,12 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
                 fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
             } else {
                 fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                        Number(dictionarySize) + ")";
+                        Number(kInitialTable + codeStart.size() - 1) + ")";
             }
-            report.problem = "damaged LZW file: " + RecordPlace("code", at, kRecord) + " " + fault;
-            return false;
+            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
+            break;
         }
-        const auto value = static_cast<std::uint64_t>(code);
-        const std::size_t start = text.size();
-        if (value < kInitialTable) {
-            text.Reserve(1);
-            text.Push(static_cast<unsigned char>(value));
-        } else if (value < dictionarySize) {
-            const std::size_t e = static_cast<std::size_t>(value - kInitialTable);
-            const auto from = static_cast<std::size_t>(codeStart[e]);
-            const auto length = static_cast<std::size_t>(codeStart[e + 1] + 1 - from);
-            text.Reserve(length + GrowingBytes::kCopySlack);
-            text.AppendFromWithin(from, length);
-        } else {
-            // The entry this very code creates: the previous code's text
-            // (which ends the text so far) and its own first byte.
-            const auto from = static_cast<std::size_t>(codeStart.back());
-            const std::size_t length = start - from;
-            text.Reserve(length + 1 + GrowingBytes::kCopySlack);
-            text.AppendFromWithin(from, length);
-            text.Push(text.data()[from]);
-        }
-        codeStart.PushBack(start);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.size();
