@@ -197,23 +197,42 @@ inline void CopyEntry(unsigned char* text, std::uint64_t from, std::size_t lengt
     data = text.data();
 }
 
+// Where the entries start in the text: 32-bit places while the text is
+// short enough (half the memory to fill, on random bytes about one place
+// per 2 to 3 bytes of text), 64-bit ones after it. Every place put is at
+// most kNarrowText, which leaves room for the copy after it.
+constexpr std::uint64_t kNarrowText = std::uint64_t{1} << 31;
+template <typename Position>
+constexpr bool Narrow = sizeof(Position) < sizeof(std::uint64_t);
+
+// The places as 64-bit ones, when the text has grown past kNarrowText.
+GrowingArray<std::uint64_t> Widened(const GrowingArray<std::uint32_t>& narrow) {
+    GrowingArray<std::uint64_t> wide;
+    wide.Reserve(narrow.capacity());
+    for (std::size_t i = 0; i < narrow.size(); ++i) wide.Push(narrow[i]);
+    return wide;
+}
+
 // Restores the LZ78 records at `records` up to the first that names an
 // entry outside the dictionary; returns how many it restored.
 // entryStart[k] is where entry k starts in the text, from the empty entry 0
 // on, and entry k ends where entry k + 1 starts. The start of the entry a
 // record makes is put before its copy, so that every entry it may name, the
 // empty one and the latest too, has its end in the array: no case of its own.
+// With 32-bit places it also stops once the text is past kNarrowText.
+template <typename Position>
 std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, GrowingBytes& text,
-                               GrowingArray<std::uint64_t>& entryStart) {
+                               GrowingArray<Position>& entryStart) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     entryStart.Reserve(count);  // one entry per record
-    std::uint64_t* const starts = entryStart.data();
+    Position* const starts = entryStart.data();
     std::size_t entries = entryStart.size() - 1;  // not counting the empty one
     unsigned char* data = text.data();
     std::size_t size = text.size();
     const unsigned char* record = records;
     std::size_t i = 0;
     for (; i < count; ++i, record += kRecord) {
+        if (Narrow<Position> && size > kNarrowText) break;
         if (i + kPlaceAhead < count) {
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord));
             if (ahead <= entries) PrefetchLine(&starts[ahead]);
@@ -224,7 +243,7 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
         }
         const std::uint64_t entry = IndexOf(LoadLE32(record));
         if (entry > entries) break;
-        starts[++entries] = size;
+        starts[++entries] = static_cast<Position>(size);
         const std::uint64_t from = starts[entry];
         const auto length = static_cast<std::size_t>(starts[entry + 1] - from);
         if (length + 1 + GrowingBytes::kCopySlack > text.capacity() - size) {
@@ -243,9 +262,11 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
     constexpr std::size_t kRecord = kLZ78.recordSize;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    GrowingArray<std::uint64_t> entryStart;
-    entryStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord) + 1);
-    entryStart.PushBack(0);  // the empty entry 0, and where entry 1 will start
+    GrowingArray<std::uint32_t> narrowStart;
+    narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord) + 1);
+    narrowStart.PushBack(0);  // the empty entry 0, and where entry 1 will start
+    GrowingArray<std::uint64_t> wideStart;
+    bool wide = false;
     std::uint64_t index = 0;
     for (;;) {
         std::size_t available = input.available();
@@ -256,13 +277,20 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
             break;
         }
         const std::size_t count = available / kRecord;
-        const std::size_t done = RestoreLZ78Records(input.data(), count, text, entryStart);
+        const std::size_t done = wide ? RestoreLZ78Records(input.data(), count, text, wideStart)
+                                      : RestoreLZ78Records(input.data(), count, text, narrowStart);
         index += done;
         input.Skip(done * kRecord);
+        if (!wide && text.size() > kNarrowText) {
+            wideStart = Widened(narrowStart);
+            wide = true;
+            continue;
+        }
         if (done < count) {
+            const std::size_t entries = (wide ? wideStart.size() : narrowStart.size()) - 1;
             report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
                              std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
-                             Number(entryStart.size() - 1) + " entries";
+                             Number(entries) + " entries";
             break;
         }
     }
@@ -281,17 +309,19 @@ constexpr std::uint64_t kInitialTable = 256;
 // text[codeStart[e], codeStart[e + 1] + 1). As with LZ78, a code's start is
 // put before its copy, so that the entry a code may itself create needs no
 // other end.
+template <typename Position>
 std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, GrowingBytes& text,
-                            GrowingArray<std::uint64_t>& codeStart) {
+                            GrowingArray<Position>& codeStart) {
     constexpr std::size_t kRecord = kLZW.recordSize;
     codeStart.Reserve(count);  // one start per code
-    std::uint64_t* const starts = codeStart.data();
+    Position* const starts = codeStart.data();
     std::size_t codes = codeStart.size();
     unsigned char* data = text.data();
     std::size_t size = text.size();
     const unsigned char* record = records;
     std::size_t i = 0;
     for (; i < count; ++i, record += kRecord) {
+        if (Narrow<Position> && size > kNarrowText) break;
         if (i + kPlaceAhead < count) {
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
             if (ahead < codes) PrefetchLine(&starts[ahead]);
@@ -304,7 +334,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Gro
         // grows by one with every code: 255 + codes in either case.
         const std::uint64_t code = IndexOf(LoadLE32(record));
         if (code > kInitialTable - 1 + codes) break;
-        starts[codes++] = size;
+        starts[codes++] = static_cast<Position>(size);
         if (code < kInitialTable) {
             if (size == text.capacity()) GrowText(text, data, size, 1);
             data[size++] = static_cast<unsigned char>(code);
@@ -312,7 +342,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Gro
         }
         const std::uint64_t e = code - kInitialTable;
         const std::uint64_t from = starts[e];
-        const auto length = static_cast<std::size_t>(starts[e + 1] + 1 - from);
+        const auto length = static_cast<std::size_t>(starts[e + 1] - from + 1);
         if (length + GrowingBytes::kCopySlack > text.capacity() - size) {
             GrowText(text, data, size, length + GrowingBytes::kCopySlack);
         }
@@ -335,8 +365,10 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
     constexpr std::size_t kRecord = kLZW.recordSize;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    GrowingArray<std::uint64_t> codeStart;
-    codeStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
+    GrowingArray<std::uint32_t> narrowStart;
+    narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
+    GrowingArray<std::uint64_t> wideStart;
+    bool wide = false;
     std::uint64_t index = 0;
     for (;;) {
         std::size_t available = input.available();
@@ -347,19 +379,26 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
             break;
         }
         const std::size_t count = available / kRecord;
-        const std::size_t done = RestoreLZWCodes(input.data(), count, text, codeStart);
+        const std::size_t done = wide ? RestoreLZWCodes(input.data(), count, text, wideStart)
+                                      : RestoreLZWCodes(input.data(), count, text, narrowStart);
         index += done;
         input.Skip(done * kRecord);
+        if (!wide && text.size() > kNarrowText) {
+            wideStart = Widened(narrowStart);
+            wide = true;
+            continue;
+        }
         if (done < count) {
+            const std::size_t codes = wide ? wideStart.size() : narrowStart.size();
             const std::int32_t code = LoadLE32(input.data());
             std::string fault;
             if (code < 0) {
                 fault = "is negative (" + std::to_string(code) + ")";
-            } else if (codeStart.empty()) {
+            } else if (codes == 0) {
                 fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
             } else {
                 fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                        Number(kInitialTable + codeStart.size() - 1) + ")";
+                        Number(kInitialTable + codes - 1) + ")";
             }
             report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
             break;
