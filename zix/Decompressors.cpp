@@ -170,9 +170,11 @@ inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint
 
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
-// once that has arrived, its bytes.
-constexpr std::size_t kPlaceAhead = 16;
-constexpr std::size_t kBytesAhead = 8;
+// once that has arrived, its bytes. A record takes some 10 ns to restore,
+// and a fetch from memory several times that: the bytes are fetched 16
+// records ahead, their place 32.
+constexpr std::size_t kPlaceAhead = 32;
+constexpr std::size_t kBytesAhead = 16;
 
 // Appends text[from, from + length) to the text of `size` bytes at `text`;
 // the room for length + kCopySlack more is there. Most entries are short:
