@@ -72,7 +72,11 @@ public:
     T* data() { return m_data.data(); }
     const T* data() const { return m_data.data(); }
     std::size_t size() const { return m_size; }
+    std::size_t capacity() const { return m_capacity; }
     bool empty() const { return m_size == 0; }
+    // For a loop that writes the elements through data(): the caller has
+    // reserved the room and written up to `size`.
+    void SetSize(std::size_t size) { m_size = size; }
     const T& operator[](std::size_t i) const { return m_data[i]; }
     const T& back() const { return m_data[m_size - 1]; }
     // Makes room for `count` more elements; pointers into the array may move.

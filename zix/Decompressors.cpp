@@ -1,6 +1,8 @@
 #include "Decompressors.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace zix {
 namespace {
@@ -12,32 +14,6 @@ std::string RecordPlace(const char* what, std::uint64_t index, std::size_t recor
     return std::string(what) + " " + Number(index + 1) + " (at byte " + Number(kTagSize + index * recordSize) + ")";
 }
 
-enum class RecordsEnd { Complete, CutShort, Stopped };
-
-// Hands each whole record to `onRecord(record, index, following)` straight
-// from the input's buffer (`following` records after it are in view too),
-// until the file ends, a record is cut short, or onRecord answers false.
-template <typename OnRecord>
-RecordsEnd ForEachRecord(InputBuffer& input, std::size_t recordSize, std::uint64_t& index, OnRecord&& onRecord) {
-    for (;;) {
-        std::size_t available = input.available();
-        if (available < recordSize) available = input.Ensure(recordSize);
-        if (available == 0) return RecordsEnd::Complete;
-        if (available < recordSize) return RecordsEnd::CutShort;
-        const unsigned char* record = input.data();
-        const std::size_t count = available / recordSize;
-        const std::uint64_t first = index;
-        for (std::size_t i = 0; i < count; ++i, record += recordSize) {
-            if (!onRecord(record, first + i, count - 1 - i)) {
-                index = first + i;
-                return RecordsEnd::Stopped;
-            }
-        }
-        index = first + count;
-        input.Skip(count * recordSize);
-    }
-}
-
 // The restored LZ77 text: the last kHistory bytes stay for the copies, the
 // rest goes to the sink in large blocks.
 class HistoryOutput {
@@ -45,34 +21,63 @@ public:
     static constexpr std::size_t kHistory = 32767;        // the largest offset
     static constexpr std::size_t kLongestRecord = 32768;  // the largest length, plus next
     static constexpr std::size_t kSlack = 16;             // short copies may write this far ahead
+    static constexpr std::size_t kRecord = kLZ77.recordSize;
 
     explicit HistoryOutput(ByteSink& sink)
         : m_sink(sink), m_data(std::make_unique_for_overwrite<unsigned char[]>(kCapacity)) {}
 
     std::uint64_t total() const { return m_written + m_fill; }
 
-    // Appends `length` bytes from `offset` back (0 < offset <= total(), or
-    // length 0), then `next`.
-    void Append(std::size_t offset, std::size_t length, unsigned char next) {
-        if (m_fill + kLongestRecord + kSlack > kCapacity) Slide();
-        unsigned char* const to = m_data.get() + m_fill;
-        const unsigned char* const from = to - offset;
-        if (length <= 16 && offset >= 16) {
-            std::memcpy(to, from, 16);  // the bytes past `length` are overwritten later
-        } else if (length <= offset) {
-            std::memcpy(to, from, length);
-        } else {
-            // The copy runs into what it appends: it repeats the last
-            // `offset` bytes, in chunks that double.
-            std::size_t done = 0;
-            while (done < length) {
-                const std::size_t chunk = std::min(length - done, offset + done);
-                std::memcpy(to + done, from, chunk);
-                done += chunk;
+    // Restores the `count` records at `records` up to the first faulty one;
+    // returns how many were restored (count when none is faulty).
+    //
+    // One loop with the cursor in a register and no call per record: a file
+    // of random bytes has about one record per 1.4 bytes of text, and the
+    // kinds of record (a literal, a short copy) come in no order a branch
+    // could predict, so the common ones take the same path.
+    std::size_t AppendRecords(const unsigned char* records, std::size_t count) {
+        unsigned char* const base = m_data.get();
+        const unsigned char* const limit = base + kCapacity - kLongestRecord - kSlack;
+        unsigned char* to = base + m_fill;
+        const unsigned char* record = records;
+        for (std::size_t i = 0; i < count; ++i, record += kRecord) {
+            if (to > limit) {
+                m_fill = static_cast<std::size_t>(to - base);
+                Slide();
+                to = base + m_fill;
             }
+            const unsigned offset = GetLE16U(record);
+            const unsigned length = GetLE16U(record + 2);
+            const std::uint64_t total = m_written + static_cast<std::size_t>(to - base);
+            // One test for every fault (a negative offset or length, one
+            // before the text, a copy from offset 0), without a branch per rule.
+            const bool faulty = (((offset | length) & 0x8000u) != 0) | (offset > total) | ((length != 0) & (offset == 0));
+            if (faulty) {
+                m_fill = static_cast<std::size_t>(to - base);
+                return i;
+            }
+            // A literal (offset 0) copies its 16 bytes from a fixed block: the
+            // text just written is still on its way to the cache, and a load
+            // that overlaps it would wait for it.
+            // (Chosen by a mask, as a branch on it would be mispredicted.)
+            const std::uintptr_t literal = std::uintptr_t{0} - std::uintptr_t{offset == 0};
+            const auto* const from = reinterpret_cast<const unsigned char*>(
+                (reinterpret_cast<std::uintptr_t>(to - offset) & ~literal) |
+                (reinterpret_cast<std::uintptr_t>(kNothing) & literal));
+            if ((length <= 16) & (offset - 1 >= 15u)) {
+                // Whole 16 bytes, read before they are written; those past
+                // `length` are overwritten later.
+                unsigned char block[16];
+                std::memcpy(block, from, 16);
+                std::memcpy(to, block, 16);
+            } else {
+                CopyLong(to, from, offset, length);
+            }
+            to[length] = record[4];
+            to += length + 1;
         }
-        to[length] = next;
-        m_fill += length + 1;
+        m_fill = static_cast<std::size_t>(to - base);
+        return count;
     }
 
     void Flush() {
@@ -83,6 +88,25 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = (std::size_t{1} << 18) + kHistory + kLongestRecord + kSlack;
+    static constexpr unsigned char kNothing[16] = {};
+
+    static unsigned GetLE16U(const unsigned char* from) { return unsigned{from[0]} | (unsigned{from[1]} << 8); }
+
+    // A copy longer than 16 bytes, or one from less than 16 bytes back.
+    static void CopyLong(unsigned char* to, const unsigned char* from, std::size_t offset, std::size_t length) {
+        if (length <= offset) {
+            std::memcpy(to, from, length);
+            return;
+        }
+        // The copy runs into what it appends: it repeats the last `offset`
+        // bytes, in chunks that double.
+        std::size_t done = 0;
+        while (done < length) {
+            const std::size_t chunk = std::min(length - done, offset + done);
+            std::memcpy(to + done, from, chunk);
+            done += chunk;
+        }
+    }
 
     void Slide() {
         const std::size_t keep = std::min(m_fill, kHistory);
@@ -100,154 +124,288 @@ private:
 };
 
 void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
-    constexpr std::size_t kRecord = kLZ77.recordSize;
+    constexpr std::size_t kRecord = HistoryOutput::kRecord;
     HistoryOutput text(restored);
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t) {
-        const int offset = GetLE16(record);
-        const int length = GetLE16(record + 2);
-        // One test for every fault, without a branch per rule: the lengths of
-        // a file vary from record to record, and a branch on them would be
-        // mispredicted.
-        const bool faulty = (offset < 0) | (length < 0) | (static_cast<std::uint64_t>(offset) > text.total()) |
-                            ((length != 0) & (offset == 0));
-        if (faulty) {
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+            break;
+        }
+        const std::size_t count = available / kRecord;
+        const std::size_t done = text.AppendRecords(input.data(), count);
+        index += done;
+        input.Skip(done * kRecord);
+        if (done < count) {
+            const unsigned char* record = input.data();
+            const int offset = GetLE16(record);
+            const int length = GetLE16(record + 2);
             const char* fault = offset < 0 || length < 0                                ? "has a negative offset or length"
                                 : static_cast<std::uint64_t>(offset) > text.total() ? "points before the start of the text"
                                                                                      : "copies from offset 0";
-            report.problem = "damaged LZ77 file: " + RecordPlace("record", at, kRecord) + " " + fault;
-            return false;
+            report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " " + fault;
+            break;
         }
-        text.Append(static_cast<std::size_t>(offset), static_cast<std::size_t>(length), record[4]);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.total();
     text.Flush();
 }
 
+// A record's 32-bit number in one load (the byte-wise GetLE32 of the
+// format is compiled into a loop).
+inline std::int32_t LoadLE32(const unsigned char* from) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, from, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
+    return static_cast<std::int32_t>(value);
+}
+
+// The number as an index that a negative one can never pass for.
+inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint64_t>(std::int64_t{number}); }
+
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
-// once that has arrived, its bytes.
-constexpr std::size_t kPlaceAhead = 16;
-constexpr std::size_t kBytesAhead = 8;
+// once that has arrived, its bytes. A record takes some 10 ns to restore,
+// and a fetch from memory several times that: the bytes are fetched 16
+// records ahead, their place 32.
+constexpr std::size_t kPlaceAhead = 32;
+constexpr std::size_t kBytesAhead = 16;
+
+// Appends text[from, from + length) to the text of `size` bytes at `text`;
+// the room for length + kCopySlack more is there. Most entries are short:
+// they are copied as one block of kCopySlack bytes, read whole before it is
+// written (the bytes past `length` are overwritten later).
+inline void CopyEntry(unsigned char* text, std::uint64_t from, std::size_t length, std::size_t size) {
+    constexpr std::size_t kBlock = GrowingBytes::kCopySlack;
+    if (length <= kBlock) {
+        unsigned char block[kBlock];
+        std::memcpy(block, text + from, kBlock);
+        std::memcpy(text + size, block, kBlock);
+    } else {
+        std::memcpy(text + size, text + from, length);
+    }
+}
+
+// Makes room for `count` more bytes after the first `size` of `text`, which
+// may move: the loops below keep its place and size in registers.
+[[gnu::noinline]] void GrowText(GrowingBytes& text, unsigned char*& data, std::size_t size, std::size_t count) {
+    text.SetSize(size);
+    text.Reserve(count);
+    data = text.data();
+}
+
+// Where the entries start in the text: 32-bit places while the text is
+// short enough (half the memory to fill, on random bytes about one place
+// per 2 to 3 bytes of text), 64-bit ones after it. Every place put is at
+// most kNarrowText, which leaves room for the copy after it.
+constexpr std::uint64_t kNarrowText = std::uint64_t{1} << 31;
+template <typename Position>
+constexpr bool Narrow = sizeof(Position) < sizeof(std::uint64_t);
+
+// The places as 64-bit ones, when the text has grown past kNarrowText.
+GrowingArray<std::uint64_t> Widened(const GrowingArray<std::uint32_t>& narrow) {
+    GrowingArray<std::uint64_t> wide;
+    wide.Reserve(narrow.capacity());
+    for (std::size_t i = 0; i < narrow.size(); ++i) wide.Push(narrow[i]);
+    return wide;
+}
+
+// Restores the LZ78 records at `records` up to the first that names an
+// entry outside the dictionary; returns how many it restored.
+// entryStart[k] is where entry k starts in the text, from the empty entry 0
+// on, and entry k ends where entry k + 1 starts. The start of the entry a
+// record makes is put before its copy, so that every entry it may name, the
+// empty one and the latest too, has its end in the array: no case of its own.
+// With 32-bit places it also stops once the text is past kNarrowText.
+template <typename Position>
+std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, GrowingBytes& text,
+                               GrowingArray<Position>& entryStart) {
+    constexpr std::size_t kRecord = kLZ78.recordSize;
+    entryStart.Reserve(count);  // one entry per record
+    Position* const starts = entryStart.data();
+    std::size_t entries = entryStart.size() - 1;  // not counting the empty one
+    unsigned char* data = text.data();
+    std::size_t size = text.size();
+    const unsigned char* record = records;
+    std::size_t i = 0;
+    for (; i < count; ++i, record += kRecord) {
+        if (Narrow<Position> && size > kNarrowText) break;
+        if (i + kPlaceAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord));
+            if (ahead <= entries) PrefetchLine(&starts[ahead]);
+        }
+        if (i + kBytesAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord));
+            if (ahead <= entries) PrefetchLine(data + starts[ahead]);
+        }
+        const std::uint64_t entry = IndexOf(LoadLE32(record));
+        if (entry > entries) break;
+        starts[++entries] = static_cast<Position>(size);
+        const std::uint64_t from = starts[entry];
+        const auto length = static_cast<std::size_t>(starts[entry + 1] - from);
+        if (length + 1 + GrowingBytes::kCopySlack > text.capacity() - size) {
+            GrowText(text, data, size, length + 1 + GrowingBytes::kCopySlack);
+        }
+        CopyEntry(data, from, length, size);
+        data[size + length] = record[4];
+        size += length + 1;
+    }
+    text.SetSize(size);
+    entryStart.SetSize(entries + 1);
+    return i;
+}
 
 void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    GrowingArray<std::uint64_t> entryStart;  // entry k is text[entryStart[k-1], where entry k+1 starts)
-    entryStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
-    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
-        if (following >= kPlaceAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord));
-            if (entry - 1 < entryStart.size()) PrefetchLine(&entryStart[entry - 1]);
-        }
-        if (following >= kBytesAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord));
-            if (entry - 1 < entryStart.size()) PrefetchLine(text.data() + entryStart[entry - 1]);
-        }
-    };
+    GrowingArray<std::uint32_t> narrowStart;
+    narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord) + 1);
+    narrowStart.PushBack(0);  // the empty entry 0, and where entry 1 will start
+    GrowingArray<std::uint64_t> wideStart;
+    bool wide = false;
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t following) {
-        fetchAhead(record, following);
-        const std::int32_t entry = GetLE32(record);
-        if (entry < 0 || static_cast<std::uint64_t>(entry) > entryStart.size()) {
-            report.problem = "damaged LZ78 file: " + RecordPlace("record", at, kRecord) + " names entry " +
-                             std::to_string(entry) + ", outside the dictionary of " + Number(entryStart.size()) +
-                             " entries";
-            return false;
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+            break;
         }
-        std::size_t from = 0;
-        std::size_t length = 0;
-        if (entry > 0) {
-            const auto k = static_cast<std::size_t>(entry);
-            from = static_cast<std::size_t>(entryStart[k - 1]);
-            length = static_cast<std::size_t>((k < entryStart.size() ? entryStart[k] : text.size()) - from);
+        const std::size_t count = available / kRecord;
+        const std::size_t done = wide ? RestoreLZ78Records(input.data(), count, text, wideStart)
+                                      : RestoreLZ78Records(input.data(), count, text, narrowStart);
+        index += done;
+        input.Skip(done * kRecord);
+        if (!wide && text.size() > kNarrowText) {
+            wideStart = Widened(narrowStart);
+            wide = true;
+            continue;
         }
-        entryStart.PushBack(text.size());
-        text.Reserve(length + 1 + GrowingBytes::kCopySlack);
-        text.AppendFromWithin(from, length);
-        text.Push(record[4]);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " is cut short";
+        if (done < count) {
+            const std::size_t entries = (wide ? wideStart.size() : narrowStart.size()) - 1;
+            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
+                             std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
+                             Number(entries) + " entries";
+            break;
+        }
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.size();
     restored.Write(text.data(), text.size());
 }
 
+constexpr std::uint64_t kInitialTable = 256;
+
+// Restores the LZW codes at `records` up to the first that cannot be there;
+// returns how many it restored. codeStart[e] is where the text of the e-th
+// code starts; the entry 256 + e, made while the code after it is read, is
+// the text of code e plus the first byte of the next one:
+// text[codeStart[e], codeStart[e + 1] + 1). As with LZ78, a code's start is
+// put before its copy, so that the entry a code may itself create needs no
+// other end.
+template <typename Position>
+std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, GrowingBytes& text,
+                            GrowingArray<Position>& codeStart) {
+    constexpr std::size_t kRecord = kLZW.recordSize;
+    codeStart.Reserve(count);  // one start per code
+    Position* const starts = codeStart.data();
+    std::size_t codes = codeStart.size();
+    unsigned char* data = text.data();
+    std::size_t size = text.size();
+    const unsigned char* record = records;
+    std::size_t i = 0;
+    for (; i < count; ++i, record += kRecord) {
+        if (Narrow<Position> && size > kNarrowText) break;
+        if (i + kPlaceAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
+            if (ahead < codes) PrefetchLine(&starts[ahead]);
+        }
+        if (i + kBytesAhead < count) {
+            const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord)) - kInitialTable;
+            if (ahead < codes) PrefetchLine(data + starts[ahead]);
+        }
+        // The first code must be a byte; after it the highest code possible
+        // grows by one with every code: 255 + codes in either case.
+        const std::uint64_t code = IndexOf(LoadLE32(record));
+        if (code > kInitialTable - 1 + codes) break;
+        starts[codes++] = static_cast<Position>(size);
+        if (code < kInitialTable) {
+            if (size == text.capacity()) GrowText(text, data, size, 1);
+            data[size++] = static_cast<unsigned char>(code);
+            continue;
+        }
+        const std::uint64_t e = code - kInitialTable;
+        const std::uint64_t from = starts[e];
+        const auto length = static_cast<std::size_t>(starts[e + 1] - from + 1);
+        if (length + GrowingBytes::kCopySlack > text.capacity() - size) {
+            GrowText(text, data, size, length + GrowingBytes::kCopySlack);
+        }
+        if (e + 1 == codes - 1) {
+            // The entry this very code creates: the previous code's text,
+            // which ends the text so far, and its own first byte.
+            CopyEntry(data, from, length - 1, size);
+            data[size + length - 1] = data[from];
+        } else {
+            CopyEntry(data, from, length, size);
+        }
+        size += length;
+    }
+    text.SetSize(size);
+    codeStart.SetSize(codes);
+    return i;
+}
+
 void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZW.recordSize;
-    constexpr std::uint64_t kInitialTable = 256;
     GrowingBytes text;
     text.Reserve(static_cast<std::size_t>(sizeHint));
-    // Where the text of each code read so far starts. The entry 256 + e,
-    // made while the code after code e is read, is the text of code e plus
-    // the first byte of the next one: text[codeStart[e], codeStart[e+1] + 1).
-    GrowingArray<std::uint64_t> codeStart;
-    codeStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
-    const auto fetchAhead = [&](const unsigned char* record, std::size_t following) {
-        if (following >= kPlaceAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
-            if (entry < codeStart.size()) PrefetchLine(&codeStart[entry]);
-        }
-        if (following >= kBytesAhead) {
-            const auto entry = static_cast<std::uint32_t>(GetLE32(record + kBytesAhead * kRecord)) - kInitialTable;
-            if (entry < codeStart.size()) PrefetchLine(text.data() + codeStart[entry]);
-        }
-    };
+    GrowingArray<std::uint32_t> narrowStart;
+    narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
+    GrowingArray<std::uint64_t> wideStart;
+    bool wide = false;
     std::uint64_t index = 0;
-    const RecordsEnd end = ForEachRecord(input, kRecord, index, [&](const unsigned char* record, std::uint64_t at,
-                                                                     std::size_t following) {
-        fetchAhead(record, following);
-        const std::int32_t code = GetLE32(record);
-        // The first code makes no entry; every later one makes one.
-        const std::uint64_t dictionarySize = codeStart.empty() ? kInitialTable : kInitialTable + codeStart.size() - 1;
-        const bool fits = code >= 0 && (codeStart.empty() ? static_cast<std::uint64_t>(code) < kInitialTable
-                                                          : static_cast<std::uint64_t>(code) <= dictionarySize);
-        if (!fits) {
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < kRecord) available = input.Ensure(kRecord);
+        if (available == 0) break;
+        if (available < kRecord) {
+            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
+            break;
+        }
+        const std::size_t count = available / kRecord;
+        const std::size_t done = wide ? RestoreLZWCodes(input.data(), count, text, wideStart)
+                                      : RestoreLZWCodes(input.data(), count, text, narrowStart);
+        index += done;
+        input.Skip(done * kRecord);
+        if (!wide && text.size() > kNarrowText) {
+            wideStart = Widened(narrowStart);
+            wide = true;
+            continue;
+        }
+        if (done < count) {
+            const std::size_t codes = wide ? wideStart.size() : narrowStart.size();
+            const std::int32_t code = LoadLE32(input.data());
             std::string fault;
             if (code < 0) {
                 fault = "is negative (" + std::to_string(code) + ")";
-            } else if (codeStart.empty()) {
+            } else if (codes == 0) {
                 fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
             } else {
                 fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                        Number(dictionarySize) + ")";
+                        Number(kInitialTable + codes - 1) + ")";
             }
-            report.problem = "damaged LZW file: " + RecordPlace("code", at, kRecord) + " " + fault;
-            return false;
+            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
+            break;
         }
-        const auto value = static_cast<std::uint64_t>(code);
-        const std::size_t start = text.size();
-        if (value < kInitialTable) {
-            text.Reserve(1);
-            text.Push(static_cast<unsigned char>(value));
-        } else if (value < dictionarySize) {
-            const std::size_t e = static_cast<std::size_t>(value - kInitialTable);
-            const auto from = static_cast<std::size_t>(codeStart[e]);
-            const auto length = static_cast<std::size_t>(codeStart[e + 1] + 1 - from);
-            text.Reserve(length + GrowingBytes::kCopySlack);
-            text.AppendFromWithin(from, length);
-        } else {
-            // The entry this very code creates: the previous code's text
-            // (which ends the text so far) and its own first byte.
-            const auto from = static_cast<std::size_t>(codeStart.back());
-            const std::size_t length = start - from;
-            text.Reserve(length + 1 + GrowingBytes::kCopySlack);
-            text.AppendFromWithin(from, length);
-            text.Push(text.data()[from]);
-        }
-        codeStart.PushBack(start);
-        return true;
-    });
-    if (end == RecordsEnd::CutShort) report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
+    }
     report.records = index;
     if (!report.ok()) return;
     report.restoredBytes = text.size();
