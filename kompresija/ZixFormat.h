@@ -66,20 +66,24 @@ std::string CompressedPath(const MethodFormat& format, const std::string& output
 // The trace's path in the output folder.
 std::string TracePath(const MethodFormat& format, const std::string& outputDirectory);
 
-// Little-endian integers in records.
+// Little-endian integers in records, written out byte by byte so that the
+// compiler makes each a single load or store on a little-endian machine.
 inline void PutLE16(unsigned char* to, std::uint16_t value) {
     to[0] = static_cast<unsigned char>(value & 0xFF);
     to[1] = static_cast<unsigned char>(value >> 8);
 }
 inline void PutLE32(unsigned char* to, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) to[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
+    to[0] = static_cast<unsigned char>(value);
+    to[1] = static_cast<unsigned char>(value >> 8);
+    to[2] = static_cast<unsigned char>(value >> 16);
+    to[3] = static_cast<unsigned char>(value >> 24);
 }
 inline std::int16_t GetLE16(const unsigned char* from) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(from[0] | (from[1] << 8)));
 }
 inline std::int32_t GetLE32(const unsigned char* from) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | from[i];
+    const std::uint32_t value = std::uint32_t{from[0]} | (std::uint32_t{from[1]} << 8) | (std::uint32_t{from[2]} << 16) |
+                                (std::uint32_t{from[3]} << 24);
     return static_cast<std::int32_t>(value);
 }
 

@@ -1,6 +1,7 @@
 #include "DictionaryCompressors.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -37,19 +38,63 @@ std::uint32_t HashOfByte(unsigned char byte) { return PhraseTrie::StringHash(Phr
 
 // The bytes of the input are taken in batches straight from the input
 // buffer, with kReach bytes beyond each batch in view, so that the cells of
-// coming lookups in the trie can be fetched ahead:
-//  - the phrase being matched: the cells of its next extensions, about as
-//    many as a phrase has had lately (they are the lookups that follow while
-//    it keeps matching; fetching further would mostly waste the memory's
-//    time);
-//  - a phrase that may start kStartAhead bytes on: the cells of its first
-//    strings in the trie, which are too many to stay in the cache.
+// coming lookups in the trie can be fetched ahead. Which cells depends on
+// how long the phrases of the last batch were:
+//  - long phrases (text): the cells of the next extensions of the phrase
+//    being matched, about as many as a phrase has had lately; they are the
+//    lookups that follow while it keeps matching;
+//  - short phrases (random bytes): the cells of the first two strings in the
+//    trie of a phrase that may start kStartAhead bytes on, for every place.
+//    Too many of those strings exist to stay in the cache, and a short
+//    phrase ends before its own extensions could be fetched in time.
+// Fetching both ways at once only crowds the memory with needless fetches.
 // Strings of up to kShortLength bytes are not in the trie (ShortEntries).
 constexpr std::size_t kShortLength = 2;
 constexpr std::size_t kStartAhead = 12;
 constexpr std::size_t kReach = 64;
 constexpr std::size_t kFewestAhead = 3;
 constexpr std::size_t kMostAhead = 12;
+constexpr std::size_t kLongestShortPhrase = 4;
+
+// The string hash of the three bytes at each place in turn, each from the
+// one before: StringHash is a polynomial, so the next one is this one times
+// its factor, less the first byte's share, plus the next byte.
+class TripleHashes {
+public:
+    // The hash of bytes[index], bytes[index + 1], bytes[index + 2].
+    std::uint32_t At(const unsigned char* bytes, std::size_t index) {
+        if (m_valid && index == m_index + 1) {
+            m_hash = m_hash * kFactor + bytes[index + 2] + kDrop[bytes[index - 1]];
+        } else {
+            m_hash = PhraseTrie::kEmptyHash;
+            for (std::size_t k = 0; k < 3; ++k) m_hash = PhraseTrie::StringHash(m_hash, bytes[index + k]);
+        }
+        m_index = index;
+        m_valid = true;
+        return m_hash;
+    }
+    // The buffer moved on by `count` bytes.
+    void Shift(std::size_t count) {
+        m_valid = m_valid && m_index >= count;
+        if (m_valid) m_index -= count;
+    }
+
+private:
+    static constexpr std::uint32_t kFactor = PhraseTrie::kHashFactor;
+    // What rolling on by one byte must take away for a first byte `b`:
+    // E*M^3 - E*M^4 - (b + 1)*M^3 + 1, with E the empty hash and M the factor.
+    static constexpr std::array<std::uint32_t, 256> kDrop = [] {
+        constexpr std::uint32_t cube = kFactor * kFactor * kFactor;
+        std::array<std::uint32_t, 256> drop{};
+        for (std::uint32_t b = 0; b < 256; ++b) {
+            drop[b] = PhraseTrie::kEmptyHash * cube - PhraseTrie::kEmptyHash * cube * kFactor - (b + 1) * cube + 1;
+        }
+        return drop;
+    }();
+    std::uint32_t m_hash = 0;
+    std::size_t m_index = 0;
+    bool m_valid = false;
+};
 
 class Lookahead {
 public:
@@ -63,37 +108,51 @@ public:
         m_fetchFrom = index + (length < kShortLength ? kShortLength - length : 0);
         ++m_phrases;
     }
-    // Before the lookup of bytes[index].
-    void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available) {
+    // Before the lookup of bytes[index]; it is in the innermost loop, hence
+    // always inlined.
+    [[gnu::always_inline]] void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available) {
+        if (m_startsAhead) {
+            const std::size_t start = index + kStartAhead;
+            if (start + kShortLength + 1 < available) {
+                const std::uint32_t hash = m_triples.At(bytes, start);
+                m_trie.Prefetch(hash);
+                m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
+            }
+            return;
+        }
         const std::size_t end = std::min(index + m_phraseAhead, available);
         for (; m_index < end; ++m_index) {
             m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
             if (m_index >= m_fetchFrom) m_trie.Prefetch(m_hash);
         }
-        const std::size_t start = index + kStartAhead;
-        if (start + kShortLength + 1 < available) {
-            std::uint32_t hash = PhraseTrie::kEmptyHash;
-            for (std::size_t k = 0; k <= kShortLength; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
-            m_trie.Prefetch(hash);
-            m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
-        }
     }
     // The batch moved on by `count` bytes; the phrases of the batch tell how
-    // far to fetch in the next.
+    // to fetch in the next.
     void Shift(std::size_t count) {
-        m_index -= count;
-        m_fetchFrom = m_fetchFrom > count ? m_fetchFrom - count : 0;
+        if (m_index >= count) {
+            m_index -= count;
+            m_fetchFrom = m_fetchFrom > count ? m_fetchFrom - count : 0;
+        } else {
+            // The phrase's bytes before the new batch are gone: its hash can
+            // no longer be carried on, so fetching waits for the next phrase.
+            m_index = 0;
+            m_fetchFrom = std::numeric_limits<std::size_t>::max();
+        }
+        m_triples.Shift(count);
         const std::size_t length = count / std::max<std::size_t>(m_phrases, 1);
         m_phraseAhead = std::clamp(length + 1, kFewestAhead, kMostAhead);
+        m_startsAhead = length <= kLongestShortPhrase;
         m_phrases = 0;
     }
 
 private:
     const PhraseTrie& m_trie;
+    TripleHashes m_triples;
     std::uint32_t m_hash = PhraseTrie::kEmptyHash;
     std::size_t m_index = 0;      // the phrase's string is hashed up to here
     std::size_t m_fetchFrom = 0;  // where its strings are long enough to be in the trie
     std::size_t m_phraseAhead = kFewestAhead;
+    bool m_startsAhead = true;
     std::size_t m_phrases = 0;  // started in this batch
 };
 

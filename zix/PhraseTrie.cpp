@@ -1,15 +1,14 @@
 #include "PhraseTrie.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace zix {
 
-// At most 70 % of the cells are in use, so that a lookup that fails meets a
-// free cell soon.
+// A table is made for 60 % of its cells in use and grows past 70 %, so that
+// a lookup that fails meets a free cell soon.
 std::size_t PhraseTrie::CellsFor(std::size_t entries) {
-    return std::bit_ceil(std::max<std::size_t>(1024, entries / 7 * 10 + 1));
+    return std::max<std::size_t>(1024, entries / 3 * 5 + 1);
 }
 
 PhraseTrie::PhraseTrie(std::size_t expectedEntries) { Resize(CellsFor(expectedEntries)); }
@@ -22,8 +21,6 @@ void PhraseTrie::Reserve(std::size_t entries) {
 void PhraseTrie::Resize(std::size_t cells) {
     HugeArray<Cell> old(cells);
     std::swap(old, m_cells);
-    m_mask = cells - 1;
-    m_shift = static_cast<unsigned>(64 - std::countr_zero(cells));
     m_growAt = cells / 10 * 7;  // as CellsFor allows
     // The cells are placed at random in the new table: the place of a cell a
     // little further on is fetched while this one is put.
@@ -33,7 +30,9 @@ void PhraseTrie::Resize(std::size_t cells) {
         const Cell& cell = old[i];
         if (cell.child == 0) continue;
         std::size_t slot = SlotOf(cell.hash);
-        while (m_cells[slot].child != 0) slot = (slot + 1) & m_mask;
+        while (m_cells[slot].child != 0) {
+            if (++slot == cells) slot = 0;
+        }
         m_cells[slot] = cell;
     }
 }

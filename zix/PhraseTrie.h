@@ -26,8 +26,9 @@ namespace zix {
 class PhraseTrie {
 public:
     static constexpr std::uint32_t kEmptyHash = 0x811C9DC5u;
-    static std::uint32_t StringHash(std::uint32_t prefixHash, unsigned char byte) {
-        return prefixHash * 0x2545F491u + byte + 1u;
+    static constexpr std::uint32_t kHashFactor = 0x2545F491u;
+    static constexpr std::uint32_t StringHash(std::uint32_t prefixHash, unsigned char byte) {
+        return prefixHash * kHashFactor + byte + 1u;
     }
 
     // `expectedEntries` sizes the table at the start; it grows as needed.
@@ -42,7 +43,7 @@ public:
             Cell& cell = m_cells[slot];
             if (cell.child == 0) break;
             if (cell.hash == hash && cell.parent == parent) return cell.child;
-            slot = (slot + 1) & m_mask;
+            if (++slot == m_cells.size()) slot = 0;
         }
         m_cells[slot] = Cell{parent, fresh, hash};
         if (++m_count > m_growAt) Grow();
@@ -65,16 +66,17 @@ private:
         std::uint32_t hash;   // of the entry's string
     };
 
+    // The hash, mixed, scaled to the table's size (which need not be a power
+    // of two, so that the table is no larger than its entries need).
     std::size_t SlotOf(std::uint32_t hash) const {
-        return static_cast<std::size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15ULL) >> m_shift);
+        const std::uint32_t mixed = hash * 0x9E3779B9u;
+        return static_cast<std::size_t>((std::uint64_t{mixed} * m_cells.size()) >> 32);
     }
     static std::size_t CellsFor(std::size_t entries);
     void Resize(std::size_t cells);
     void Grow() { Resize(m_cells.size() * 2); }
 
     HugeArray<Cell> m_cells;
-    std::size_t m_mask = 0;
-    unsigned m_shift = 64;
     std::size_t m_count = 0;
     std::size_t m_growAt = 0;
 };
