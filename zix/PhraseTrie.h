@@ -16,8 +16,12 @@
 // hash to be told apart, and the hash also places it again when the table
 // grows.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "HugeArray.h"
 
@@ -38,16 +42,16 @@ public:
     // `hash`. When there is none, `fresh` (never 0) becomes that entry and 0
     // is returned.
     std::uint32_t FindOrAdd(std::uint32_t parent, std::uint32_t hash, std::uint32_t fresh) {
-        std::size_t slot = SlotOf(hash);
-        for (;;) {
-            Cell& cell = m_cells[slot];
-            if (cell.child == 0) break;
-            if (cell.hash == hash && cell.parent == parent) return cell.child;
-            if (++slot == m_cells.size()) slot = 0;
+        for (std::size_t index = BucketOf(hash);; index = NextBucket(index)) {
+            Bucket& bucket = m_buckets[index];
+            const unsigned found = bucket.Matches(parent, hash);
+            if (found != 0) return bucket.child[std::countr_zero(found)];
+            if (bucket.used < kCellsPerBucket) {
+                bucket.Put(parent, hash, fresh);
+                if (++m_count > m_growAt) Grow();
+                return 0;
+            }
         }
-        m_cells[slot] = Cell{parent, fresh, hash};
-        if (++m_count > m_growAt) Grow();
-        return 0;
     }
 
     // Makes room for `entries` in all, so that the table need not grow again
@@ -55,28 +59,62 @@ public:
     void Reserve(std::size_t entries);
 
     // Starts fetching the cells where the string of hash `hash` would be.
-    void Prefetch(std::uint32_t hash) const { PrefetchLine(&m_cells[SlotOf(hash)]); }
+    void Prefetch(std::uint32_t hash) const { PrefetchLine(&m_buckets[BucketOf(hash)]); }
 
     std::size_t size() const { return m_count; }
 
 private:
-    struct Cell {
-        std::uint32_t parent;
-        std::uint32_t child;  // 0: the cell is free
-        std::uint32_t hash;   // of the entry's string
+    // The cells of one cache line, a field at a time. A string's cell is
+    // looked for in the bucket of its hash, then in the buckets after it:
+    // cells fill a bucket in order and are never removed, so a bucket that
+    // is not full ends the search. Most lookups thus read just the line that
+    // was fetched ahead, and compare its cells all at once.
+    static constexpr std::size_t kCellsPerBucket = 5;
+    struct alignas(64) Bucket {
+        std::uint32_t hash[kCellsPerBucket];  // of the entry's string
+        std::uint32_t parent[kCellsPerBucket];
+        std::uint32_t child[kCellsPerBucket];
+        std::uint32_t used;  // the cells in use are the first `used`
+
+        // A bit for each cell in use that holds the entry of `parent` and `hash`.
+        unsigned Matches(std::uint32_t parentSought, std::uint32_t hashSought) const {
+            unsigned found = 0;
+#if defined(__SSE2__)
+            const __m128i hashes = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(hash)),
+                                                   _mm_set1_epi32(static_cast<int>(hashSought)));
+            const __m128i parents = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(parent)),
+                                                    _mm_set1_epi32(static_cast<int>(parentSought)));
+            found = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(hashes, parents))));
+            found |= static_cast<unsigned>((hash[4] == hashSought) & (parent[4] == parentSought)) << 4;
+#else
+            for (std::size_t k = 0; k < kCellsPerBucket; ++k) {
+                found |= static_cast<unsigned>((hash[k] == hashSought) & (parent[k] == parentSought)) << k;
+            }
+#endif
+            return found & ((1u << used) - 1);
+        }
+        void Put(std::uint32_t parentPut, std::uint32_t hashPut, std::uint32_t childPut) {
+            hash[used] = hashPut;
+            parent[used] = parentPut;
+            child[used] = childPut;
+            ++used;
+        }
     };
+    static_assert(sizeof(Bucket) == 64);
 
     // The hash, mixed, scaled to the table's size (which need not be a power
     // of two, so that the table is no larger than its entries need).
-    std::size_t SlotOf(std::uint32_t hash) const {
+    std::size_t BucketOf(std::uint32_t hash) const {
         const std::uint32_t mixed = hash * 0x9E3779B9u;
-        return static_cast<std::size_t>((std::uint64_t{mixed} * m_cells.size()) >> 32);
+        return static_cast<std::size_t>((std::uint64_t{mixed} * m_buckets.size()) >> 32);
     }
-    static std::size_t CellsFor(std::size_t entries);
-    void Resize(std::size_t cells);
-    void Grow() { Resize(m_cells.size() * 2); }
+    std::size_t NextBucket(std::size_t index) const { return index + 1 == m_buckets.size() ? 0 : index + 1; }
+    static std::size_t BucketsFor(std::size_t entries);
+    void Resize(std::size_t buckets);
 
-    HugeArray<Cell> m_cells;
+    void Grow() { Resize(m_buckets.size() * 2); }
+
+    HugeArray<Bucket> m_buckets;
     std::size_t m_count = 0;
     std::size_t m_growAt = 0;
 };
