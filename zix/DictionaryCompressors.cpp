@@ -1,7 +1,6 @@
 #include "DictionaryCompressors.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <vector>
 
@@ -56,46 +55,6 @@ constexpr std::size_t kFewestAhead = 3;
 constexpr std::size_t kMostAhead = 12;
 constexpr std::size_t kLongestShortPhrase = 4;
 
-// The string hash of the three bytes at each place in turn, each from the
-// one before: StringHash is a polynomial, so the next one is this one times
-// its factor, less the first byte's share, plus the next byte.
-class TripleHashes {
-public:
-    // The hash of bytes[index], bytes[index + 1], bytes[index + 2].
-    std::uint32_t At(const unsigned char* bytes, std::size_t index) {
-        if (m_valid && index == m_index + 1) {
-            m_hash = m_hash * kFactor + bytes[index + 2] + kDrop[bytes[index - 1]];
-        } else {
-            m_hash = PhraseTrie::kEmptyHash;
-            for (std::size_t k = 0; k < 3; ++k) m_hash = PhraseTrie::StringHash(m_hash, bytes[index + k]);
-        }
-        m_index = index;
-        m_valid = true;
-        return m_hash;
-    }
-    // The buffer moved on by `count` bytes.
-    void Shift(std::size_t count) {
-        m_valid = m_valid && m_index >= count;
-        if (m_valid) m_index -= count;
-    }
-
-private:
-    static constexpr std::uint32_t kFactor = PhraseTrie::kHashFactor;
-    // What rolling on by one byte must take away for a first byte `b`:
-    // E*M^3 - E*M^4 - (b + 1)*M^3 + 1, with E the empty hash and M the factor.
-    static constexpr std::array<std::uint32_t, 256> kDrop = [] {
-        constexpr std::uint32_t cube = kFactor * kFactor * kFactor;
-        std::array<std::uint32_t, 256> drop{};
-        for (std::uint32_t b = 0; b < 256; ++b) {
-            drop[b] = PhraseTrie::kEmptyHash * cube - PhraseTrie::kEmptyHash * cube * kFactor - (b + 1) * cube + 1;
-        }
-        return drop;
-    }();
-    std::uint32_t m_hash = 0;
-    std::size_t m_index = 0;
-    bool m_valid = false;
-};
-
 class Lookahead {
 public:
     explicit Lookahead(const PhraseTrie& trie) : m_trie(trie) {}
@@ -114,7 +73,8 @@ public:
         if (m_startsAhead) {
             const std::size_t start = index + kStartAhead;
             if (start + kShortLength + 1 < available) {
-                const std::uint32_t hash = m_triples.At(bytes, start);
+                std::uint32_t hash = PhraseTrie::kEmptyHash;
+                for (std::size_t k = 0; k <= kShortLength; ++k) hash = PhraseTrie::StringHash(hash, bytes[start + k]);
                 m_trie.Prefetch(hash);
                 m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
             }
@@ -138,7 +98,6 @@ public:
             m_index = 0;
             m_fetchFrom = std::numeric_limits<std::size_t>::max();
         }
-        m_triples.Shift(count);
         const std::size_t length = count / std::max<std::size_t>(m_phrases, 1);
         m_phraseAhead = std::clamp(length + 1, kFewestAhead, kMostAhead);
         m_startsAhead = length <= kLongestShortPhrase;
@@ -147,7 +106,6 @@ public:
 
 private:
     const PhraseTrie& m_trie;
-    TripleHashes m_triples;
     std::uint32_t m_hash = PhraseTrie::kEmptyHash;
     std::size_t m_index = 0;      // the phrase's string is hashed up to here
     std::size_t m_fetchFrom = 0;  // where its strings are long enough to be in the trie
@@ -208,6 +166,9 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
+        // Each byte makes at most one entry: only a batch that may pass the
+        // largest number needs the check at every byte.
+        const bool mayOutgrow = entries + std::uint64_t{batch} >= kLargestNumber;
         for (std::size_t i = 0; i < batch; ++i) {
             if (!inPhrase) {
                 // A phrase starts with one byte; it is looked up only when a
@@ -218,7 +179,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                 continue;
             }
             ahead.Fetch(bytes, i, available);
-            if (entries == kLargestNumber) TooManyEntries(inputName);
+            if (mayOutgrow && entries == kLargestNumber) TooManyEntries(inputName);
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
             std::uint32_t child = 0;
             if (length == 0) {
@@ -272,9 +233,12 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
+        // Each byte makes at most one entry: only a batch that may pass the
+        // largest number needs the check at every byte.
+        const bool mayOutgrow = nextCode + std::uint64_t{batch} > kLargestNumber;
         for (std::size_t i = 0; i < batch; ++i) {
             ahead.Fetch(bytes, i, available);
-            if (nextCode > kLargestNumber) TooManyEntries(inputName);
+            if (mayOutgrow && nextCode > kLargestNumber) TooManyEntries(inputName);
             const unsigned char byte = bytes[i];
             const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
             const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)

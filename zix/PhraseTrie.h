@@ -44,8 +44,8 @@ public:
     std::uint32_t FindOrAdd(std::uint32_t parent, std::uint32_t hash, std::uint32_t fresh) {
         for (std::size_t index = BucketOf(hash);; index = NextBucket(index)) {
             Bucket& bucket = m_buckets[index];
-            const unsigned found = bucket.Matches(parent, hash);
-            if (found != 0) return bucket.child[std::countr_zero(found)];
+            const int found = bucket.Find(parent, hash);
+            if (found >= 0) return bucket.child[found];
             if (bucket.used < kCellsPerBucket) {
                 bucket.Put(parent, hash, fresh);
                 if (++m_count > m_growAt) Grow();
@@ -76,22 +76,26 @@ private:
         std::uint32_t child[kCellsPerBucket];
         std::uint32_t used;  // the cells in use are the first `used`
 
-        // A bit for each cell in use that holds the entry of `parent` and `hash`.
-        unsigned Matches(std::uint32_t parentSought, std::uint32_t hashSought) const {
-            unsigned found = 0;
+        // The cell in use that holds the entry of `parent` and `hash`, or -1.
+        // The hashes are compared all at once; two strings in one bucket
+        // rarely share one, so a parent is compared about once.
+        int Find(std::uint32_t parentSought, std::uint32_t hashSought) const {
+            unsigned sameHash = 0;
 #if defined(__SSE2__)
-            const __m128i hashes = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(hash)),
-                                                   _mm_set1_epi32(static_cast<int>(hashSought)));
-            const __m128i parents = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(parent)),
-                                                    _mm_set1_epi32(static_cast<int>(parentSought)));
-            found = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(hashes, parents))));
-            found |= static_cast<unsigned>((hash[4] == hashSought) & (parent[4] == parentSought)) << 4;
+            const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(hash));
+            sameHash = static_cast<unsigned>(_mm_movemask_ps(
+                _mm_castsi128_ps(_mm_cmpeq_epi32(first, _mm_set1_epi32(static_cast<int>(hashSought))))));
+            sameHash |= static_cast<unsigned>(hash[4] == hashSought) << 4;
 #else
             for (std::size_t k = 0; k < kCellsPerBucket; ++k) {
-                found |= static_cast<unsigned>((hash[k] == hashSought) & (parent[k] == parentSought)) << k;
+                sameHash |= static_cast<unsigned>(hash[k] == hashSought) << k;
             }
 #endif
-            return found & ((1u << used) - 1);
+            for (sameHash &= (1u << used) - 1; sameHash != 0; sameHash &= sameHash - 1) {
+                const int k = std::countr_zero(sameHash);
+                if (parent[k] == parentSought) return k;
+            }
+            return -1;
         }
         void Put(std::uint32_t parentPut, std::uint32_t hashPut, std::uint32_t childPut) {
             hash[used] = hashPut;
