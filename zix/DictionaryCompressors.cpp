@@ -13,21 +13,40 @@ namespace {
 constexpr std::uint32_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
 // The table is sized twice, so that it need not grow and yet is no larger
-// than the input needs: at the start for the first kSampleBytes, as if
-// random bytes came (they make the shortest phrases, of about 2 bytes), and
-// after those for the whole input, from the entries they made: phrases only
-// grow longer further on, so that is a little more than the input needs.
-constexpr std::uint64_t kSampleBytes = std::uint64_t{1} << 20;
+// than the input needs: at the start for a sample of the first two batches
+// (the input comes in batches of about 1 MiB), as if random bytes came (they
+// make the shortest phrases, of about 2 bytes), and after the sample for
+// the whole input, at the rate at which the second batch made entries:
+// phrases only grow longer further on, so that is a little more than the
+// input needs (the rate of the whole sample, with the short phrases of the
+// first bytes, would be more still).
+constexpr std::uint64_t kSampleBytes = std::uint64_t{2} << 20;
 
 std::size_t SampleEntries(std::uint64_t size) { return static_cast<std::size_t>(std::min(size, kSampleBytes) / 2); }
 
-// Called once at least kSampleBytes of `size` are coded, with the entries
-// made from the `coded` bytes.
-void ReserveForTheWhole(PhraseTrie& trie, std::uint64_t size, std::uint64_t coded, std::size_t sampleEntries) {
-    const auto expected = static_cast<std::uint64_t>(static_cast<double>(sampleEntries) * static_cast<double>(size) /
-                                                     static_cast<double>(coded));
-    trie.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{1} << 30)));
-}
+class TrieSizing {
+public:
+    TrieSizing(PhraseTrie& trie, std::uint64_t size) : m_trie(trie), m_size(size) {}
+
+    // After each batch, with the bytes coded and the entries made so far.
+    void AfterBatch(std::uint64_t coded, std::uint64_t entries) {
+        if (++m_batches == kSampleBatches && m_size > coded && coded > m_coded) {
+            const double rate = static_cast<double>(entries - m_entries) / static_cast<double>(coded - m_coded);
+            const double expected = static_cast<double>(entries) + rate * static_cast<double>(m_size - coded);
+            m_trie.Reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(std::uint64_t{1} << 30))));
+        }
+        m_coded = coded;
+        m_entries = entries;
+    }
+
+private:
+    static constexpr unsigned kSampleBatches = 2;
+    PhraseTrie& m_trie;
+    std::uint64_t m_size;
+    std::uint64_t m_coded = 0;
+    std::uint64_t m_entries = 0;
+    unsigned m_batches = 0;
+};
 
 [[noreturn]] void TooManyEntries(const std::string& inputName) {
     throw FileError(inputName, "too long: the dictionary outgrows the 32-bit entry numbers of the format");
@@ -151,6 +170,7 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     PhraseTrie trie(SampleEntries(sizeHint));
+    TrieSizing sizing(trie, sizeHint);
     Lookahead ahead(trie);
     ShortEntries shortEntries;
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
@@ -162,7 +182,6 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     unsigned char first = 0;
     bool inPhrase = false;  // a byte has been taken that is not coded yet
     unsigned char byte = 0;
-    bool sized = false;
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
@@ -208,10 +227,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
         }
         input.Skip(batch);
         ahead.Shift(batch);
-        if (!sized && input.consumed() >= kSampleBytes) {
-            ReserveForTheWhole(trie, sizeHint, input.consumed(), entries);
-            sized = true;
-        }
+        sizing.AfterBatch(input.consumed(), entries);
     }
     // The input ended inside a phrase: its last pair, never looked up.
     if (inPhrase) out.Pair(node, byte);
@@ -222,6 +238,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
     PhraseTrie trie(SampleEntries(sizeHint));
+    TrieSizing sizing(trie, sizeHint);
     Lookahead ahead(trie);
     ShortEntries shortEntries;
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
@@ -229,7 +246,6 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     std::uint32_t match = first;  // a code below 256 is a single byte
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 1, 0);
-    bool sized = false;
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const unsigned char* const bytes = input.data();
@@ -257,10 +273,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
         }
         input.Skip(batch);
         ahead.Shift(batch);
-        if (!sized && input.consumed() >= kSampleBytes) {
-            ReserveForTheWhole(trie, sizeHint, input.consumed(), nextCode - 256);
-            sized = true;
-        }
+        sizing.AfterBatch(input.consumed(), nextCode - 256);
     }
     out.Code(match);
     return input.consumed();
