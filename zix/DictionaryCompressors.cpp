@@ -24,16 +24,68 @@ constexpr std::uint64_t kSampleBytes = std::uint64_t{2} << 20;
 
 std::size_t SampleEntries(std::uint64_t size) { return static_cast<std::size_t>(std::min(size, kSampleBytes) / 2); }
 
+// The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
+// plain arrays indexed by their bytes, not in the trie: they are looked up
+// most often, at the start of almost every phrase, and are few enough to
+// stay in the cache. The trie holds the longer ones.
+class ShortEntries {
+public:
+    // `bytesAreEntries`: LZW's entries 0 to 255 are the bytes themselves;
+    // LZ78's entry 0 is the empty string, and its one-byte strings are
+    // entries of their own.
+    explicit ShortEntries(bool bytesAreEntries) : m_bytesAreEntries(bytesAreEntries), m_single(256, 0), m_pair(65536, 0) {}
+
+    // The entry of the string `byte`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddSingle(unsigned char byte, std::uint32_t fresh) { return FindOrAdd(m_single[byte], fresh); }
+    // The entry of the string `first` `second`, or 0 after making it `fresh`.
+    std::uint32_t FindOrAddPair(unsigned char first, unsigned char second, std::uint32_t fresh) {
+        return FindOrAdd(m_pair[(unsigned{first} << 8) | second], fresh);
+    }
+
+    // The hashes of these entries, which the trie's entries extend.
+    std::vector<PhraseTrie::KnownHash> KnownHashes() const {
+        std::vector<PhraseTrie::KnownHash> known;
+        const auto hashOfByte = [](unsigned byte) {
+            return PhraseTrie::StringHash(PhraseTrie::kEmptyHash, static_cast<unsigned char>(byte));
+        };
+        if (m_bytesAreEntries) {
+            for (std::uint32_t byte = 0; byte < 256; ++byte) known.push_back({byte, hashOfByte(byte)});
+        } else {
+            known.push_back({0, PhraseTrie::kEmptyHash});
+            for (std::uint32_t byte = 0; byte < 256; ++byte) {
+                if (m_single[byte] != 0) known.push_back({m_single[byte], hashOfByte(byte)});
+            }
+        }
+        for (std::uint32_t pair = 0; pair < 65536; ++pair) {
+            if (m_pair[pair] == 0) continue;
+            known.push_back({m_pair[pair], PhraseTrie::StringHash(hashOfByte(pair >> 8), static_cast<unsigned char>(pair))});
+        }
+        return known;
+    }
+
+private:
+    static std::uint32_t FindOrAdd(std::uint32_t& slot, std::uint32_t fresh) {
+        const std::uint32_t found = slot;
+        if (found == 0) slot = fresh;
+        return found;
+    }
+    bool m_bytesAreEntries;
+    std::vector<std::uint32_t> m_single;
+    std::vector<std::uint32_t> m_pair;
+};
+
 class TrieSizing {
 public:
-    TrieSizing(PhraseTrie& trie, std::uint64_t size) : m_trie(trie), m_size(size) {}
+    TrieSizing(PhraseTrie& trie, const ShortEntries& shortEntries, std::uint64_t size)
+        : m_trie(trie), m_short(shortEntries), m_size(size) {}
 
     // After each batch, with the bytes coded and the entries made so far.
     void AfterBatch(std::uint64_t coded, std::uint64_t entries) {
         if (++m_batches == kSampleBatches && m_size > coded && coded > m_coded) {
             const double rate = static_cast<double>(entries - m_entries) / static_cast<double>(coded - m_coded);
             const double expected = static_cast<double>(entries) + rate * static_cast<double>(m_size - coded);
-            m_trie.Reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(std::uint64_t{1} << 30))));
+            m_trie.Reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(std::uint64_t{1} << 30))),
+                           m_short.KnownHashes());
         }
         m_coded = coded;
         m_entries = entries;
@@ -42,6 +94,7 @@ public:
 private:
     static constexpr unsigned kSampleBatches = 2;
     PhraseTrie& m_trie;
+    const ShortEntries& m_short;
     std::uint64_t m_size;
     std::uint64_t m_coded = 0;
     std::uint64_t m_entries = 0;
@@ -133,31 +186,6 @@ private:
     std::size_t m_phrases = 0;  // started in this batch
 };
 
-// The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
-// plain arrays indexed by their bytes, not in the trie: they are looked up
-// most often, at the start of almost every phrase, and are few enough to
-// stay in the cache. The trie holds the longer ones.
-class ShortEntries {
-public:
-    ShortEntries() : m_single(256, 0), m_pair(65536, 0) {}
-
-    // The entry of the string `byte`, or 0 after making it `fresh`.
-    std::uint32_t FindOrAddSingle(unsigned char byte, std::uint32_t fresh) { return FindOrAdd(m_single[byte], fresh); }
-    // The entry of the string `first` `second`, or 0 after making it `fresh`.
-    std::uint32_t FindOrAddPair(unsigned char first, unsigned char second, std::uint32_t fresh) {
-        return FindOrAdd(m_pair[(unsigned{first} << 8) | second], fresh);
-    }
-
-private:
-    static std::uint32_t FindOrAdd(std::uint32_t& slot, std::uint32_t fresh) {
-        const std::uint32_t found = slot;
-        if (found == 0) slot = fresh;
-        return found;
-    }
-    std::vector<std::uint32_t> m_single;
-    std::vector<std::uint32_t> m_pair;
-};
-
 // How many bytes of what is buffered to take now: all of them at the end of
 // the input, else all but the last kReach.
 std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
@@ -170,9 +198,9 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     PhraseTrie trie(SampleEntries(sizeHint));
-    TrieSizing sizing(trie, sizeHint);
+    ShortEntries shortEntries(false);
+    TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
-    ShortEntries shortEntries;
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
     // The phrase so far: its entry (0 for none yet), the length and the hash
     // of its string, and its first byte.
@@ -216,6 +244,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                 byte = bytes[i];
                 continue;
             }
+            if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
             ++entries;
             out.Pair(node, byte);
             // bytes[i] starts the next phrase.
@@ -238,9 +267,9 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
     PhraseTrie trie(SampleEntries(sizeHint));
-    TrieSizing sizing(trie, sizeHint);
+    ShortEntries shortEntries(true);
+    TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
-    ShortEntries shortEntries;
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
     const unsigned char first = input.Take();
     std::uint32_t match = first;  // a code below 256 is a single byte
@@ -264,6 +293,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
                 hash = extended;
                 continue;
             }
+            if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
             out.Code(match);
             ++nextCode;
             // The byte that broke the match is the next match.

@@ -11,14 +11,18 @@
 // the string is the input itself, so the cells of the lookups still to come
 // can be fetched from memory ahead of them (Prefetch), while the current
 // lookup waits. The string hash is a polynomial, StringHash(h, byte) =
-// h * M + byte + 1 (mod 2^32) from kEmptyHash, and so differs for two
-// bytes after the same string: a cell needs only its parent and its string
-// hash to be told apart, and the hash also places it again when the table
-// grows.
+// h * M + byte + 1 (mod 2^32) from kEmptyHash, and its lowest byte differs
+// for two bytes after the same string: a cell needs only its parent and
+// that lowest byte (its tag) to be told apart from every other. The whole
+// hash is not kept. When the table grows, each entry's hash is made again
+// from its parent's and its tag, in the order of the entries' numbers (a
+// parent is always older than its child), starting from the hashes of the
+// entries outside the trie, which its owner gives.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -35,12 +39,20 @@ public:
         return prefixHash * kHashFactor + byte + 1u;
     }
 
-    // `expectedEntries` sizes the table at the start; it grows as needed.
+    // An entry outside the trie that entries in it extend, with the hash of
+    // its string.
+    struct KnownHash {
+        std::uint32_t entry;
+        std::uint32_t hash;
+    };
+
+    // `expectedEntries` sizes the table at the start.
     explicit PhraseTrie(std::size_t expectedEntries = 0);
 
     // The entry that extends `parent` by one byte, making the string of hash
-    // `hash`. When there is none, `fresh` (never 0) becomes that entry and 0
-    // is returned.
+    // `hash`. When there is none, `fresh` (never 0, and larger than every
+    // entry before it) becomes that entry and 0 is returned; the owner then
+    // grows the table when it is Full.
     std::uint32_t FindOrAdd(std::uint32_t parent, std::uint32_t hash, std::uint32_t fresh) {
         for (std::size_t index = BucketOf(hash);; index = NextBucket(index)) {
             Bucket& bucket = m_buckets[index];
@@ -48,15 +60,20 @@ public:
             if (found >= 0) return bucket.child[found];
             if (bucket.used < kCellsPerBucket) {
                 bucket.Put(parent, hash, fresh);
-                if (++m_count > m_growAt) Grow();
+                ++m_count;
+                m_largest = fresh;
                 return 0;
             }
         }
     }
 
+    bool Full() const { return m_count >= m_growAt; }
+    // Twice the room; `outside` has the hash of every entry outside the trie
+    // that an entry in it extends.
+    void Grow(const std::vector<KnownHash>& outside) { Resize(m_buckets.size() * 2, outside); }
     // Makes room for `entries` in all, so that the table need not grow again
     // until then.
-    void Reserve(std::size_t entries);
+    void Reserve(std::size_t entries, const std::vector<KnownHash>& outside);
 
     // Starts fetching the cells where the string of hash `hash` would be.
     void Prefetch(std::uint32_t hash) const { PrefetchLine(&m_buckets[BucketOf(hash)]); }
@@ -68,37 +85,35 @@ private:
     // looked for in the bucket of its hash, then in the buckets after it:
     // cells fill a bucket in order and are never removed, so a bucket that
     // is not full ends the search. Most lookups thus read just the line that
-    // was fetched ahead, and compare its cells all at once.
-    static constexpr std::size_t kCellsPerBucket = 5;
+    // was fetched ahead, and compare its tags all at once.
+    static constexpr std::size_t kCellsPerBucket = 7;
     struct alignas(64) Bucket {
-        std::uint32_t hash[kCellsPerBucket];  // of the entry's string
+        unsigned char tag[kCellsPerBucket];  // the lowest byte of the entry's string hash
+        unsigned char used;                  // the cells in use are the first `used`
         std::uint32_t parent[kCellsPerBucket];
         std::uint32_t child[kCellsPerBucket];
-        std::uint32_t used;  // the cells in use are the first `used`
 
         // The cell in use that holds the entry of `parent` and `hash`, or -1.
-        // The hashes are compared all at once; two strings in one bucket
-        // rarely share one, so a parent is compared about once.
+        // Two strings in one bucket rarely share a tag, so a parent is
+        // compared about once.
         int Find(std::uint32_t parentSought, std::uint32_t hashSought) const {
-            unsigned sameHash = 0;
+            const auto tagSought = static_cast<unsigned char>(hashSought);
+            unsigned sameTag = 0;
 #if defined(__SSE2__)
-            const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(hash));
-            sameHash = static_cast<unsigned>(_mm_movemask_ps(
-                _mm_castsi128_ps(_mm_cmpeq_epi32(first, _mm_set1_epi32(static_cast<int>(hashSought))))));
-            sameHash |= static_cast<unsigned>(hash[4] == hashSought) << 4;
+            const __m128i tags = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tag));
+            sameTag = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(tags, _mm_set1_epi8(static_cast<char>(tagSought)))));
 #else
-            for (std::size_t k = 0; k < kCellsPerBucket; ++k) {
-                sameHash |= static_cast<unsigned>(hash[k] == hashSought) << k;
-            }
+            for (std::size_t k = 0; k < kCellsPerBucket; ++k) sameTag |= static_cast<unsigned>(tag[k] == tagSought) << k;
 #endif
-            for (sameHash &= (1u << used) - 1; sameHash != 0; sameHash &= sameHash - 1) {
-                const int k = std::countr_zero(sameHash);
+            for (sameTag &= (1u << used) - 1; sameTag != 0; sameTag &= sameTag - 1) {
+                const int k = std::countr_zero(sameTag);
                 if (parent[k] == parentSought) return k;
             }
             return -1;
         }
         void Put(std::uint32_t parentPut, std::uint32_t hashPut, std::uint32_t childPut) {
-            hash[used] = hashPut;
+            tag[used] = static_cast<unsigned char>(hashPut);
             parent[used] = parentPut;
             child[used] = childPut;
             ++used;
@@ -114,13 +129,13 @@ private:
     }
     std::size_t NextBucket(std::size_t index) const { return index + 1 == m_buckets.size() ? 0 : index + 1; }
     static std::size_t BucketsFor(std::size_t entries);
-    void Resize(std::size_t buckets);
-
-    void Grow() { Resize(m_buckets.size() * 2); }
+    void Resize(std::size_t buckets, const std::vector<KnownHash>& outside);
+    void Place(std::uint32_t parent, std::uint32_t hash, std::uint32_t child);
 
     HugeArray<Bucket> m_buckets;
     std::size_t m_count = 0;
     std::size_t m_growAt = 0;
+    std::uint32_t m_largest = 0;  // the largest entry in the trie
 };
 
 }  // namespace zix

@@ -232,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Larger, InProcessRoundTrip, ::testing::ValuesIn(LargerC
 
 TEST(PhraseTrie, FindsEveryEntryAfterGrowingAndTellsBytesApart) {
     zix::PhraseTrie trie(0);
+    const std::vector<zix::PhraseTrie::KnownHash> outside{{0, zix::PhraseTrie::kEmptyHash}};
     constexpr std::uint32_t kEntries = 200000;
     // Entry e extends entry e / 7 by the byte e % 251; the strings' hashes
     // are made as the coders make them, from the parent's.
@@ -241,6 +242,7 @@ TEST(PhraseTrie, FindsEveryEntryAfterGrowingAndTellsBytesApart) {
         const auto byte = static_cast<unsigned char>(entry % 251);
         hashOf[entry] = zix::PhraseTrie::StringHash(hashOf[parent], byte);
         ASSERT_EQ(trie.FindOrAdd(parent, hashOf[entry], entry), 0u) << entry;
+        if (trie.Full()) trie.Grow(outside);
     }
     EXPECT_EQ(trie.size(), kEntries);
     for (std::uint32_t entry = 1; entry <= kEntries; ++entry) {
