@@ -24,6 +24,39 @@ constexpr std::uint64_t kSampleBytes = std::uint64_t{2} << 20;
 
 std::size_t SampleEntries(std::uint64_t size) { return static_cast<std::size_t>(std::min(size, kSampleBytes) / 2); }
 
+// Random bytes (and compressed files, which look the same) are known from
+// their first kProbeBytes: nearly every three-byte string there is new. For
+// them the table is made for the whole input at once, at the rate of
+// entries such bytes make (LZW about one in 2 bytes, LZ78 one in 3 on
+// 10 MB), so that the sample's table is not made and placed again.
+constexpr std::size_t kProbeBytes = std::size_t{1} << 16;
+
+bool LooksRandom(InputBuffer& input) {
+    if (input.Ensure(kProbeBytes + 2) < kProbeBytes + 2) return false;
+    // A bit for each string hash, in a table 16 times as large as the
+    // strings looked at, so that few of them share a bit.
+    constexpr unsigned kBits = 20;
+    std::vector<std::uint64_t> seen((std::size_t{1} << kBits) / 64);
+    const unsigned char* const bytes = input.data();
+    std::size_t fresh = 0;
+    for (std::size_t i = 0; i < kProbeBytes; ++i) {
+        const std::uint32_t triple = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        const std::uint32_t bit = (triple * 0x9E3779B1u) >> (32 - kBits);
+        std::uint64_t& word = seen[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        fresh += (word & mask) == 0 ? 1 : 0;
+        word |= mask;
+    }
+    return fresh > kProbeBytes / 2;
+}
+
+std::size_t FirstEntries(InputBuffer& input, std::uint64_t size, std::uint64_t bytesPerRandomEntry) {
+    if (size > kSampleBytes && LooksRandom(input)) {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(size / bytesPerRandomEntry, std::uint64_t{1} << 30));
+    }
+    return SampleEntries(size);
+}
+
 // The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
 // plain arrays indexed by their bytes, not in the trie: they are looked up
 // most often, at the start of almost every phrase, and are few enough to
@@ -197,7 +230,7 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
 
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
-    PhraseTrie trie(SampleEntries(sizeHint));
+    PhraseTrie trie(FirstEntries(input, sizeHint, 3));
     ShortEntries shortEntries(false);
     TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
@@ -266,7 +299,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
 std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
-    PhraseTrie trie(SampleEntries(sizeHint));
+    PhraseTrie trie(FirstEntries(input, sizeHint, 2));
     ShortEntries shortEntries(true);
     TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);

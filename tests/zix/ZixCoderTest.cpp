@@ -223,7 +223,11 @@ std::vector<CoderCase> LargerCases() {
                   {"zeros_200k", std::string(200000, '\0')},
                   // Past the input block of 1 MiB, so that blocks meet inside phrases and matches.
                   {"two_letters_1500k", RandomBytes(1500000, 13, 0, 1)},
-                  {"runs_and_noise", Repeated(std::string(1000, 'r') + RandomBytes(100, 14), 300)}});
+                  {"runs_and_noise", Repeated(std::string(1000, 'r') + RandomBytes(100, 14), 300)},
+                  // Past the sample of 2 MiB that sizes the dictionary: random bytes get it
+                  // whole at the start; text that turns random outgrows it.
+                  {"random_3m", RandomBytes(3000000, 15)},
+                  {"text_then_random_4m", EnglishLikeText(2500000, 4) + RandomBytes(1500000, 16)}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Larger, InProcessRoundTrip, ::testing::ValuesIn(LargerCases()), CaseName);
