@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "PhraseTrie.h"
@@ -172,10 +173,14 @@ public:
         m_fetchFrom = index + (length < kShortLength ? kShortLength - length : 0);
         ++m_phrases;
     }
-    // Before the lookup of bytes[index]; it is in the innermost loop, hence
-    // always inlined.
+    // Which of the two ways of fetching the current batch takes.
+    bool StartsAhead() const { return m_startsAhead; }
+
+    // Before the lookup of bytes[index], in a batch that StartsAhead() /
+    // does not. They are in the innermost loop, hence always inlined.
+    template <bool kStartsAhead>
     [[gnu::always_inline]] void Fetch(const unsigned char* bytes, std::size_t index, std::size_t available) {
-        if (m_startsAhead) {
+        if constexpr (kStartsAhead) {
             const std::size_t start = index + kStartAhead;
             if (start + kShortLength + 1 < available) {
                 std::uint32_t hash = PhraseTrie::kEmptyHash;
@@ -183,14 +188,11 @@ public:
                 m_trie.Prefetch(hash);
                 m_trie.Prefetch(PhraseTrie::StringHash(hash, bytes[start + kShortLength + 1]));
             }
-            return;
-        }
-        const std::size_t end = std::min(index + m_phraseAhead, available);
-        for (; m_index < end; ++m_index) {
-            m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
-            if (m_index >= m_fetchFrom) m_trie.Prefetch(m_hash);
+        } else {
+            FetchAlongThePhrase(bytes, index, available);
         }
     }
+
     // The batch moved on by `count` bytes; the phrases of the batch tell how
     // to fetch in the next.
     void Shift(std::size_t count) {
@@ -210,6 +212,14 @@ public:
     }
 
 private:
+    [[gnu::always_inline]] void FetchAlongThePhrase(const unsigned char* bytes, std::size_t index, std::size_t available) {
+        const std::size_t end = std::min(index + m_phraseAhead, available);
+        for (; m_index < end; ++m_index) {
+            m_hash = PhraseTrie::StringHash(m_hash, bytes[m_index]);
+            if (m_index >= m_fetchFrom) m_trie.Prefetch(m_hash);
+        }
+    }
+
     const PhraseTrie& m_trie;
     std::uint32_t m_hash = PhraseTrie::kEmptyHash;
     std::size_t m_index = 0;      // the phrase's string is hashed up to here
@@ -249,43 +259,52 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
         // Each byte makes at most one entry: only a batch that may pass the
         // largest number needs the check at every byte.
         const bool mayOutgrow = entries + std::uint64_t{batch} >= kLargestNumber;
-        for (std::size_t i = 0; i < batch; ++i) {
-            if (!inPhrase) {
-                // A phrase starts with one byte; it is looked up only when a
-                // byte follows it, as the step coder does.
+        // The batch is coded by one of two copies of the loop, each with its
+        // way of fetching ahead built in.
+        const auto codeBatch = [&](auto startsAhead) {
+            for (std::size_t i = 0; i < batch; ++i) {
+                if (!inPhrase) {
+                    // A phrase starts with one byte; it is looked up only when a
+                    // byte follows it, as the step coder does.
+                    byte = bytes[i];
+                    inPhrase = true;
+                    ahead.StartPhrase(hash, 0, i);
+                    continue;
+                }
+                ahead.Fetch<decltype(startsAhead)::value>(bytes, i, available);
+                if (mayOutgrow && entries == kLargestNumber) TooManyEntries(inputName);
+                const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+                std::uint32_t child = 0;
+                if (length == 0) {
+                    child = shortEntries.FindOrAddSingle(byte, entries + 1);
+                    first = byte;
+                } else if (length == 1) {
+                    child = shortEntries.FindOrAddPair(first, byte, entries + 1);
+                } else {
+                    child = trie.FindOrAdd(node, extended, entries + 1);
+                }
+                if (child != 0) {
+                    node = child;
+                    ++length;
+                    hash = extended;
+                    byte = bytes[i];
+                    continue;
+                }
+                if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
+                ++entries;
+                out.Pair(node, byte);
+                // bytes[i] starts the next phrase.
+                node = 0;
+                length = 0;
+                hash = PhraseTrie::kEmptyHash;
                 byte = bytes[i];
-                inPhrase = true;
                 ahead.StartPhrase(hash, 0, i);
-                continue;
             }
-            ahead.Fetch(bytes, i, available);
-            if (mayOutgrow && entries == kLargestNumber) TooManyEntries(inputName);
-            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
-            std::uint32_t child = 0;
-            if (length == 0) {
-                child = shortEntries.FindOrAddSingle(byte, entries + 1);
-                first = byte;
-            } else if (length == 1) {
-                child = shortEntries.FindOrAddPair(first, byte, entries + 1);
-            } else {
-                child = trie.FindOrAdd(node, extended, entries + 1);
-            }
-            if (child != 0) {
-                node = child;
-                ++length;
-                hash = extended;
-                byte = bytes[i];
-                continue;
-            }
-            if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
-            ++entries;
-            out.Pair(node, byte);
-            // bytes[i] starts the next phrase.
-            node = 0;
-            length = 0;
-            hash = PhraseTrie::kEmptyHash;
-            byte = bytes[i];
-            ahead.StartPhrase(hash, 0, i);
+        };
+        if (ahead.StartsAhead()) {
+            codeBatch(std::true_type{});
+        } else {
+            codeBatch(std::false_type{});
         }
         input.Skip(batch);
         ahead.Shift(batch);
@@ -314,25 +333,33 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
         // Each byte makes at most one entry: only a batch that may pass the
         // largest number needs the check at every byte.
         const bool mayOutgrow = nextCode + std::uint64_t{batch} > kLargestNumber;
-        for (std::size_t i = 0; i < batch; ++i) {
-            ahead.Fetch(bytes, i, available);
-            if (mayOutgrow && nextCode > kLargestNumber) TooManyEntries(inputName);
-            const unsigned char byte = bytes[i];
-            const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
-            const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
-                                                    : trie.FindOrAdd(match, extended, nextCode);
-            if (child != 0) {
-                match = child;
-                hash = extended;
-                continue;
+        // As in CompressLZ78.
+        const auto codeBatch = [&](auto startsAhead) {
+            for (std::size_t i = 0; i < batch; ++i) {
+                ahead.Fetch<decltype(startsAhead)::value>(bytes, i, available);
+                if (mayOutgrow && nextCode > kLargestNumber) TooManyEntries(inputName);
+                const unsigned char byte = bytes[i];
+                const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
+                const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
+                                                        : trie.FindOrAdd(match, extended, nextCode);
+                if (child != 0) {
+                    match = child;
+                    hash = extended;
+                    continue;
+                }
+                if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
+                out.Code(match);
+                ++nextCode;
+                // The byte that broke the match is the next match.
+                match = byte;
+                hash = HashOfByte(byte);
+                ahead.StartPhrase(hash, 1, i + 1);
             }
-            if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
-            out.Code(match);
-            ++nextCode;
-            // The byte that broke the match is the next match.
-            match = byte;
-            hash = HashOfByte(byte);
-            ahead.StartPhrase(hash, 1, i + 1);
+        };
+        if (ahead.StartsAhead()) {
+            codeBatch(std::true_type{});
+        } else {
+            codeBatch(std::false_type{});
         }
         input.Skip(batch);
         ahead.Shift(batch);
