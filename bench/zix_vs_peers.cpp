@@ -11,13 +11,7 @@
 // zix's peak memory (ru_maxrss of the child) for each method.
 // Usage: bench_zix [repetitions] [folder]
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,38 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    double seconds = 0;
-    long peakKiB = 0;
-    int exitCode = -1;
-};
-
-// Runs `command` with standard output into `outputFile` (empty: discarded).
-Run RunTimedInto(const std::vector<std::string>& command, const std::string& outputFile) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid < 0) std::exit(2);
-    if (pid == 0) {
-        const int devNull = ::open("/dev/null", O_RDWR);
-        const int out = outputFile.empty() ? devNull : ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(devNull, STDIN_FILENO);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKiB = usage.ru_maxrss;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using Run = benchsupport::Measurement;
 
 struct Command {
     std::vector<std::string> arguments;
@@ -99,7 +62,7 @@ double EntropyOf(const fs::path& path) {
 }
 
 Run RunChecked(const Command& command) {
-    const Run run = RunTimedInto(command.arguments, command.stdoutFile);
+    const Run run = benchsupport::RunTimed(command.arguments, command.stdoutFile);
     if (run.exitCode != 0) {
         std::fprintf(stderr, "failed (exit %d): %s\n", run.exitCode, command.arguments[0].c_str());
         std::exit(1);
@@ -138,7 +101,7 @@ void BenchInput(const fs::path& folder, const std::string& label, const std::str
     const fs::path dir = folder / kind;
     fs::create_directories(dir);
     const std::string in = (dir / "input").string();
-    const Run made = RunTimedInto({"python3", ZIX_BENCH_SCRIPT, kind, "10485760", in}, "");
+    const Run made = benchsupport::RunTimed({"python3", ZIX_BENCH_SCRIPT, kind, "10485760", in});
     Require(made.exitCode == 0, "cannot make the input with " ZIX_BENCH_SCRIPT);
     const auto inputSize = static_cast<double>(fs::file_size(in));
     const double entropy = EntropyOf(in);
@@ -195,7 +158,7 @@ int main(int argc, char* argv[]) {
     std::printf("ratio = zix's median / the peer's median; zix [MiB] = zix's peak resident memory in those runs\n");
     BenchInput(folder, "English-like text", "text", repetitions);
     BenchInput(folder, "random bytes", "random", repetitions);
-    const Run nothing = RunTimedInto({"true"}, "");
+    const Run nothing = benchsupport::RunTimed({"true"});
     std::printf("\n(a process that does nothing: %.4f s, peak %.1f MiB)\n", nothing.seconds, nothing.peakKiB / 1024.0);
     return 0;
 }

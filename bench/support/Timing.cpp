@@ -11,14 +11,16 @@
 
 namespace benchsupport {
 
-Measurement RunTimed(const std::vector<std::string>& command) {
+Measurement RunTimed(const std::vector<std::string>& command, const std::string& standardOutput) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         const int devNull = ::open("/dev/null", O_RDWR);
+        const int out =
+            standardOutput.empty() ? devNull : ::open(standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(devNull, STDIN_FILENO);
-        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(out, STDOUT_FILENO);
         ::dup2(devNull, STDERR_FILENO);
         std::vector<char*> argv;
         for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));

@@ -13,8 +13,10 @@ struct Measurement {
     int exitCode = -1;
 };
 
-// Standard output and error of the child are discarded.
-Measurement RunTimed(const std::vector<std::string>& command);
+// Standard error of the child is discarded, and so is its standard output
+// unless `standardOutput` names a file for it (created or truncated, as a
+// shell's `>` does, in the child and so within the time).
+Measurement RunTimed(const std::vector<std::string>& command, const std::string& standardOutput = {});
 
 // Median wall time (and the largest peak memory) over `repetitions` runs.
 Measurement MedianOf(const std::vector<std::string>& command, int repetitions);
