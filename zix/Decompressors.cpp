@@ -260,6 +260,54 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
     return i;
 }
 
+// Where a run of RestoreInBlocks ended.
+struct BlockRun {
+    std::uint64_t records = 0;  // restored
+    std::size_t places = 0;     // entry places kept at the end
+    bool refused = false;       // stopped at a record that cannot be there: the one at input.data()
+};
+
+// Gives the records of `recordSize` bytes to `restore` (RestoreLZ78Records
+// or RestoreLZWCodes) a block at a time: with 32-bit places for the
+// entries while the text is short, 64-bit ones after it. Ends at the end of
+// the input, at a record cut short (reported here as a `unit` of the
+// `method`'s file) or at a record `restore` refuses, left for the caller to
+// describe.
+template <typename Restore>
+BlockRun RestoreInBlocks(InputBuffer& input, std::size_t recordSize, const char* method, const char* unit,
+                         GrowingBytes& text, GrowingArray<std::uint32_t>& narrowStart, DecodeReport& report,
+                         Restore restore) {
+    GrowingArray<std::uint64_t> wideStart;
+    bool wide = false;
+    BlockRun run;
+    for (;;) {
+        std::size_t available = input.available();
+        if (available < recordSize) available = input.Ensure(recordSize);
+        if (available == 0) break;
+        if (available < recordSize) {
+            report.problem = std::string("damaged ") + method + " file: " + RecordPlace(unit, run.records, recordSize) +
+                             " is cut short";
+            break;
+        }
+        const std::size_t count = available / recordSize;
+        const std::size_t done =
+            wide ? restore(input.data(), count, text, wideStart) : restore(input.data(), count, text, narrowStart);
+        run.records += done;
+        input.Skip(done * recordSize);
+        if (!wide && text.size() > kNarrowText) {
+            wideStart = Widened(narrowStart);
+            wide = true;
+            continue;
+        }
+        if (done < count) {
+            run.refused = true;
+            break;
+        }
+    }
+    run.places = wide ? wideStart.size() : narrowStart.size();
+    return run;
+}
+
 void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     GrowingBytes text;
@@ -267,34 +315,14 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
     GrowingArray<std::uint32_t> narrowStart;
     narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord) + 1);
     narrowStart.PushBack(0);  // the empty entry 0, and where entry 1 will start
-    GrowingArray<std::uint64_t> wideStart;
-    bool wide = false;
-    std::uint64_t index = 0;
-    for (;;) {
-        std::size_t available = input.available();
-        if (available < kRecord) available = input.Ensure(kRecord);
-        if (available == 0) break;
-        if (available < kRecord) {
-            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " is cut short";
-            break;
-        }
-        const std::size_t count = available / kRecord;
-        const std::size_t done = wide ? RestoreLZ78Records(input.data(), count, text, wideStart)
-                                      : RestoreLZ78Records(input.data(), count, text, narrowStart);
-        index += done;
-        input.Skip(done * kRecord);
-        if (!wide && text.size() > kNarrowText) {
-            wideStart = Widened(narrowStart);
-            wide = true;
-            continue;
-        }
-        if (done < count) {
-            const std::size_t entries = (wide ? wideStart.size() : narrowStart.size()) - 1;
-            report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
-                             std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
-                             Number(entries) + " entries";
-            break;
-        }
+    const BlockRun run = RestoreInBlocks(input, kRecord, "LZ78", "record", text, narrowStart, report,
+                                         [](const unsigned char* records, std::size_t count, GrowingBytes& into,
+                                            auto& starts) { return RestoreLZ78Records(records, count, into, starts); });
+    const std::uint64_t index = run.records;
+    if (run.refused) {
+        report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
+                         std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
+                         Number(run.places - 1) + " entries";
     }
     report.records = index;
     if (!report.ok()) return;
@@ -369,42 +397,23 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
     text.Reserve(static_cast<std::size_t>(sizeHint));
     GrowingArray<std::uint32_t> narrowStart;
     narrowStart.Reserve(static_cast<std::size_t>(sizeHint / kRecord));
-    GrowingArray<std::uint64_t> wideStart;
-    bool wide = false;
-    std::uint64_t index = 0;
-    for (;;) {
-        std::size_t available = input.available();
-        if (available < kRecord) available = input.Ensure(kRecord);
-        if (available == 0) break;
-        if (available < kRecord) {
-            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " is cut short";
-            break;
+    const BlockRun run = RestoreInBlocks(input, kRecord, "LZW", "code", text, narrowStart, report,
+                                         [](const unsigned char* records, std::size_t count, GrowingBytes& into,
+                                            auto& starts) { return RestoreLZWCodes(records, count, into, starts); });
+    const std::uint64_t index = run.records;
+    if (run.refused) {
+        const std::size_t codes = run.places;
+        const std::int32_t code = LoadLE32(input.data());
+        std::string fault;
+        if (code < 0) {
+            fault = "is negative (" + std::to_string(code) + ")";
+        } else if (codes == 0) {
+            fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
+        } else {
+            fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
+                    Number(kInitialTable + codes - 1) + ")";
         }
-        const std::size_t count = available / kRecord;
-        const std::size_t done = wide ? RestoreLZWCodes(input.data(), count, text, wideStart)
-                                      : RestoreLZWCodes(input.data(), count, text, narrowStart);
-        index += done;
-        input.Skip(done * kRecord);
-        if (!wide && text.size() > kNarrowText) {
-            wideStart = Widened(narrowStart);
-            wide = true;
-            continue;
-        }
-        if (done < count) {
-            const std::size_t codes = wide ? wideStart.size() : narrowStart.size();
-            const std::int32_t code = LoadLE32(input.data());
-            std::string fault;
-            if (code < 0) {
-                fault = "is negative (" + std::to_string(code) + ")";
-            } else if (codes == 0) {
-                fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
-            } else {
-                fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                        Number(kInitialTable + codes - 1) + ")";
-            }
-            report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
-            break;
-        }
+        report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
     }
     report.records = index;
     if (!report.ok()) return;
