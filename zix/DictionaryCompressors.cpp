@@ -236,6 +236,29 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
     return available < 2 * kReach ? available : available - kReach;
 }
 
+// Takes the input a batch at a time. `code(bytes, batch, available,
+// mayOutgrow, startsAhead)` codes one batch, with `startsAhead` a
+// std::bool_constant: the coder's loop is made twice, each copy with its way
+// of fetching ahead built in. Each byte makes at most one entry, so only a
+// batch that `mayOutgrow` the format's entry numbers needs the check at every
+// byte. `entries()` is the number of entries made so far (LZW's 256 codes of
+// the bytes not counted).
+template <typename Code, typename Entries>
+void CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, Code code, Entries entries) {
+    std::size_t available = 0;
+    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
+        const bool mayOutgrow = entries() + 256 + std::uint64_t{batch} >= kLargestNumber;
+        if (ahead.StartsAhead()) {
+            code(input.data(), batch, available, mayOutgrow, std::true_type{});
+        } else {
+            code(input.data(), batch, available, mayOutgrow, std::false_type{});
+        }
+        input.Skip(batch);
+        ahead.Shift(batch);
+        sizing.AfterBatch(input.consumed(), entries());
+    }
+}
+
 }  // namespace
 
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
@@ -253,15 +276,10 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     unsigned char first = 0;
     bool inPhrase = false;  // a byte has been taken that is not coded yet
     unsigned char byte = 0;
-    std::size_t available = 0;
-    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
-        const unsigned char* const bytes = input.data();
-        // Each byte makes at most one entry: only a batch that may pass the
-        // largest number needs the check at every byte.
-        const bool mayOutgrow = entries + std::uint64_t{batch} >= kLargestNumber;
-        // The batch is coded by one of two copies of the loop, each with its
-        // way of fetching ahead built in.
-        const auto codeBatch = [&](auto startsAhead) {
+    CodeInBatches(
+        input, ahead, sizing,
+        [&](const unsigned char* const bytes, std::size_t batch, std::size_t available, bool mayOutgrow,
+            auto startsAhead) {
             for (std::size_t i = 0; i < batch; ++i) {
                 if (!inPhrase) {
                     // A phrase starts with one byte; it is looked up only when a
@@ -300,16 +318,8 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                 byte = bytes[i];
                 ahead.StartPhrase(hash, 0, i);
             }
-        };
-        if (ahead.StartsAhead()) {
-            codeBatch(std::true_type{});
-        } else {
-            codeBatch(std::false_type{});
-        }
-        input.Skip(batch);
-        ahead.Shift(batch);
-        sizing.AfterBatch(input.consumed(), entries);
-    }
+        },
+        [&] { return entries; });
     // The input ended inside a phrase: its last pair, never looked up.
     if (inPhrase) out.Pair(node, byte);
     return input.consumed();
@@ -327,14 +337,10 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     std::uint32_t match = first;  // a code below 256 is a single byte
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 1, 0);
-    std::size_t available = 0;
-    for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
-        const unsigned char* const bytes = input.data();
-        // Each byte makes at most one entry: only a batch that may pass the
-        // largest number needs the check at every byte.
-        const bool mayOutgrow = nextCode + std::uint64_t{batch} > kLargestNumber;
-        // As in CompressLZ78.
-        const auto codeBatch = [&](auto startsAhead) {
+    CodeInBatches(
+        input, ahead, sizing,
+        [&](const unsigned char* const bytes, std::size_t batch, std::size_t available, bool mayOutgrow,
+            auto startsAhead) {
             for (std::size_t i = 0; i < batch; ++i) {
                 ahead.Fetch<decltype(startsAhead)::value>(bytes, i, available);
                 if (mayOutgrow && nextCode > kLargestNumber) TooManyEntries(inputName);
@@ -355,16 +361,8 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
                 hash = HashOfByte(byte);
                 ahead.StartPhrase(hash, 1, i + 1);
             }
-        };
-        if (ahead.StartsAhead()) {
-            codeBatch(std::true_type{});
-        } else {
-            codeBatch(std::false_type{});
-        }
-        input.Skip(batch);
-        ahead.Shift(batch);
-        sizing.AfterBatch(input.consumed(), nextCode - 256);
-    }
+        },
+        [&] { return nextCode - 256; });
     out.Code(match);
     return input.consumed();
 }
