@@ -57,6 +57,19 @@ inline std::string FileRouteText(const std::uint8_t* data, std::size_t size) {
 
 // LZ78 and LZW take their text typed into the dialog or from a file; both
 // roads must give the text back.
+// The bytes as the input file input.txt in `folder`, coded into the folder
+// with `method`; the decoded text must be `expected`.
+inline void RequireFileRoundTrip(int method, const ScratchFolder& folder, const std::uint8_t* data, std::size_t size,
+                                 const std::string& expected) {
+    folder.write("input.txt", data, size);
+    CodingRequest request;
+    request.inputFolder = folder.prefix();
+    request.inputName = "input.txt";
+    request.outputDirectory = folder.prefix();
+    request.createCompressed = true;
+    RequireRoundTrip(method, request, folder.file(zix::CompressedName("input.txt")), expected);
+}
+
 inline void RequireDictionaryRoundTrips(int method, const std::uint8_t* data, std::size_t size) {
     static const ScratchFolder folder;
     const zix::MethodFormat& format = *zix::FormatOf(method);
@@ -71,13 +84,7 @@ inline void RequireDictionaryRoundTrips(int method, const std::uint8_t* data, st
         RequireRoundTrip(method, request, folder.file(format.typedTextName), typed);
     }
 
-    folder.write("input.txt", data, size);
-    CodingRequest request;
-    request.inputFolder = folder.prefix();
-    request.inputName = "input.txt";
-    request.outputDirectory = folder.prefix();
-    request.createCompressed = true;
-    RequireRoundTrip(method, request, folder.file(zix::CompressedName("input.txt")), FileRouteText(data, size));
+    RequireFileRoundTrip(method, folder, data, size, FileRouteText(data, size));
 }
 
 }  // namespace fuzzsupport

@@ -11,13 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzzsupport::ScratchFolder folder;
-    folder.write("input.txt", data, size);
-    CodingRequest request;
-    request.inputFolder = folder.prefix();
-    request.inputName = "input.txt";
-    request.outputDirectory = folder.prefix();
-    request.createCompressed = true;
-    fuzzsupport::RequireRoundTrip(kMethodLZ77, request, folder.file(zix::CompressedName("input.txt")),
-                                  std::string(reinterpret_cast<const char*>(data), size));
+    fuzzsupport::RequireFileRoundTrip(kMethodLZ77, folder, data, size,
+                                      std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }
