@@ -11,6 +11,8 @@
 set -u
 # Leaks of system libraries are not the program's (see lsan-system.supp).
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# shellcheck source=real-window-support.sh
+. "$(dirname "$(realpath "$0")")/real-window-support.sh"
 program=$1
 screenshot=$2
 command -v xvfb-run >/dev/null || { echo "skipped: xvfb-run is not installed"; exit 77; }
@@ -27,6 +29,7 @@ cd "$work" || exit 1
 
 # shellcheck disable=SC2016
 xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
+  . "$REAL_WINDOW_SUPPORT"
   set -u
   program=$1 screenshot=$2 errors=$3
   press() { xdotool key "$@"; sleep 0.2; }
@@ -79,24 +82,9 @@ xvfb-run -a -s "-screen 0 1000x640x24" bash -c '
   # Without a window manager nobody hands the focus back to the main dialog.
   xdotool windowfocus --sync "$main"
   press Escape                      # closes the main dialog, which ends the program
-  for _ in $(seq 1 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      trap - EXIT
-      wait "$pid"
-      status=$?
-      [ $status -eq 0 ] || echo "the program ended with status $status"
-      exit $status
-    fi
-    sleep 0.1
-  done
-  echo "the program is still running after its main dialog was closed"
-  exit 1
+  exit_with_the_programs_status "$pid" "its main dialog was closed"
 ' road "$program" "$screenshot" "$work/stderr.txt" < /dev/null
-road_status=$?
-if grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:" "$work/stderr.txt"; then
-  echo "sanitizer report in the program's standard error:"; cat "$work/stderr.txt"; exit 1
-fi
-[ $road_status -eq 0 ] || { echo "standard error of the program:"; cat "$work/stderr.txt"; exit 1; }
+require_a_clean_end $? "$work/stderr.txt"
 
 # abrakadabra codes as (0,a) (0,b) (0,r) (1,k) (1,d) (1,b) (3,a).
 expected_trace=$'0  a \n0  b \n0  r \n1  k \n1  d \n1  b \n3  a \n'

@@ -6,6 +6,8 @@
 set -u
 # Leaks of system libraries are not the program's (see lsan-system.supp).
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# shellcheck source=real-window-support.sh
+. "$(dirname "$(realpath "$0")")/real-window-support.sh"
 program=$1
 for tool in xvfb-run xwininfo xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -15,6 +17,7 @@ trap 'rm -f "$errors"' EXIT
 
 # shellcheck disable=SC2016
 xvfb-run -a bash -c '
+  . "$REAL_WINDOW_SUPPORT"
   program=$1 errors=$2
   env -u QT_QPA_PLATFORM "$program" 2>"$errors" &
   pid=$!
@@ -36,22 +39,7 @@ xvfb-run -a bash -c '
   sleep 0.2
   xdotool key shift+Tab; sleep 0.2
   xdotool key space
-  for _ in $(seq 1 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      trap - EXIT
-      wait "$pid"
-      status=$?
-      [ $status -eq 0 ] || echo "the program ended with status $status"
-      exit $status
-    fi
-    sleep 0.1
-  done
-  echo "the program is still running after \"Cancel\""
-  exit 1
+  exit_with_the_programs_status "$pid" "\"Cancel\""
 ' smoke "$program" "$errors" < /dev/null
-status=$?
-if grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:" "$errors"; then
-  echo "sanitizer report in the program's standard error:"; cat "$errors"; exit 1
-fi
-[ $status -eq 0 ] || { echo "standard error of the program:"; cat "$errors"; exit 1; }
+require_a_clean_end $? "$errors"
 echo "closed with \"Cancel\", status 0"
