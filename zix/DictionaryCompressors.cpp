@@ -64,10 +64,7 @@ std::size_t FirstEntries(InputBuffer& input, std::uint64_t size, std::uint64_t b
 // stay in the cache. The trie holds the longer ones.
 class ShortEntries {
 public:
-    // `bytesAreEntries`: LZW's entries 0 to 255 are the bytes themselves;
-    // LZ78's entry 0 is the empty string, and its one-byte strings are
-    // entries of their own.
-    explicit ShortEntries(bool bytesAreEntries) : m_bytesAreEntries(bytesAreEntries), m_single(256, 0), m_pair(65536, 0) {}
+    ShortEntries() : m_single(256, 0), m_pair(65536, 0) {}
 
     // The entry of the string `byte`, or 0 after making it `fresh`.
     std::uint32_t FindOrAddSingle(unsigned char byte, std::uint32_t fresh) { return FindOrAdd(m_single[byte], fresh); }
@@ -76,23 +73,14 @@ public:
         return FindOrAdd(m_pair[(unsigned{first} << 8) | second], fresh);
     }
 
-    // The hashes of these entries, which the trie's entries extend.
+    // The hashes of the two-byte strings' entries: the trie's shortest
+    // entries extend them, and the one-byte strings only these.
     std::vector<PhraseTrie::KnownHash> KnownHashes() const {
         std::vector<PhraseTrie::KnownHash> known;
-        const auto hashOfByte = [](unsigned byte) {
-            return PhraseTrie::StringHash(PhraseTrie::kEmptyHash, static_cast<unsigned char>(byte));
-        };
-        if (m_bytesAreEntries) {
-            for (std::uint32_t byte = 0; byte < 256; ++byte) known.push_back({byte, hashOfByte(byte)});
-        } else {
-            known.push_back({0, PhraseTrie::kEmptyHash});
-            for (std::uint32_t byte = 0; byte < 256; ++byte) {
-                if (m_single[byte] != 0) known.push_back({m_single[byte], hashOfByte(byte)});
-            }
-        }
         for (std::uint32_t pair = 0; pair < 65536; ++pair) {
             if (m_pair[pair] == 0) continue;
-            known.push_back({m_pair[pair], PhraseTrie::StringHash(hashOfByte(pair >> 8), static_cast<unsigned char>(pair))});
+            const std::uint32_t first = PhraseTrie::StringHash(PhraseTrie::kEmptyHash, static_cast<unsigned char>(pair >> 8));
+            known.push_back({m_pair[pair], PhraseTrie::StringHash(first, static_cast<unsigned char>(pair))});
         }
         return known;
     }
@@ -103,7 +91,6 @@ private:
         if (found == 0) slot = fresh;
         return found;
     }
-    bool m_bytesAreEntries;
     std::vector<std::uint32_t> m_single;
     std::vector<std::uint32_t> m_pair;
 };
@@ -264,7 +251,7 @@ void CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, Cod
 std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
     InputBuffer input(source);
     PhraseTrie trie(FirstEntries(input, sizeHint, 3));
-    ShortEntries shortEntries(false);
+    ShortEntries shortEntries;
     TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
@@ -329,7 +316,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
     PhraseTrie trie(FirstEntries(input, sizeHint, 2));
-    ShortEntries shortEntries(true);
+    ShortEntries shortEntries;
     TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
     std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
