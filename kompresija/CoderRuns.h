@@ -25,8 +25,8 @@ struct CodingRequest {
     std::string outputDirectory;  // "" or ending in '/'
     bool createCompressed = false;
     bool writeTrace = false;
-    int bufferSize = 256;  // LZ77's N and W, as the input dialog gives them
-    int windowSize = 128;
+    int bufferSize = zix::kLZ77DefaultBufferSize;  // LZ77's N and W, as the input dialog gives them
+    int windowSize = zix::kLZ77DefaultWindowSize;
 };
 
 // PrepareFiles with the method's own argument order. LZ77 answers whether

@@ -24,7 +24,7 @@ std::uint64_t SumOfBitsToTell(std::uint64_t last) {
 
 // LZW's k-th code tells apart the 256 one-byte strings and the k - 1 entries
 // made before it.
-constexpr std::uint64_t kLZWValuesBeforeFirst = 255;
+constexpr std::uint64_t kLZWValuesBeforeFirst = kLZWFirstFreeCode - 1;
 
 double PerByte(std::uint64_t bits, std::uint64_t bytes) {
     return static_cast<double>(bits) / static_cast<double>(bytes);

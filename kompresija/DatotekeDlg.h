@@ -5,6 +5,7 @@
 
 #include "Dialog.h"
 #include "Resource.h"
+#include "ZixFormat.h"
 
 #include <string>
 
@@ -23,8 +24,8 @@ public:
 
     std::string m_izlazniDirektorij;
     std::string m_ulaznaDatoteka;
-    int m_velicinaPrethodnog = 128;
-    int m_velicinaBuffera = 256;
+    int m_velicinaPrethodnog = zix::kLZ77DefaultWindowSize;
+    int m_velicinaBuffera = zix::kLZ77DefaultBufferSize;
     // Changed only by the two buttons, never by a transfer from the controls.
     std::string m_ulazniDirektorij;
     std::string m_odabraniDirektorij;

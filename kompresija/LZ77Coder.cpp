@@ -1,13 +1,7 @@
 #include "LZ77Coder.h"
 
-#include "Format.h"
 #include "MessageBox.h"
-
-namespace {
-
-std::string NextCharacterText(char next) { return next == '\0' ? std::string("'\\0'") : std::string(1, next); }
-
-}  // namespace
+#include "TraceLines.h"
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
     CreateOutputs(zix::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
@@ -68,7 +62,7 @@ void LZ77Coder::CodeStep() {
     m_triple.offset = static_cast<std::int16_t>(offset);
     m_triple.length = static_cast<std::int16_t>(length);
     m_triple.next = m_strBuffer[m_nPos + length];
-    m_strOutput = toolkit::Format("(%d,%d,%s)", offset, length, NextCharacterText(m_triple.next).c_str());
+    m_strOutput = zix::LZ77TripleText(offset, length, static_cast<unsigned char>(m_triple.next));
     m_nPos += length + 1;
 }
 

@@ -1,6 +1,6 @@
 #include "LZ78Coder.h"
 
-#include "Format.h"
+#include "TraceLines.h"
 
 void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
     if (!m_strInFile.empty()) ReadInputText();
@@ -51,7 +51,7 @@ int LZ78Coder::FindPhrase(const std::string& phrase) const { return m_dictionary
 void LZ78Coder::AddPhrase(const LZ78Pair& pair) { m_dictionary.Append(pair.phrase); }
 
 void LZ78Coder::WritePair(const LZ78Pair& pair) {
-    if (m_bTxt) m_bTxt = m_txtFile.Write(toolkit::Format("%d  %c \n", pair.index, pair.character));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(zix::LZ78TraceText(pair.index, static_cast<unsigned char>(pair.character)));
     if (m_bZix) {
         unsigned char record[zix::kLZ78.recordSize];
         zix::EncodeRecord(pair, record);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Format.h"
+#include "TraceLines.h"
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
     if (!m_strInFile.empty()) ReadInputFile();
@@ -79,7 +79,7 @@ int LZWCoder::NextCode(char& next) {
 void LZWCoder::AddPrefix() { m_dictionary.Append(m_strPrefix); }
 
 void LZWCoder::WriteCode(int code) {
-    if (m_bTxt) m_bTxt = m_txtFile.Write(toolkit::Format("%d \n", code));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(zix::LZWTraceText(code));
     if (m_bZix) {
         unsigned char record[zix::kLZW.recordSize];
         zix::EncodeLZWRecord(code, record);

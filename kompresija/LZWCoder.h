@@ -32,7 +32,7 @@ class LZWCoder : public CoderOutputs {
 public:
     // Codes at most this many bytes of an input file.
     static constexpr int kMaxFileInput = 256;
-    static constexpr int kInitialTableSize = 256;
+    static constexpr int kInitialTableSize = zix::kLZWFirstFreeCode;
 
     // Reads the input file (when `m_strInFile` is set), creates the outputs
     // that were asked for and builds the initial table. Every failure is

@@ -21,7 +21,7 @@
 
 class LZWDecoder {
 public:
-    static constexpr int kInitialTableSize = 256;
+    static constexpr int kInitialTableSize = zix::kLZWFirstFreeCode;
 
     // Opens `m_strFile` and checks its header; true when decoding can start.
     // Failures are shown in message boxes. Builds the initial table in every case.

@@ -37,10 +37,8 @@ std::string TracePath(const MethodFormat& format, const std::string& outputDirec
 }
 
 void EncodeRecord(const LZ77Triple& triple, unsigned char* record) {
-    PutLE16(record, static_cast<std::uint16_t>(triple.offset));
-    PutLE16(record + 2, static_cast<std::uint16_t>(triple.length));
-    record[4] = static_cast<unsigned char>(triple.next);
-    record[5] = kFillerByte;
+    PutLZ77Record(record, static_cast<std::uint16_t>(triple.offset), static_cast<std::uint16_t>(triple.length),
+                  static_cast<unsigned char>(triple.next));
 }
 
 LZ77Triple DecodeLZ77Record(const unsigned char* record) {
@@ -48,9 +46,7 @@ LZ77Triple DecodeLZ77Record(const unsigned char* record) {
 }
 
 void EncodeRecord(const LZ78Pair& pair, unsigned char* record) {
-    PutLE32(record, static_cast<std::uint32_t>(pair.index));
-    record[4] = static_cast<unsigned char>(pair.character);
-    record[5] = record[6] = record[7] = kFillerByte;
+    PutLZ78Record(record, static_cast<std::uint32_t>(pair.index), static_cast<unsigned char>(pair.character));
 }
 
 LZ78Pair DecodeLZ78Record(const unsigned char* record) { return {GetLE32(record), static_cast<char>(record[4]), {}}; }

@@ -30,6 +30,22 @@ namespace zix {
 inline constexpr std::size_t kTagSize = 4;
 inline constexpr unsigned char kFillerByte = 0xCC;
 
+// LZ77's buffer N and window W unless the input dialog is given others;
+// zix always codes with these.
+inline constexpr int kLZ77DefaultBufferSize = 256;
+inline constexpr int kLZ77DefaultWindowSize = 128;
+
+// LZW's initial table holds the 256 one-byte strings, code = byte value, so
+// the first code that coding makes is 256.
+inline constexpr int kLZWFirstFreeCode = 256;
+
+// LZ78 and LZW code at most this many bytes of an input file (a typed text
+// has no such limit).
+inline constexpr std::size_t kFileInputLimit = 256;
+
+// The message of every decoder that finds a record no coder writes.
+inline constexpr const char* kDamagedFileMessage = "Kompresirana datoteka je ostecena!";
+
 // What differs between the methods' files; everything else is shared.
 struct MethodFormat {
     int method;
@@ -87,6 +103,50 @@ inline std::int32_t GetLE32(const unsigned char* from) {
     return static_cast<std::int32_t>(value);
 }
 
+// The three record layouts, each written into `record` of the method's
+// recordSize bytes. Inline: zix's batch loops write them for every step.
+inline void PutLZ77Record(unsigned char* record, std::uint16_t offset, std::uint16_t length, unsigned char next) {
+    PutLE16(record, offset);
+    PutLE16(record + 2, length);
+    record[4] = next;
+    record[5] = kFillerByte;
+}
+inline void PutLZ78Record(unsigned char* record, std::uint32_t index, unsigned char character) {
+    PutLE32(record, index);
+    record[4] = character;
+    record[5] = record[6] = record[7] = kFillerByte;
+}
+inline void PutLZWRecord(unsigned char* record, std::uint32_t code) { PutLE32(record, code); }
+
+// Which records a decoder may apply; a file holding any other is damaged.
+// LZ77: offset and length not negative, the offset within the text made so
+// far, and a copy (length above 0) only from an offset above 0.
+enum class LZ77Fault { None, Negative, BeforeText, CopyFromOffsetZero };
+inline LZ77Fault LZ77RecordFault(std::int32_t offset, std::int32_t length, std::uint64_t textSize) {
+    if (offset < 0 || length < 0) return LZ77Fault::Negative;
+    if (static_cast<std::uint64_t>(offset) > textSize) return LZ77Fault::BeforeText;
+    if (length > 0 && offset == 0) return LZ77Fault::CopyFromOffsetZero;
+    return LZ77Fault::None;
+}
+// The same test on the record's raw 16-bit fields, without a branch per
+// rule, for zix's loop: a set top bit is a negative number.
+inline bool LZ77RawRecordFits(unsigned offset, unsigned length, std::uint64_t textSize) {
+    return !((((offset | length) & 0x8000u) != 0) | (offset > textSize) | ((length != 0) & (offset == 0)));
+}
+
+// A 32-bit record number as an index that a negative one can never pass for.
+inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint64_t>(std::int64_t{number}); }
+
+// LZ78: an index names the empty prefix (0) or one of the `entries`
+// entries made so far.
+inline bool LZ78IndexValid(std::int32_t index, std::uint64_t entries) { return IndexOf(index) <= entries; }
+
+// LZW: the first code can only name a byte of the initial table; every code
+// read makes the highest possible code one larger (a code one above the
+// dictionary's last entry names the entry that code itself creates).
+inline std::uint64_t LZWHighestCode(std::uint64_t codesRead) { return kLZWFirstFreeCode - 1 + codesRead; }
+inline bool LZWCodeValid(std::int32_t code, std::uint64_t codesRead) { return IndexOf(code) <= LZWHighestCode(codesRead); }
+
 }  // namespace zix
 
 // The records. A triple and a pair are what one coding step produces and
@@ -109,7 +169,7 @@ void EncodeRecord(const LZ77Triple& triple, unsigned char* record);
 LZ77Triple DecodeLZ77Record(const unsigned char* record);
 void EncodeRecord(const LZ78Pair& pair, unsigned char* record);
 LZ78Pair DecodeLZ78Record(const unsigned char* record);
-inline void EncodeLZWRecord(std::int32_t code, unsigned char* record) { PutLE32(record, static_cast<std::uint32_t>(code)); }
+inline void EncodeLZWRecord(std::int32_t code, unsigned char* record) { PutLZWRecord(record, static_cast<std::uint32_t>(code)); }
 inline std::int32_t DecodeLZWRecord(const unsigned char* record) { return GetLE32(record); }
 
 }  // namespace zix

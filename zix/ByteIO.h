@@ -199,16 +199,4 @@ private:
     bool m_sourceEnded = false;
 };
 
-// Decimal digits of `value` at `to`; returns the end of them.
-inline char* PutDecimal(char* to, std::uint64_t value) {
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) *to++ = digits[--count];
-    return to;
-}
-
 }  // namespace zix

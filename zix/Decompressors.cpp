@@ -330,7 +330,7 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
     restored.Write(text.data(), text.size());
 }
 
-constexpr std::uint64_t kInitialTable = 256;
+constexpr std::uint64_t kInitialTable = kLZWFirstFreeCode;
 
 // Restores the LZW codes at `records` up to the first that cannot be there;
 // returns how many it restored. codeStart[e] is where the text of the e-th

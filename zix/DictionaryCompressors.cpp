@@ -234,7 +234,7 @@ template <typename Code, typename Entries>
 void CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, Code code, Entries entries) {
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
-        const bool mayOutgrow = entries() + 256 + std::uint64_t{batch} >= kLargestNumber;
+        const bool mayOutgrow = entries() + kLZWFirstFreeCode + std::uint64_t{batch} >= kLargestNumber;
         if (ahead.StartsAhead()) {
             code(input.data(), batch, available, mayOutgrow, std::true_type{});
         } else {
@@ -319,9 +319,9 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
     ShortEntries shortEntries;
     TrieSizing sizing(trie, shortEntries, sizeHint);
     Lookahead ahead(trie);
-    std::uint32_t nextCode = 256;  // codes 0 to 255 are the bytes
+    std::uint32_t nextCode = kLZWFirstFreeCode;  // codes below it are the bytes
     const unsigned char first = input.Take();
-    std::uint32_t match = first;  // a code below 256 is a single byte
+    std::uint32_t match = first;  // a code below kLZWFirstFreeCode is a single byte
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 1, 0);
     CodeInBatches(
@@ -333,7 +333,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
                 if (mayOutgrow && nextCode > kLargestNumber) TooManyEntries(inputName);
                 const unsigned char byte = bytes[i];
                 const std::uint32_t extended = PhraseTrie::StringHash(hash, byte);
-                const std::uint32_t child = match < 256 ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
+                const std::uint32_t child = match < kLZWFirstFreeCode ? shortEntries.FindOrAddPair(static_cast<unsigned char>(match), byte, nextCode)
                                                         : trie.FindOrAdd(match, extended, nextCode);
                 if (child != 0) {
                     match = child;
@@ -349,7 +349,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
                 ahead.StartPhrase(hash, 1, i + 1);
             }
         },
-        [&] { return nextCode - 256; });
+        [&] { return nextCode - kLZWFirstFreeCode; });
     out.Code(match);
     return input.consumed();
 }

@@ -30,8 +30,8 @@ namespace zix {
 
 class LZ77Compressor {
 public:
-    static constexpr std::uint64_t kBufferSize = 256;  // N
-    static constexpr std::uint64_t kWindowSize = 128;  // W
+    static constexpr std::uint64_t kBufferSize = kLZ77DefaultBufferSize;  // N
+    static constexpr std::uint64_t kWindowSize = kLZ77DefaultWindowSize;  // W
 
     explicit LZ77Compressor(ByteSource& input);
 

@@ -11,12 +11,10 @@
 namespace zix {
 namespace {
 
+// The name of a method that a decoded file or the command named.
 const char* MethodName(int method) {
-    switch (method) {
-    case kMethodLZ77: return "LZ77";
-    case kMethodLZ78: return "LZ78";
-    default: return "LZW";
-    }
+    const MethodFormat* format = FormatOf(method);
+    return format != nullptr ? format->name : "";
 }
 
 // An output must never be the input it is made from: refused before any

@@ -1,12 +1,6 @@
 #include "RecordWriter.h"
 
 namespace zix {
-namespace {
-
-// The longest trace line: "(65535,65535,'\0')\n" or "4294967295  c \n".
-constexpr std::size_t kLongestLine = 32;
-
-}  // namespace
 
 RecordWriter::RecordWriter(const MethodFormat& format, ByteSink& compressed, ByteSink* trace) : m_file(compressed) {
     if (trace != nullptr) m_trace.emplace(*trace);
@@ -18,41 +12,20 @@ void RecordWriter::Flush() {
     if (m_trace) m_trace->Flush();
 }
 
+// Each line is put straight into the trace's buffer.
 void RecordWriter::TraceTriple(unsigned offset, unsigned length, unsigned char next) {
-    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestLine));
-    char* at = start;
-    *at++ = '(';
-    at = PutDecimal(at, offset);
-    *at++ = ',';
-    at = PutDecimal(at, length);
-    *at++ = ',';
-    if (next == 0) {
-        for (const char c : {'\'', '\\', '0', '\''}) *at++ = c;
-    } else {
-        *at++ = static_cast<char>(next);
-    }
-    *at++ = ')';
-    *at++ = '\n';
-    m_trace->Commit(static_cast<std::size_t>(at - start));
+    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestTraceLine));
+    m_trace->Commit(static_cast<std::size_t>(PutLZ77TraceLine(start, offset, length, next) - start));
 }
 
 void RecordWriter::TracePair(std::uint32_t index, unsigned char character) {
-    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestLine));
-    char* at = PutDecimal(start, index);
-    *at++ = ' ';
-    *at++ = ' ';
-    *at++ = static_cast<char>(character);
-    *at++ = ' ';
-    *at++ = '\n';
-    m_trace->Commit(static_cast<std::size_t>(at - start));
+    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestTraceLine));
+    m_trace->Commit(static_cast<std::size_t>(PutLZ78TraceLine(start, index, character) - start));
 }
 
 void RecordWriter::TraceCode(std::uint32_t code) {
-    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestLine));
-    char* at = PutDecimal(start, code);
-    *at++ = ' ';
-    *at++ = '\n';
-    m_trace->Commit(static_cast<std::size_t>(at - start));
+    char* const start = reinterpret_cast<char*>(m_trace->Reserve(kLongestTraceLine));
+    m_trace->Commit(static_cast<std::size_t>(PutLZWTraceLine(start, code) - start));
 }
 
 }  // namespace zix
