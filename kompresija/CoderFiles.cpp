@@ -26,6 +26,13 @@ TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, cons
     return TagCheck::Foreign;
 }
 
+void EndDecoding(DecodeResult& result, toolkit::BinaryFile& file, const char* text, const char* caption,
+                 toolkit::MessageIcon icon) {
+    result.ended = true;
+    result.message = toolkit::MessageBoxCall{text, caption, icon};
+    file.Close();
+}
+
 }  // namespace coderfiles
 
 bool CoderOutput::Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind) {

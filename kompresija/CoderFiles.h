@@ -16,6 +16,8 @@
 #include <string>
 
 #include "BinaryFile.h"
+#include "DecodeStep.h"
+#include "MessageBox.h"
 #include "ZixFormat.h"
 
 namespace coderfiles {
@@ -38,6 +40,11 @@ enum class TagCheck { Opened, CannotOpen, Foreign };
 // cause, since the decoders report it each in their own way.
 TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const zix::MethodFormat& format,
                         int* cause = nullptr);
+
+// How every decoder ends its run: no further step, the file closed, and
+// `text` shown in a box with the decoder's caption and icon.
+void EndDecoding(DecodeResult& result, toolkit::BinaryFile& file, const char* text, const char* caption,
+                 toolkit::MessageIcon icon);
 
 }  // namespace coderfiles
 

@@ -29,9 +29,7 @@ bool LZ77Decoder::LoadFile() {
 }
 
 void LZ77Decoder::End(DecodeResult& result, const char* text) {
-    result.ended = true;
-    result.message = toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
-    m_file.Close();
+    coderfiles::EndDecoding(result, m_file, text, kCaption, toolkit::MessageIcon::Exclamation);
 }
 
 DecodeResult LZ77Decoder::Step() {
@@ -52,7 +50,7 @@ DecodeResult LZ77Decoder::Step() {
     const std::size_t before = m_strText.size();
     if (!DecodeStep()) {
         result.damaged = true;
-        End(result, "Kompresirana datoteka je ostecena!");
+        End(result, zix::kDamagedFileMessage);
         return result;
     }
     m_strTriple = toolkit::Format("(%d,%d,%c)", m_triple.offset, m_triple.length, m_triple.next);
@@ -64,11 +62,7 @@ DecodeResult LZ77Decoder::Step() {
 }
 
 bool LZ77Decoder::RecordFitsText() const {
-    const int offset = m_triple.offset;
-    const int length = m_triple.length;
-    if (offset < 0 || length < 0) return false;
-    if (offset > static_cast<long long>(m_strText.size())) return false;
-    return length == 0 || offset > 0;
+    return zix::LZ77RecordFault(m_triple.offset, m_triple.length, m_strText.size()) == zix::LZ77Fault::None;
 }
 
 bool LZ77Decoder::DecodeStep() {

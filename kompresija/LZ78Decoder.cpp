@@ -8,7 +8,6 @@ namespace {
 constexpr std::size_t kRecordSize = zix::kLZ78.recordSize;
 const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
-const char* const kDamagedMessage = "Kompresirana datoteka je ostecena!";
 
 }  // namespace
 
@@ -31,21 +30,21 @@ DecodeResult LZ78Decoder::Step() {
     if (count == 0) {
         // Only a file that holds the tag alone gets here: after any record
         // the end is reported on the step that read it.
-        Finish(step, kEndMessage);
+        End(step, kEndMessage);
         return step;
     }
     if (count < kRecordSize) {
         step.damaged = true;
-        Finish(step, kDamagedMessage);
+        End(step, zix::kDamagedFileMessage);
         return step;
     }
 
     const LZ78Pair pair = zix::DecodeLZ78Record(record);
     m_strPair = toolkit::Format("%d   %c", pair.index, pair.character);
 
-    if (pair.index < 0 || static_cast<std::size_t>(pair.index) > m_dictionary.size()) {
+    if (!zix::LZ78IndexValid(pair.index, m_dictionary.size())) {
         step.damaged = true;
-        Finish(step, kDamagedMessage);
+        End(step, zix::kDamagedFileMessage);
         return step;
     }
 
@@ -61,14 +60,12 @@ DecodeResult LZ78Decoder::Step() {
     step.listLine = pair.index == 0 ? toolkit::Format("%d        %c", lineNumber, pair.character)
                                     : toolkit::Format("%d        %s", lineNumber, entry.c_str());
 
-    if (m_file.GetPosition() == m_file.GetLength()) Finish(step, kEndMessage);
+    if (m_file.GetPosition() == m_file.GetLength()) End(step, kEndMessage);
     return step;
 }
 
-void LZ78Decoder::Finish(DecodeResult& step, const char* message) {
-    step.ended = true;
-    step.message = toolkit::MessageBoxCall{message, kCaption, toolkit::MessageIcon::None};
-    m_file.Close();
+void LZ78Decoder::End(DecodeResult& step, const char* message) {
+    coderfiles::EndDecoding(step, m_file, message, kCaption, toolkit::MessageIcon::None);
     ClearDictionary();
 }
 

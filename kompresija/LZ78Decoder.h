@@ -38,5 +38,6 @@ public:
     std::string m_strPair;
 
 private:
-    void Finish(DecodeResult& step, const char* message);
+    // Ends the decoding with `message` and frees the dictionary.
+    void End(DecodeResult& step, const char* message);
 };

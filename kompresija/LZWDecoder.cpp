@@ -7,7 +7,6 @@ namespace {
 
 const char kCaption[] = "LZW Dekompresija";
 const char kEndText[] = "Kraj kompresirane datoteke";
-const char kDamagedText[] = "Kompresirana datoteka je ostecena!";
 constexpr std::size_t kCodeSize = zix::kLZW.recordSize;
 
 }  // namespace
@@ -35,23 +34,23 @@ DecodeResult LZWDecoder::Step() {
     }
     // Only a file that holds the header alone is at its end before a code.
     if (AtEndOfFile()) {
-        Finish(kEndText, step);
+        End(step, kEndText);
         return step;
     }
     int code = 0;
     if (ReadCode(code) != Read::Code) {
         step.damaged = true;
-        Finish(kDamagedText, step);
+        End(step, zix::kDamagedFileMessage);
         return step;
     }
     m_strCode = toolkit::Format("%d", code);
     if (!IsValidCode(code)) {
         step.damaged = true;
-        Finish(kDamagedText, step);
+        End(step, zix::kDamagedFileMessage);
         return step;
     }
     DecodeCode(code, step);
-    if (AtEndOfFile()) Finish(kEndText, step);
+    if (AtEndOfFile()) End(step, kEndText);
     return step;
 }
 
@@ -63,13 +62,9 @@ LZWDecoder::Read LZWDecoder::ReadCode(int& code) {
 }
 
 bool LZWDecoder::IsValidCode(int code) const {
-    const int size = static_cast<int>(m_dictionary.size());
-    if (code < 0) return false;
-    // The first code has no previous string to build an entry from, so it
-    // can only name a byte of the initial table.
-    if (m_bFirst) return code < kInitialTableSize && code < size;
-    // A code equal to the size names the entry this code itself creates.
-    return code <= size;
+    // Every code after the first has made one entry beyond the initial table.
+    const std::uint64_t codesRead = m_bFirst ? 0 : m_dictionary.size() - (kInitialTableSize - 1);
+    return zix::LZWCodeValid(code, codesRead);
 }
 
 void LZWDecoder::DecodeCode(int code, DecodeResult& step) {
@@ -101,11 +96,9 @@ void LZWDecoder::DecodeCode(int code, DecodeResult& step) {
     m_strPrevious = m_dictionary[index];
 }
 
-void LZWDecoder::Finish(const char* text, DecodeResult& step) {
+void LZWDecoder::End(DecodeResult& step, const char* text) {
     m_bEnd = true;
-    step.ended = true;
-    step.message = toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::None};
-    m_file.Close();
+    coderfiles::EndDecoding(step, m_file, text, kCaption, toolkit::MessageIcon::None);
     ClearDictionary();
 }
 

@@ -47,6 +47,6 @@ private:
     bool IsValidCode(int code) const;
     void DecodeCode(int code, DecodeResult& step);
     // Ends the decoding with `text`: closes the file and frees the dictionary.
-    void Finish(const char* text, DecodeResult& step);
+    void End(DecodeResult& step, const char* text);
     bool AtEndOfFile() const;
 };

@@ -49,10 +49,7 @@ public:
             const unsigned offset = GetLE16U(record);
             const unsigned length = GetLE16U(record + 2);
             const std::uint64_t total = m_written + static_cast<std::size_t>(to - base);
-            // One test for every fault (a negative offset or length, one
-            // before the text, a copy from offset 0), without a branch per rule.
-            const bool faulty = (((offset | length) & 0x8000u) != 0) | (offset > total) | ((length != 0) & (offset == 0));
-            if (faulty) {
+            if (!LZ77RawRecordFits(offset, length, total)) {
                 m_fill = static_cast<std::size_t>(to - base);
                 return i;
             }
@@ -141,11 +138,13 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
         input.Skip(done * kRecord);
         if (done < count) {
             const unsigned char* record = input.data();
-            const int offset = GetLE16(record);
-            const int length = GetLE16(record + 2);
-            const char* fault = offset < 0 || length < 0                                ? "has a negative offset or length"
-                                : static_cast<std::uint64_t>(offset) > text.total() ? "points before the start of the text"
-                                                                                     : "copies from offset 0";
+            const char* fault = "copies from offset 0";
+            switch (LZ77RecordFault(GetLE16(record), GetLE16(record + 2), text.total())) {
+            case LZ77Fault::Negative: fault = "has a negative offset or length"; break;
+            case LZ77Fault::BeforeText: fault = "points before the start of the text"; break;
+            case LZ77Fault::CopyFromOffsetZero:
+            case LZ77Fault::None: break;
+            }
             report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " " + fault;
             break;
         }
@@ -164,9 +163,6 @@ inline std::int32_t LoadLE32(const unsigned char* from) {
     if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
     return static_cast<std::int32_t>(value);
 }
-
-// The number as an index that a negative one can never pass for.
-inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint64_t>(std::int64_t{number}); }
 
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
@@ -243,8 +239,9 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord));
             if (ahead <= entries) PrefetchLine(data + starts[ahead]);
         }
-        const std::uint64_t entry = IndexOf(LoadLE32(record));
-        if (entry > entries) break;
+        const std::int32_t number = LoadLE32(record);
+        if (!LZ78IndexValid(number, entries)) break;
+        const std::uint64_t entry = IndexOf(number);
         starts[++entries] = static_cast<Position>(size);
         const std::uint64_t from = starts[entry];
         const auto length = static_cast<std::size_t>(starts[entry + 1] - from);
@@ -360,10 +357,9 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Gro
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord)) - kInitialTable;
             if (ahead < codes) PrefetchLine(data + starts[ahead]);
         }
-        // The first code must be a byte; after it the highest code possible
-        // grows by one with every code: 255 + codes in either case.
-        const std::uint64_t code = IndexOf(LoadLE32(record));
-        if (code > kInitialTable - 1 + codes) break;
+        const std::int32_t number = LoadLE32(record);
+        if (!LZWCodeValid(number, codes)) break;
+        const std::uint64_t code = IndexOf(number);
         starts[codes++] = static_cast<Position>(size);
         if (code < kInitialTable) {
             if (size == text.capacity()) GrowText(text, data, size, 1);
@@ -411,7 +407,7 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
             fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
         } else {
             fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                    Number(kInitialTable + codes - 1) + ")";
+                    Number(LZWHighestCode(codes)) + ")";
         }
         report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
     }
