@@ -1,5 +1,6 @@
 #include "CoderFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Format.h"
@@ -70,4 +71,27 @@ bool CoderOutput::Write(const void* data, std::size_t count) {
     coderfiles::ReportCannotWrite(m_path);
     m_file.Close();
     return false;
+}
+
+void CoderOutputs::CloseFiles() {
+    if (m_bTxt) m_txtFile.Close();
+    if (m_bZix) m_zixFile.Close();
+}
+
+void CoderInput::ReadFileInput(std::string& text) {
+    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
+        coderfiles::ReportCannotOpen(InputPath());
+        return;
+    }
+    char buffer[zix::kFileInputLimit];
+    const std::size_t count = m_inFile.Read(buffer, sizeof buffer);
+    const char* const end = std::find(buffer, buffer + count, '\0');
+    text.assign(buffer, static_cast<std::size_t>(end - buffer));
+    m_inFile.Close();
+}
+
+void TextCoder::EndRun() {
+    m_bEnd = false;
+    m_nPos = 0;
+    CloseFiles();
 }

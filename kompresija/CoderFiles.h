@@ -73,6 +73,22 @@ private:
     std::string m_path;
 };
 
+// The input file of a coder, as the main dialog hands it over.
+class CoderInput {
+public:
+    std::string m_strInFile;    // the bare name; also names the compressed file; empty for a typed text
+    std::string m_strInFolder;  // put in front of m_strInFile to open it (empty: the current directory)
+    toolkit::BinaryFile m_inFile;
+
+protected:
+    // Where the input is read from; empty when there is no input file.
+    std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
+    // The text that LZ78 and LZW code from a file: its first
+    // zix::kFileInputLimit bytes, up to the first zero byte, as a text would
+    // end. A file that cannot be opened is reported and leaves `text` as it is.
+    void ReadFileInput(std::string& text);
+};
+
 // The two outputs that every coder may write, under the members' names that
 // the coders share.
 class CoderOutputs {
@@ -83,6 +99,8 @@ public:
     void CreateOutputs(const zix::MethodFormat& format, const std::string& outputDirectory,
                        const std::string& inputName, const std::string& inputPath, bool createCompressed,
                        bool writeTrace);
+    // Closes the trace, then the compressed file, each when it is on.
+    void CloseFiles();
 
     bool m_bZix = false;  // the compressed file is written
     bool m_bTxt = false;  // the readable trace is written
@@ -90,4 +108,17 @@ public:
     std::string m_strTxtPath;
     CoderOutput m_zixFile;
     CoderOutput m_txtFile;
+};
+
+// What LZ78 and LZW share beside their files: the text coded one step per
+// press of "Korak", and the press after the last step.
+class TextCoder : public CoderOutputs, public CoderInput {
+public:
+    // Closes the files and makes the coder ready for another text.
+    void EndRun();
+
+    std::string m_strInput;
+    int m_nLength = 0;
+    int m_nPos = 0;
+    bool m_bEnd = false;
 };

@@ -96,11 +96,6 @@ void LZ77Coder::WriteTriple() {
     if (m_bTxt) m_bTxt = m_txtFile.Write(m_strOutput + "\n");
 }
 
-void LZ77Coder::CloseFiles() {
-    if (m_bZix) m_zixFile.Close();
-    if (m_bTxt) m_txtFile.Close();
-}
-
 LZ77Step LZ77Coder::CodeNextStep() {
     LZ77Step step;
     if (!HasInputToCode()) {

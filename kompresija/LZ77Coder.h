@@ -29,7 +29,7 @@ struct LZ77Step {
     int matchStart = 0;       // where the match starts in the buffer now, after the slide
 };
 
-class LZ77Coder : public CoderOutputs {
+class LZ77Coder : public CoderOutputs, public CoderInput {
 public:
     // Creates the requested outputs, opens the input and fills the first
     // buffer. False when the input cannot be opened: then there is nothing
@@ -46,7 +46,6 @@ public:
     bool AdvanceWindow();
     void SlideBuffer(int count);
     void WriteTriple();
-    void CloseFiles();
 
     // One press of "Korak": CodeStep, AdvanceWindow and WriteTriple, then
     // CloseFiles once the input is coded. An empty input ends at once.
@@ -56,8 +55,6 @@ public:
     // and at once for an empty input).
     bool HasInputToCode() const { return m_nPos < m_nBufferSize; }
 
-    std::string m_strInFile;    // input name as handed over; also names the compressed file
-    std::string m_strInFolder;  // folder the input is opened in (empty: the current one)
     int m_nBufferSize = 0;      // N; shrinks only when the input runs out
     int m_nWindowSize = 0;      // W
     std::string m_strBuffer;    // always exactly N characters
@@ -65,9 +62,5 @@ public:
     long long m_nBytesRead = 0;  // input bytes read so far
     bool m_bInputEnd = false;
     LZ77Triple m_triple;
-    toolkit::BinaryFile m_inFile;
     std::string m_strOutput;  // the last triple as text
-
-private:
-    std::string InputPath() const { return m_strInFolder + m_strInFile; }
 };

@@ -3,20 +3,8 @@
 #include "TraceLines.h"
 
 void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    if (!m_strInFile.empty()) ReadInputText();
+    if (!m_strInFile.empty()) ReadFileInput(m_strInput);
     CreateOutputs(zix::kLZ78, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
-}
-
-void LZ78Coder::ReadInputText() {
-    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
-        coderfiles::ReportCannotOpen(InputPath());
-        return;
-    }
-    char buffer[kMaxInputBytes + 1] = {};
-    const std::size_t count = m_inFile.Read(buffer, kMaxInputBytes);
-    buffer[count] = '\0';
-    m_strInput = buffer;  // the text ends before the file's first zero byte
-    m_inFile.Close();
 }
 
 void LZ78Coder::NextPhrase(LZ78Pair& out) {
@@ -61,21 +49,10 @@ void LZ78Coder::WritePair(const LZ78Pair& pair) {
 
 void LZ78Coder::ClearDictionary() { m_dictionary.Clear(); }
 
-void LZ78Coder::CloseFiles() {
-    if (m_bTxt) m_txtFile.Close();
-    if (m_bZix) m_zixFile.Close();
-}
-
 LZ78Pair LZ78Coder::CodeNextPhrase() {
     LZ78Pair pair;
     NextPhrase(pair);
     AddPhrase(pair);
     if (m_bTxt || m_bZix) WritePair(pair);
     return pair;
-}
-
-void LZ78Coder::EndRun() {
-    m_bEnd = false;
-    m_nPos = 0;
-    CloseFiles();
 }

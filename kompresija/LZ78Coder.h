@@ -21,10 +21,8 @@
 #include "PhraseDictionary.h"
 #include "ZixFormat.h"
 
-class LZ78Coder : public CoderOutputs {
+class LZ78Coder : public TextCoder {
 public:
-    static constexpr std::size_t kMaxInputBytes = 256;
-
     LZ78Coder() = default;
     LZ78Coder(const LZ78Coder&) = delete;
     LZ78Coder& operator=(const LZ78Coder&) = delete;
@@ -43,26 +41,10 @@ public:
     // Appends the pair to the trace (if m_bTxt), then to the compressed file (if m_bZix).
     void WritePair(const LZ78Pair& pair);
     void ClearDictionary();
-    // Closes the trace, then the compressed file.
-    void CloseFiles();
 
     // One coding press of "Korak": NextPhrase, AddPhrase, and WritePair when
     // an output is on. Requires m_nPos < m_nLength.
     LZ78Pair CodeNextPhrase();
-    // The press after the last phrase: closes the files and makes the coder
-    // ready for another text.
-    void EndRun();
 
-    std::string m_strInput;
-    int m_nLength = 0;
-    int m_nPos = 0;
-    bool m_bEnd = false;
-    std::string m_strInFile;
-    std::string m_strInFolder;  // put in front of m_strInFile when the input is opened
-    toolkit::BinaryFile m_inFile;
     PhraseDictionary m_dictionary;
-
-private:
-    void ReadInputText();
-    std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
 };

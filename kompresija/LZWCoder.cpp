@@ -1,27 +1,12 @@
 #include "LZWCoder.h"
 
-#include <algorithm>
-
 #include "TraceLines.h"
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    if (!m_strInFile.empty()) ReadInputFile();
+    if (!m_strInFile.empty()) ReadFileInput(m_strInput);
     CreateOutputs(zix::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     BuildInitialTable();
     m_strPrefix.clear();
-}
-
-void LZWCoder::ReadInputFile() {
-    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
-        coderfiles::ReportCannotOpen(InputPath());
-        return;
-    }
-    char buffer[kMaxFileInput];
-    const std::size_t count = m_inFile.Read(buffer, sizeof buffer);
-    // The string ends at the first zero byte, as a text would.
-    const char* const end = std::find(buffer, buffer + count, '\0');
-    m_strInput.assign(buffer, static_cast<std::size_t>(end - buffer));
-    m_inFile.Close();
 }
 
 void LZWCoder::BuildInitialTable() {
@@ -87,11 +72,6 @@ void LZWCoder::WriteCode(int code) {
     }
 }
 
-void LZWCoder::CloseFiles() {
-    if (m_bTxt) m_txtFile.Close();
-    if (m_bZix) m_zixFile.Close();
-}
-
 void LZWCoder::ClearDictionary() { m_dictionary.Clear(); }
 
 void LZWCoder::ClearCodedEntries() { m_dictionary.Truncate(kInitialTableSize); }
@@ -107,10 +87,4 @@ LZWStep LZWCoder::CodeNextStep() {
     step.codedLength = m_strPrefix.empty() ? 0 : static_cast<int>(m_strPrefix.size()) - 1;
     m_strPrefix = std::string(1, next);
     return step;
-}
-
-void LZWCoder::EndRun() {
-    m_bEnd = false;
-    m_nPos = 0;
-    CloseFiles();
 }

@@ -28,10 +28,8 @@ struct LZWStep {
     int codedLength = 0;     // characters of the input that this code stands for
 };
 
-class LZWCoder : public CoderOutputs {
+class LZWCoder : public TextCoder {
 public:
-    // Codes at most this many bytes of an input file.
-    static constexpr int kMaxFileInput = 256;
     static constexpr int kInitialTableSize = zix::kLZWFirstFreeCode;
 
     // Reads the input file (when `m_strInFile` is set), creates the outputs
@@ -49,8 +47,6 @@ public:
     void AddPrefix();
     // Writes `code` to whichever output file is open.
     void WriteCode(int code);
-    // Closes the trace, then the compressed file, at the end of a run.
-    void CloseFiles();
     void ClearDictionary();
     // Keeps the initial table and drops every entry made by coding.
     void ClearCodedEntries();
@@ -58,28 +54,11 @@ public:
     // One coding press of "Korak": NextCode, AddPrefix, WriteCode when an
     // output is on, and the breaking character becomes the pending string.
     LZWStep CodeNextStep();
-    // The press after the last code: closes the files and makes the coder
-    // ready for another string.
-    void EndRun();
 
     PhraseDictionary m_dictionary;
-
-    std::string m_strInput;
-    int m_nLength = 0;
-    int m_nPos = 0;
     std::string m_strPrefix;
-    bool m_bEnd = false;
-
-    std::string m_strInFile;
-    // Folder put in front of `m_strInFile` to open it; the output names are
-    // still made from the bare name.
-    std::string m_strInFolder;
-
-    toolkit::BinaryFile m_inFile;
 
 private:
-    void ReadInputFile();
-    std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
     bool HasMoreInput() const;
     char ReadChar();
 };
