@@ -1,5 +1,6 @@
 #include "KompresijaDlg.h"
 
+#include "CoderRuns.h"
 #include "DatotekeDlg.h"
 #include "DialogTemplate.h"
 #include "LZ77DdLG.h"
@@ -63,32 +64,40 @@ std::string FolderOfPickedName(const CDatotekeDlg& input) {
     return input.m_ulazniDirektorij;
 }
 
+// What the input dialog chose, with the main dialog's two check boxes.
+CodingRequest RequestFromInputDialog(const CDatotekeDlg& input, bool createCompressed, bool writeTrace) {
+    CodingRequest request;
+    request.inputFolder = FolderOfPickedName(input);
+    request.inputName = input.m_ulaznaDatoteka;
+    request.outputDirectory = input.m_odabraniDirektorij;
+    request.createCompressed = createCompressed;
+    request.writeTrace = writeTrace;
+    request.bufferSize = input.m_velicinaBuffera;
+    request.windowSize = input.m_velicinaPrethodnog;
+    return request;
+}
+
 // The road of LZ78 and LZW: for a file source the input dialog names the
 // file and the output folder; a typed text has neither, so its outputs land
-// in the current directory. The step dialog runs in every case.
+// in the current directory and the text is typed into the step dialog. The
+// step dialog runs in every case.
 template <typename StepDialog>
 void CompressStepByStep(StepDialog& step, CDatotekeDlg& input, bool fromFile, bool createCompressed,
                         bool writeTrace) {
-    std::string outputDirectory;
+    CodingRequest request;
+    request.createCompressed = createCompressed;
+    request.writeTrace = writeTrace;
     if (fromFile) {
         if (input.DoModal() != toolkit::IDOK) return;
-        step.m_strInFile = input.m_ulaznaDatoteka;
-        step.m_strInFolder = FolderOfPickedName(input);
-        outputDirectory = input.m_odabraniDirektorij;
-    } else {
-        step.m_strInFile.clear();
+        request = RequestFromInputDialog(input, createCompressed, writeTrace);
     }
-    step.PrepareFiles(outputDirectory, createCompressed, writeTrace);
+    PrepareCoder(step, request);
     step.DoModal();
 }
 
 void CompressWithLZ77(CLZ77KDlg& step, CDatotekeDlg& input, bool createCompressed, bool writeTrace) {
     if (input.DoModal() != toolkit::IDOK) return;
-    step.m_strInFile = input.m_ulaznaDatoteka;
-    step.m_strInFolder = FolderOfPickedName(input);
-    step.m_nWindowSize = input.m_velicinaPrethodnog;
-    step.m_nBufferSize = input.m_velicinaBuffera;
-    if (step.PrepareFiles(writeTrace, createCompressed, input.m_odabraniDirektorij)) step.DoModal();
+    if (PrepareCoder(step, RequestFromInputDialog(input, createCompressed, writeTrace))) step.DoModal();
 }
 
 template <typename DecompressionDialog>
