@@ -1,10 +1,13 @@
 #pragma once
-// The coders and decoders run to their end without a window, exactly as
-// their dialogs step them on each press of "Korak": set up as the main
-// dialog hands them over, then stepped through the same calls the dialogs
-// make. The tests, the fuzz targets, the screenshots and the console
-// program use these; a test of each method checks them against its real
-// step dialog, so that the two cannot drift apart.
+// The step coders and decoders run to their end without a window, exactly as
+// their dialogs step them on each press of "Korak": set up through the same
+// hand-over the main dialog uses (CodingRequest, PrepareCoder), then stepped
+// through the same calls the dialogs make. The tests, the fuzz targets and
+// the screenshots use these; a test of each method checks them against its
+// real step dialog, so that the two cannot drift apart. zix does not: it has
+// fast whole-file coders of its own and shares only the format unit
+// (ZixFormat.h, TraceLines.h) with these, and its tests hold its files
+// against the runs here.
 
 #include <cstddef>
 #include <functional>
