@@ -59,15 +59,15 @@ private:
 TEST_F(CroatianNames, TheInputDialogShowsThemAsTheFileSystemNamesThem) {
     files.Pick(m_folder + kName).Pick(m_folder + "bilo.bin");
     QString shownName, shownFolder;
-    scripts.When(104, [&](Dialog& running) {
-        guitest::Click(running, 3);
-        guitest::Click(running, 4);
-        shownName = Shown(running, 1010);
-        shownFolder = Shown(running, 1011);
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [&](Dialog& running) {
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DIREKTORIJ);
+        shownName = Shown(running, resource::IDC_DATOTEKE_ULAZNA_DATOTEKA);
+        shownFolder = Shown(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ);
+        guitest::Click(running, toolkit::IDOK);
     });
     CDatotekeDlg dialog;
-    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(shownName, QStringLiteral(u"rječnik.txt"));
     EXPECT_EQ(shownFolder, QString::fromUtf8(m_folder.c_str()));
     EXPECT_TRUE(shownFolder.endsWith(QStringLiteral(u"/mape_č/")));
@@ -80,31 +80,33 @@ TEST_F(CroatianNames, TheInputDialogShowsThemAsTheFileSystemNamesThem) {
 
 TEST_F(CroatianNames, AFolderTypedWithCroatianLettersComesBackInTheFileSystemsEncoding) {
     files.Pick(m_folder + kName);
-    scripts.When(104, [&](Dialog& running) {
-        guitest::Click(running, 3);
-        guitest::TypeText(running, 1011, "/tmp/mapa_\xE8\x9A/");  // typed: /tmp/mapa_čš/
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [&](Dialog& running) {
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+        guitest::TypeText(running, resource::IDC_DATOTEKE_IZLAZNI_DIREKTORIJ, "/tmp/mapa_\xE8\x9A/");  // typed: /tmp/mapa_čš/
+        guitest::Click(running, toolkit::IDOK);
     });
     CDatotekeDlg dialog;
-    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(dialog.DoModal(), toolkit::IDOK);
     EXPECT_EQ(dialog.m_izlazniDirektorij, "/tmp/mapa_\xC4\x8D\xC5\xA1/");
 }
 
 TEST_F(CroatianNames, TheCoderReadsTheFileAndWritesItsOutputBesideIt) {
     files.Pick(m_folder + kName).Pick(m_folder + "bilo.bin");
-    scripts.When(104, [](Dialog& running) {
-        guitest::Click(running, 3);
-        guitest::Click(running, 4);
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DIREKTORIJ);
+        guitest::Click(running, toolkit::IDOK);
     });
     std::string firstOutput;
-    scripts.When(103, [&](Dialog& running) {
-        guitest::Click(running, 1016);  // "Korak": the first phrase of abracadabra
-        firstOutput = guitest::Text(running, 1015);
-        guitest::Click(running, 2);
+    scripts.When(resource::IDD_LZ78K, [&](Dialog& running) {
+        guitest::Click(running, resource::IDC_LZ78K_KORAK);  // "Korak": the first phrase of abracadabra
+        firstOutput = guitest::Text(running, resource::IDC_LZ78K_OUTPUT);
+        guitest::Click(running, toolkit::IDCANCEL);
     });
-    scripts.When(102, [](Dialog& running) {
-        for (const int id : {1004, 1007, 1009, 1008, 2}) guitest::Click(running, id);
+    scripts.When(resource::IDD_KOMPRESIJA_DIALOG, [](Dialog& running) {
+        for (const int id : {resource::IDC_KOMPRESIJA_LZ78, resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA,
+                             resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE, resource::IDC_KOMPRESIJA_RAZIVUVUDU,
+                             toolkit::IDCANCEL}) guitest::Click(running, id);
     });
     CKompresijaDlg main;
     main.DoModal();
@@ -143,13 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Messages, MessageText, ::testing::ValuesIn(kMessages),
 TEST_F(CroatianNames, AFileThatCannotBeOpenedIsReportedByItsName) {
     const std::string missing = m_folder + "nema_\xC5\xA1.txt";  // nema_š.txt
     files.Pick(missing).Pick(m_folder + "bilo.bin");
-    scripts.When(104, [](Dialog& running) {
-        guitest::Click(running, 3);
-        guitest::Click(running, 4);
-        guitest::Click(running, 1);
+    scripts.When(resource::IDD_DATOTEKE, [](Dialog& running) {
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DATOTEKU);
+        guitest::Click(running, resource::IDC_DATOTEKE_NADJI_DIREKTORIJ);
+        guitest::Click(running, toolkit::IDOK);
     });
-    scripts.When(102, [](Dialog& running) {
-        for (const int id : {1002, 1007, 1008, 2}) guitest::Click(running, id);
+    scripts.When(resource::IDD_KOMPRESIJA_DIALOG, [](Dialog& running) {
+        for (const int id : {resource::IDC_KOMPRESIJA_LZ77, resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA,
+                             resource::IDC_KOMPRESIJA_RAZIVUVUDU, toolkit::IDCANCEL}) guitest::Click(running, id);
     });
     CKompresijaDlg main;
     main.DoModal();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -132,8 +133,10 @@ TEST_P(Methods, AFileRoundTripsThroughItsCompressedFile) {
     EXPECT_EQ(m_seams.trace, "");
 }
 
-TEST_P(Methods, ATypedTextRoundTripsThroughTheMethodsOwnFile) {
-    if (!HasTypedText(GetParam())) GTEST_SKIP() << "codes input files only";
+// The methods that also code a text typed into their step dialog.
+class TypedTextMethods : public Methods {};
+
+TEST_P(TypedTextMethods, ATypedTextRoundTripsThroughTheMethodsOwnFile) {
     CurrentDirectory cwd(m_dir.path() / "cwd");
     for (const std::string& input : kInputs) {
         SCOPED_TRACE(testing::PrintToString(input));
@@ -307,6 +310,15 @@ TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, Methods, ::testing::ValuesIn(kMethods),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<Method> MethodsWithTypedText() {
+    std::vector<Method> methods;
+    std::copy_if(std::begin(kMethods), std::end(kMethods), std::back_inserter(methods), HasTypedText);
+    return methods;
+}
+
+INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, TypedTextMethods, ::testing::ValuesIn(MethodsWithTypedText()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A write that fails while coding: the limit on file sizes lets the smaller
