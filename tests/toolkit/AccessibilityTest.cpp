@@ -27,8 +27,18 @@ using toolkit::Dialog;
 using toolkit::DialogAccess;
 
 constexpr int kMain = resource::IDD_KOMPRESIJA_DIALOG;
-const std::vector<int> kMethods = {1002, 1004, 1005};
-const std::vector<int> kSources = {1006, 1007};
+// The main dialog's buttons.
+constexpr int kLZ77 = resource::IDC_KOMPRESIJA_LZ77;
+constexpr int kLZ78 = resource::IDC_KOMPRESIJA_LZ78;
+constexpr int kLZW = resource::IDC_KOMPRESIJA_LZW;
+constexpr int kEditBox = resource::IDC_KOMPRESIJA_EDITBOX;
+constexpr int kFile = resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA;
+constexpr int kTrace = resource::IDC_KOMPRESIJA_ISPIS_U_TEKST;
+constexpr int kRazivuvudu = resource::IDC_KOMPRESIJA_RAZIVUVUDU;
+constexpr int kCompressed = resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE;
+constexpr int kDekompresija = resource::IDC_KOMPRESIJA_DEKOMPRESIJA;
+const std::vector<int> kMethods = {kLZ77, kLZ78, kLZW};
+const std::vector<int> kSources = {kEditBox, kFile};
 
 QAccessibleInterface* Accessible(const Dialog& dialog, int id) {
     QWidget* widget = DialogAccess::ControlWidget(dialog, id);
@@ -58,7 +68,7 @@ void KeyToFocused(const Dialog& dialog, Qt::Key key, Qt::KeyboardModifiers modif
 class RadioDialog : public Dialog {
 public:
     RadioDialog() : Dialog(kMain) {
-        for (const int id : {1002, 1004, 1005, 1006, 1007}) BindCommand(id, [this, id] { m_commands.push_back(id); });
+        for (const int id : {kLZ77, kLZ78, kLZW, kEditBox, kFile}) BindCommand(id, [this, id] { m_commands.push_back(id); });
     }
     std::vector<int> m_commands;
 };
@@ -66,7 +76,7 @@ public:
 TEST(RadioButtons, AreRadioButtonsThatOfferTheToggleAction) {
     Dialog dialog(kMain);
     guitest::ModelessDialog shown(dialog);
-    for (const int id : {1002, 1004, 1005, 1006, 1007}) {
+    for (const int id : {kLZ77, kLZ78, kLZW, kEditBox, kFile}) {
         QAccessibleInterface* accessible = Accessible(dialog, id);
         ASSERT_NE(accessible, nullptr) << id;
         EXPECT_EQ(accessible->role(), QAccessible::RadioButton) << id;
@@ -76,7 +86,7 @@ TEST(RadioButtons, AreRadioButtonsThatOfferTheToggleAction) {
             << id;
     }
     // The check boxes stay check boxes.
-    EXPECT_EQ(Accessible(dialog, 1009)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Accessible(dialog, kCompressed)->role(), QAccessible::CheckBox);
 }
 
 // One way of checking a radio button, and whether it sends the button's
@@ -113,18 +123,18 @@ TEST_P(EveryWayOfChecking, KeepsEachGroupExclusiveAndTheCheckedButtonChecked) {
     EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{});  // none checked when the dialog opens
     EXPECT_EQ(CheckedOf(dialog, kSources), std::vector<int>{});
 
-    way.check(dialog, 1004);
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1004});
-    way.check(dialog, 1005);
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1005});
-    way.check(dialog, 1007);
-    EXPECT_EQ(CheckedOf(dialog, kSources), std::vector<int>{1007});
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1005});  // the other group keeps its choice
-    way.check(dialog, 1005);  // once more on the checked one
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1005});
-    EXPECT_FALSE(guitest::IsChecked(dialog, 1009));  // check boxes are no part of a group
+    way.check(dialog, kLZ78);
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZ78});
+    way.check(dialog, kLZW);
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZW});
+    way.check(dialog, kFile);
+    EXPECT_EQ(CheckedOf(dialog, kSources), std::vector<int>{kFile});
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZW});  // the other group keeps its choice
+    way.check(dialog, kLZW);  // once more on the checked one
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZW});
+    EXPECT_FALSE(guitest::IsChecked(dialog, kCompressed));  // check boxes are no part of a group
 
-    const std::vector<int> clicked = {1004, 1005, 1007, 1005};
+    const std::vector<int> clicked = {kLZ78, kLZW, kFile, kLZW};
     EXPECT_EQ(dialog.m_commands, way.sendsCommand ? clicked : std::vector<int>{});
 }
 
@@ -134,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(RadioButtons, EveryWayOfChecking, ::testing::ValuesIn(k
 TEST(RadioButtons, TheProgramMayStillClearAGroup) {
     Dialog dialog(kMain);
     guitest::ModelessDialog shown(dialog);
-    guitest::Click(dialog, 1004);
-    dialog.CheckDlgButton(1004, 0);
+    guitest::Click(dialog, kLZ78);
+    dialog.CheckDlgButton(kLZ78, 0);
     EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{});
-    dialog.CheckDlgButton(1002, 1);
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1002});
-    guitest::Click(dialog, 1002);  // and the user still cannot
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1002});
+    dialog.CheckDlgButton(kLZ77, 1);
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZ77});
+    guitest::Click(dialog, kLZ77);  // and the user still cannot
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZ77});
 }
 
 // Keys pressed one after another from a focused control, and the control
@@ -165,31 +175,31 @@ void PrintTo(const KeyRoad& road, std::ostream* os) { *os << road.name; }
 constexpr auto kNone = Qt::NoModifier;
 const std::vector<KeyRoad> kKeyRoads = {
     {"tab_reaches_each_group_once_at_its_first_button_when_none_is_checked",
-     {}, 1002,
-     {{Qt::Key_Tab, kNone, 1006, {}, {}},
-      {Qt::Key_Tab, kNone, 1009, {}, {}},
-      {Qt::Key_Tab, kNone, 1003, {}, {}},
-      {Qt::Key_Tab, kNone, 1008, {}, {}},
-      {Qt::Key_Tab, kNone, 3, {}, {}},
-      {Qt::Key_Tab, kNone, 2, {}, {}},
-      {Qt::Key_Tab, kNone, 1002, {}, {}}}},
+     {}, kLZ77,
+     {{Qt::Key_Tab, kNone, kEditBox, {}, {}},
+      {Qt::Key_Tab, kNone, kCompressed, {}, {}},
+      {Qt::Key_Tab, kNone, kTrace, {}, {}},
+      {Qt::Key_Tab, kNone, kRazivuvudu, {}, {}},
+      {Qt::Key_Tab, kNone, kDekompresija, {}, {}},
+      {Qt::Key_Tab, kNone, toolkit::IDCANCEL, {}, {}},
+      {Qt::Key_Tab, kNone, kLZ77, {}, {}}}},
     {"tab_and_backtab_reach_the_checked_button",
-     {1005, 1007}, 1009,
-     {{Qt::Key_Backtab, kNone, 1007, {1005}, {1007}},
-      {Qt::Key_Backtab, kNone, 1005, {1005}, {1007}},
-      {Qt::Key_Backtab, kNone, 2, {1005}, {1007}},
-      {Qt::Key_Tab, kNone, 1005, {1005}, {1007}},
-      {Qt::Key_Tab, Qt::ShiftModifier, 2, {1005}, {1007}}}},
+     {kLZW, kFile}, kCompressed,
+     {{Qt::Key_Backtab, kNone, kFile, {kLZW}, {kFile}},
+      {Qt::Key_Backtab, kNone, kLZW, {kLZW}, {kFile}},
+      {Qt::Key_Backtab, kNone, toolkit::IDCANCEL, {kLZW}, {kFile}},
+      {Qt::Key_Tab, kNone, kLZW, {kLZW}, {kFile}},
+      {Qt::Key_Tab, Qt::ShiftModifier, toolkit::IDCANCEL, {kLZW}, {kFile}}}},
     {"arrows_move_and_check_round_the_group",
-     {}, 1002,
-     {{Qt::Key_Down, kNone, 1004, {1004}, {}},
-      {Qt::Key_Right, kNone, 1005, {1005}, {}},
-      {Qt::Key_Down, kNone, 1002, {1002}, {}},
-      {Qt::Key_Up, kNone, 1005, {1005}, {}},
-      {Qt::Key_Left, kNone, 1004, {1004}, {}},
-      {Qt::Key_Tab, kNone, 1006, {1004}, {}},
-      {Qt::Key_Up, kNone, 1007, {1004}, {1007}},
-      {Qt::Key_Down, kNone, 1006, {1004}, {1006}}}},
+     {}, kLZ77,
+     {{Qt::Key_Down, kNone, kLZ78, {kLZ78}, {}},
+      {Qt::Key_Right, kNone, kLZW, {kLZW}, {}},
+      {Qt::Key_Down, kNone, kLZ77, {kLZ77}, {}},
+      {Qt::Key_Up, kNone, kLZW, {kLZW}, {}},
+      {Qt::Key_Left, kNone, kLZ78, {kLZ78}, {}},
+      {Qt::Key_Tab, kNone, kEditBox, {kLZ78}, {}},
+      {Qt::Key_Up, kNone, kFile, {kLZ78}, {kFile}},
+      {Qt::Key_Down, kNone, kEditBox, {kLZ78}, {kEditBox}}}},
 };
 
 class Keyboard : public ::testing::TestWithParam<KeyRoad> {};
@@ -216,11 +226,11 @@ INSTANTIATE_TEST_SUITE_P(RadioButtons, Keyboard, ::testing::ValuesIn(kKeyRoads),
 TEST(RadioButtons, ArrowsPassOverADisabledButton) {
     Dialog dialog(kMain);
     guitest::ModelessDialog shown(dialog);
-    dialog.GetDlgItem(1004).EnableWindow(false);
-    guitest::FocusControl(dialog, 1002);
+    dialog.GetDlgItem(kLZ78).EnableWindow(false);
+    guitest::FocusControl(dialog, kLZ77);
     KeyToFocused(dialog, Qt::Key_Down);
-    EXPECT_EQ(guitest::FocusedControl(dialog), 1005);
-    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{1005});
+    EXPECT_EQ(guitest::FocusedControl(dialog), kLZW);
+    EXPECT_EQ(CheckedOf(dialog, kMethods), std::vector<int>{kLZW});
 }
 
 struct ValueStatic {
@@ -232,9 +242,9 @@ struct ValueStatic {
 void PrintTo(const ValueStatic& value, std::ostream* os) { *os << value.templateId << "_" << value.id; }
 
 const std::vector<ValueStatic> kValueStatics = {
-    {resource::IDD_LZ78K, 1015, "Output"},      {resource::IDD_LZW, 1029, "Output"},
-    {resource::IDD_LZ78D, 1033, "Input"},       {resource::IDD_LZWD, 1038, "Input"},
-    {resource::IDD_LZ77K, 1015, "Output"},      {resource::IDD_LZ77D, 1044, "Ulaz iz datoteke"},
+    {resource::IDD_LZ78K, resource::IDC_LZ78K_OUTPUT, "Output"},      {resource::IDD_LZW, resource::IDC_LZW_OUTPUT, "Output"},
+    {resource::IDD_LZ78D, resource::IDC_LZ78D_PAIR, "Input"},       {resource::IDD_LZWD, resource::IDC_LZWD_CODE, "Input"},
+    {resource::IDD_LZ77K, resource::IDC_LZ77K_OUTPUT, "Output"},      {resource::IDD_LZ77D, resource::IDC_LZ77D_TRIPLE, "Ulaz iz datoteke"},
 };
 
 class ValueStatics : public ::testing::TestWithParam<ValueStatic> {};
@@ -270,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Accessibility, ValueStatics, ::testing::ValuesIn(kValue
 TEST(Accessibility, AStaticThatIsNoValueKeepsItsOwnText) {
     Dialog dialog(resource::IDD_LZ78K);
     guitest::ModelessDialog shown(dialog);
-    EXPECT_EQ(Accessible(dialog, 1013)->role(), QAccessible::StaticText);
-    EXPECT_EQ(AccessibleText(dialog, 1013, QAccessible::Name), "Rijecnik");
+    EXPECT_EQ(Accessible(dialog, resource::IDC_LZ78K_RIJECNIK)->role(), QAccessible::StaticText);
+    EXPECT_EQ(AccessibleText(dialog, resource::IDC_LZ78K_RIJECNIK, QAccessible::Name), "Rijecnik");
 }
 
 class EveryDialog : public ::testing::TestWithParam<int> {};
@@ -295,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Accessibility, EveryDialog,
 TEST(Accessibility, TheInitialTableIsNamedAfterItsDialog) {
     Dialog dialog(resource::IDD_INIT_TABLE);
     guitest::ModelessDialog shown(dialog);
-    EXPECT_EQ(AccessibleText(dialog, 1025, QAccessible::Name), "Pocetna inicijalna LZW tablica");
+    EXPECT_EQ(AccessibleText(dialog, resource::IDC_INIT_TABLE_TABLE, QAccessible::Name), "Pocetna inicijalna LZW tablica");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Dialog.h"
 #include "GuiTest.h"
 #include "QtAccess.h"
+#include "Resource.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kLZ77Template = 110;      // 1042 read-only field, 1015 value static
-constexpr int kInitTableTemplate = 107;  // list 1025
+constexpr int kLZ77Template = resource::IDD_LZ77K;  // a read-only field and a value static
+constexpr int kInitTableTemplate = resource::IDD_INIT_TABLE;
 
 std::vector<unsigned char> ControlBytes() {
     std::vector<unsigned char> bytes;
@@ -50,11 +51,11 @@ TEST(ShownBytes, FieldsAndStaticsShowPicturesAndExchangeTheBytes) {
     toolkit::Dialog dialog(kLZ77Template);
     guitest::ModelessDialog shown(dialog);
     const std::string bytes = "(3,1,\n)\t\x7F";
-    for (const int id : {1042, 1015}) {
+    for (const int id : {resource::IDC_LZ77K_INPUT, resource::IDC_LZ77K_OUTPUT}) {
         dialog.GetDlgItem(id).SetWindowText(bytes);
         EXPECT_EQ(guitest::Text(dialog, id), bytes) << id;
     }
-    auto* label = qobject_cast<QLabel*>(toolkit::DialogAccess::ControlWidget(dialog, 1015));
+    auto* label = qobject_cast<QLabel*>(toolkit::DialogAccess::ControlWidget(dialog, resource::IDC_LZ77K_OUTPUT));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QString::fromUtf8("(3,1,\u2424)\u2409\u2421"));
 }
@@ -62,7 +63,7 @@ TEST(ShownBytes, FieldsAndStaticsShowPicturesAndExchangeTheBytes) {
 TEST(ShownBytes, ListLinesShowTheBlanksOfTheirEntryAndKeepTheirBytes) {
     toolkit::Dialog dialog(kInitTableTemplate);
     guitest::ModelessDialog shown(dialog);
-    toolkit::Control list = dialog.GetDlgItem(1025);
+    toolkit::Control list = dialog.GetDlgItem(resource::IDC_INIT_TABLE_TABLE);
     struct Line {
         std::string bytes;
         std::size_t entryStart;
@@ -76,7 +77,7 @@ TEST(ShownBytes, ListLinesShowTheBlanksOfTheirEntryAndKeepTheirBytes) {
         {"5  x  ", std::string::npos, QStringLiteral("5  x  ")},    // a line without an entry
     };
     for (const Line& line : lines) list.AddString(line.bytes, line.entryStart);
-    auto* widget = qobject_cast<QListWidget*>(toolkit::DialogAccess::ControlWidget(dialog, 1025));
+    auto* widget = qobject_cast<QListWidget*>(toolkit::DialogAccess::ControlWidget(dialog, resource::IDC_INIT_TABLE_TABLE));
     ASSERT_NE(widget, nullptr);
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
         EXPECT_EQ(widget->item(index)->text(), lines[index].shown) << index;
