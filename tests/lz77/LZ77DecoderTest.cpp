@@ -11,6 +11,7 @@
 #include "Hex.h"
 #include "CoderRuns.h"
 #include "LZ77Decoder.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
@@ -23,18 +24,8 @@ using toolkit::MessageIcon;
 // How a decoding ends: with its last record, at a short record, at a damaged one.
 enum class Outcome { Completed, Unreadable, Damaged };
 
-std::string Record(int offset, int length, char next) {
-    const auto o = static_cast<unsigned>(offset) & 0xFFFF;
-    const auto l = static_cast<unsigned>(length) & 0xFFFF;
-    return {static_cast<char>(o & 0xFF), static_cast<char>(o >> 8), static_cast<char>(l & 0xFF),
-            static_cast<char>(l >> 8),   next,                       static_cast<char>(0xCC)};
-}
-
-std::string File(std::initializer_list<std::string> records) {
-    std::string bytes = "LZ77";
-    for (const auto& record : records) bytes += record;
-    return bytes;
-}
+constexpr auto Record = testsupport::LZ77Record;
+constexpr auto File = testsupport::LZ77File;
 
 struct Shown {
     std::string triple;

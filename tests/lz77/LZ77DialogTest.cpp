@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "RecordBytes.h"
 #include "Resource.h"
 #include "Hex.h"
 #include "LZ77DdLG.h"
@@ -285,12 +286,7 @@ TEST(DialogsAsTheMainDialogRunsThem, BareNamesInTheCurrentFolder) {
                                                         MessageIcon::Exclamation}}));
 }
 
-std::string Record(int offset, int length, char next) {
-    const auto o = static_cast<unsigned>(offset) & 0xFFFF;
-    const auto l = static_cast<unsigned>(length) & 0xFFFF;
-    return {static_cast<char>(o & 0xFF), static_cast<char>(o >> 8), static_cast<char>(l & 0xFF),
-            static_cast<char>(l >> 8),   next,                       static_cast<char>(0xCC)};
-}
+constexpr auto Record = testsupport::LZ77Record;
 
 struct DecompressionCase {
     const char* name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "RecordBytes.h"
 #include "Resource.h"
 #include "LZ78DDlg.h"
 #include "LZ78KDlg.h"
@@ -28,12 +29,7 @@ constexpr int kPair = CLZ78DDlg::IDC_PAIR;
 const std::string kEndBox = "LZ78 Dekompresija: Kraj kompresirane datoteke";
 const std::string kDamagedBox = "LZ78 Dekompresija: Kompresirana datoteka je ostecena!";
 
-std::string Record(std::int32_t index, char character) {
-    const auto value = static_cast<std::uint32_t>(index);
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
-    return bytes + character + "\xCC\xCC\xCC";
-}
+constexpr auto Record = testsupport::LZ78Record;
 
 std::vector<std::string> Boxes(const guitest::MessageBoxRecorder& boxes) {
     std::vector<std::string> shown;

@@ -13,6 +13,7 @@
 #include "LZ78Coder.h"
 #include "CoderRuns.h"
 #include "LZ78Decoder.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
@@ -21,14 +22,7 @@ namespace {
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
-std::string Record(std::int32_t index, char character) {
-    const auto value = static_cast<std::uint32_t>(index);
-    const char bytes[8] = {static_cast<char>(value & 0xFF),         static_cast<char>((value >> 8) & 0xFF),
-                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF),
-                           character,                                '\xCC',
-                           '\xCC',                                   '\xCC'};
-    return std::string(bytes, sizeof bytes);
-}
+constexpr auto Record = testsupport::LZ78Record;
 
 const std::string kAbaabFile = "LZ78" + Record(0, 'a') + Record(0, 'b') + Record(1, 'a') + Record(0, 'b');
 const std::string kEnd = "LZ78 Dekompresija: Kraj kompresirane datoteke";

@@ -11,14 +11,14 @@
 #include "CoderRuns.h"
 #include "LZWCoder.h"
 #include "CurrentDirectory.h"
-#include "LZWFiles.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
 using Box = toolkit::MessageBoxCall;
-using lzwtest::Bytes;
+using testsupport::Bytes;
 using testsupport::CurrentDirectory;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
@@ -62,7 +62,7 @@ const std::vector<WorkedCase> kWorked = {
     {"TOBEORNOT", "TOBEORNOTTOBEORTOBEORNOT",
      {84, 79, 66, 69, 79, 82, 78, 79, 84, 256, 258, 260, 265, 259, 261, 263},
      {"TO", "OB", "BE", "EO", "OR", "RN", "NO", "OT", "TT", "TOB", "BEO", "ORT", "TOBE", "EOR", "RNO", "OT"},
-     lzwtest::CompressedFile({84, 79, 66, 69, 79, 82, 78, 79, 84, 256, 258, 260, 265, 259, 261, 263}),
+     testsupport::LZWFile({84, 79, 66, 69, 79, 82, 78, 79, 84, 256, 258, 260, 265, 259, 261, 263}),
      "84 \n79 \n66 \n69 \n79 \n82 \n78 \n79 \n84 \n256 \n258 \n260 \n265 \n259 \n261 \n263 \n"},
 };
 
@@ -186,7 +186,7 @@ TEST_P(LZWCoderNames, OutputsGoToTheOutputFolder) {
     CodeAll(coder);
 
     EXPECT_EQ(coder.m_strZixPath, outputDirectory + c.compressed);
-    EXPECT_EQ(out.read(c.compressed), lzwtest::CompressedFile({65, 66, 256}));
+    EXPECT_EQ(out.read(c.compressed), testsupport::LZWFile({65, 66, 256}));
     EXPECT_EQ(out.read("LZWOutput.txt"), "65 \n66 \n256 \n");
     EXPECT_EQ(in.read(c.inFile), "ABAB");
     EXPECT_TRUE(seams.boxes.empty());
@@ -275,7 +275,7 @@ TEST_P(LZWCoderSameFile, OutputOverTheInputIsRefused) {
     const std::string refused = c.compressedRefused ? coder.m_strZixPath : coder.m_strTxtPath;
     EXPECT_EQ(seams.boxes, (std::vector<Box>{{"Ne mogu otvoriti datoteku " + refused, "PROBLEM"}}));
     if (!c.compressedRefused) {
-        EXPECT_EQ(testsupport::ReadFileBytes(coder.m_strZixPath), lzwtest::CompressedFile({65, 66, 256}));
+        EXPECT_EQ(testsupport::ReadFileBytes(coder.m_strZixPath), testsupport::LZWFile({65, 66, 256}));
     }
     if (!c.traceRefused) {
         EXPECT_EQ(testsupport::ReadFileBytes(coder.m_strTxtPath), "65 \n66 \n256 \n");
@@ -297,7 +297,7 @@ TEST(LZWCoderOutputs, FilesStoppedHalfwayHoldTheCodesSoFar) {
         coder.CodeNextStep();
         coder.CodeNextStep();
     }
-    EXPECT_EQ(dir.read("LZWOutput.zix"), lzwtest::CompressedFile({65, 66}));
+    EXPECT_EQ(dir.read("LZWOutput.zix"), testsupport::LZWFile({65, 66}));
     EXPECT_EQ(dir.read("LZWOutput.txt"), "65 \n66 \n");
 }
 

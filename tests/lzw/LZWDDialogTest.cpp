@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "RecordBytes.h"
 #include "Resource.h"
 #include "LZWDDlg.h"
 #include "LZWDlg.h"
 #include "CurrentDirectory.h"
-#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::CompressedFile;
+using testsupport::LZWFile;
 using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
@@ -57,20 +57,20 @@ void PrintTo(const DCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<DCase> kFiles = {
     {"ABAB",
-     CompressedFile({65, 66, 256}),
+     LZWFile({65, 66, 256}),
      {{"65", "A", {}, -1, ""},
       {"66", "AB", {"256        AB"}, -1, ""},
       {"256", "ABAB", {"256        AB", "257        BA"}, 0, kEnd}}},
     // Code 256 equals the dictionary size at the second press.
     {"AAAA",
-     CompressedFile({65, 256, 65}),
+     LZWFile({65, 256, 65}),
      {{"65", "A", {}, -1, ""},
       {"256", "AAA", {"256        AA"}, -1, ""},
       {"65", "AAAA", {"256        AA", "257        AAA"}, -1, kEnd}}},
-    {"single_code", CompressedFile({65}), {{"65", "A", {}, -1, kEnd}}},
+    {"single_code", LZWFile({65}), {{"65", "A", {}, -1, kEnd}}},
     {"header_alone", "LZW ", {{"", "", {}, -1, kEnd}}},
-    {"code_beyond_dictionary", CompressedFile({65, 300}), {{"65", "A", {}, -1, ""}, {"300", "A", {}, -1, kDamaged}}},
-    {"partial_code", CompressedFile({65}) + "\x42", {{"65", "A", {}, -1, ""}, {"65", "A", {}, -1, kDamaged}}},
+    {"code_beyond_dictionary", LZWFile({65, 300}), {{"65", "A", {}, -1, ""}, {"300", "A", {}, -1, kDamaged}}},
+    {"partial_code", LZWFile({65}) + "\x42", {{"65", "A", {}, -1, ""}, {"65", "A", {}, -1, kDamaged}}},
 };
 
 class LZWDecompressionDialog : public ::testing::TestWithParam<DCase> {};
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LZWDecompressionDialog, ::testing::ValuesIn(kFil
 
 TEST(LZWDecompressionDialogClose, CancelButtonFreesTheDictionaryMidWay) {
     TempDir dir;
-    dir.write("in.zix", CompressedFile({65, 66, 256}));
+    dir.write("in.zix", LZWFile({65, 66, 256}));
     CLZWDDlg dialog;
     dialog.m_strFile = dir.file("in.zix");
     ASSERT_TRUE(dialog.LoadFile());

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "LZWDecoder.h"
-#include "LZWFiles.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
 using Box = toolkit::MessageBoxCall;
-using lzwtest::CompressedFile;
+using testsupport::LZWFile;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
@@ -83,7 +83,7 @@ class LZWDecoderSteps : public ::testing::TestWithParam<StepsCase> {};
 TEST_P(LZWDecoderSteps, EachPressShowsCodeTextEntryAndSelection) {
     const StepsCase& c = GetParam();
     TempDir dir;
-    dir.write("in.zix", CompressedFile(c.codes));
+    dir.write("in.zix", LZWFile(c.codes));
     SeamRecorder seams;
     LZWDecoder decoder;
     decoder.m_strFile = dir.file("in.zix");
@@ -129,7 +129,7 @@ const Box kNotLZW{"Izabrana datoteka nije kompresirana LZW metodom", "LZW Format
 
 const std::vector<LoadCase> kLoads = {
     {"header_alone", std::string("LZW "), true, std::nullopt},
-    {"header_and_code", CompressedFile({65}), true, std::nullopt},
+    {"header_and_code", LZWFile({65}), true, std::nullopt},
     {"missing", std::nullopt, false, Box{"Ne mogu otvoriti datoteku %s", "PROBLEM"}},
     {"empty", std::string(), false, kNotLZW},
     {"three_bytes", std::string("LZW"), false, kNotLZW},
@@ -175,19 +175,19 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
-std::string WithTail(const std::vector<int>& codes, const std::string& tail) { return CompressedFile(codes) + tail; }
+std::string WithTail(const std::vector<int>& codes, const std::string& tail) { return LZWFile(codes) + tail; }
 
 const std::vector<DamagedCase> kDamaged = {
     // A file with no code at all ends at the first press, decoding nothing.
     {"header_alone", "LZW ", 0, "", kEnd},
     {"partial_first_code", WithTail({}, "\x41"), 0, "", kDamagedBox},
     {"partial_code_after_good_ones", WithTail({65, 66}, std::string("\x42\0\0", 3)), 2, "66", kDamagedBox},
-    {"first_code_outside_initial_table", CompressedFile({256, 65}), 0, "256", kDamagedBox},
-    {"first_code_negative", CompressedFile({-1}), 0, "-1", kDamagedBox},
-    {"code_beyond_dictionary", CompressedFile({65, 257}), 1, "257", kDamagedBox},
-    {"code_beyond_grown_dictionary", CompressedFile({65, 66, 258}), 2, "258", kDamagedBox},
-    {"largest_code", CompressedFile({65, 0x7FFFFFFF}), 1, "2147483647", kDamagedBox},
-    {"negative_code", CompressedFile({65, -2147483647 - 1}), 1, "-2147483648", kDamagedBox},
+    {"first_code_outside_initial_table", LZWFile({256, 65}), 0, "256", kDamagedBox},
+    {"first_code_negative", LZWFile({-1}), 0, "-1", kDamagedBox},
+    {"code_beyond_dictionary", LZWFile({65, 257}), 1, "257", kDamagedBox},
+    {"code_beyond_grown_dictionary", LZWFile({65, 66, 258}), 2, "258", kDamagedBox},
+    {"largest_code", LZWFile({65, 0x7FFFFFFF}), 1, "2147483647", kDamagedBox},
+    {"negative_code", LZWFile({65, -2147483647 - 1}), 1, "-2147483648", kDamagedBox},
 };
 
 class LZWDecoderDamaged : public ::testing::TestWithParam<DamagedCase> {};

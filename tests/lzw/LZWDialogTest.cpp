@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "GuiTest.h"
+#include "RecordBytes.h"
 #include "Resource.h"
 #include "LZWDlg.h"
 #include "CurrentDirectory.h"
-#include "LZWFiles.h"
 #include "TempDir.h"
 
 namespace {
 
-using lzwtest::CompressedFile;
+using testsupport::LZWFile;
 using testsupport::CurrentDirectory;
 using testsupport::TempDir;
 
@@ -124,7 +124,7 @@ TEST_P(LZWStepDialog, EachPressShowsTheStepAndTheLastEndsTheRun) {
         EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
         EXPECT_TRUE(dialog.m_dictionary.Empty());
     }
-    EXPECT_EQ(dir.read("LZWOutput.zix"), CompressedFile(c.codes));
+    EXPECT_EQ(dir.read("LZWOutput.zix"), LZWFile(c.codes));
     std::string trace;
     for (int code : c.codes) trace += std::to_string(code) + " \n";
     EXPECT_EQ(dir.read("LZWOutput.txt"), trace);
@@ -211,7 +211,7 @@ TEST_P(LZWStepDialogCancel, MidRunFreesTheDictionaryAndKeepsTheCodesWritten) {
         EXPECT_EQ(dialog.DoModal(), toolkit::IDCANCEL);
         EXPECT_TRUE(dialog.m_dictionary.Empty());
     }
-    EXPECT_EQ(dir.read("LZWOutput.zix"), CompressedFile({65, 66}));
+    EXPECT_EQ(dir.read("LZWOutput.zix"), LZWFile({65, 66}));
     EXPECT_EQ(dir.read("LZWOutput.txt"), "65 \n66 \n");
 }
 

@@ -15,6 +15,7 @@
 #include "PhraseTrie.h"
 #include "LZ78Coder.h"
 #include "LZWCoder.h"
+#include "RecordBytes.h"
 
 namespace {
 
@@ -134,11 +135,7 @@ struct KnownFile {
 
 void PrintTo(const KnownFile& c, std::ostream* os) { *os << c.format->tag << " " << c.name; }
 
-std::string Bytes(std::initializer_list<unsigned> values) {
-    std::string bytes;
-    for (const unsigned value : values) bytes += static_cast<char>(value);
-    return bytes;
-}
+using testsupport::Bytes;
 
 const std::vector<KnownFile> kKnownFiles = {
     {&zix::kLZ77, "abracadabra", "abracadabra",

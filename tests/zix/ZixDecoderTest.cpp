@@ -11,40 +11,17 @@
 
 #include "Codec.h"
 #include "Inputs.h"
+#include "RecordBytes.h"
 
 namespace {
 
-std::string LE16(int value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-}
-
-std::string LE32(std::int64_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    std::string bytes;
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-std::string Triple(int offset, int length, char next) { return LE16(offset) + LE16(length) + next + '\xCC'; }
-std::string Pair(std::int64_t index, char character) { return LE32(index) + character + "\xCC\xCC\xCC"; }
-std::string Code(std::int64_t code) { return LE32(code); }
-
-std::string LZ77(const std::vector<std::string>& records) {
-    std::string file = "LZ77";
-    for (const std::string& record : records) file += record;
-    return file;
-}
-std::string LZ78(const std::vector<std::string>& records) {
-    std::string file = "LZ78";
-    for (const std::string& record : records) file += record;
-    return file;
-}
-std::string LZW(const std::vector<std::int64_t>& codes) {
-    std::string file = "LZW ";
-    for (const std::int64_t code : codes) file += Code(code);
-    return file;
-}
+// The tables' short names for the record and file builders.
+constexpr auto Triple = testsupport::LZ77Record;
+constexpr auto Pair = testsupport::LZ78Record;
+constexpr auto Code = testsupport::LZWRecord;
+constexpr auto LZ77 = testsupport::LZ77File;
+constexpr auto LZ78 = testsupport::LZ78File;
+std::string LZW(std::initializer_list<std::int64_t> codes) { return testsupport::LZWFile(codes); }
 
 struct DecodeCase {
     const char* name;
