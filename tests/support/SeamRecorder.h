@@ -3,6 +3,8 @@
 // (message boxes and the diagnostic trace) for as long as the recorder
 // lives, instead of showing or printing it, and puts the previous handlers
 // back afterwards. Recorders nest: an inner one hides the outer one's view.
+// The one recorder of the tests, the GUI tests' and the screenshots' too
+// (guitest::MessageBoxRecorder).
 
 #include <ostream>
 #include <string>
@@ -31,6 +33,15 @@ public:
         for (const auto& box : boxes) lines.push_back(box.caption + ": " + box.text);
         return lines;
     }
+
+    // The boxes' texts alone, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes) texts.push_back(box.text);
+        return texts;
+    }
+    const std::vector<toolkit::MessageBoxCall>& Calls() const { return boxes; }
+    void Clear() { boxes.clear(); }
 
     std::vector<toolkit::MessageBoxCall> boxes;
     std::string trace;  // everything written to the trace, in order

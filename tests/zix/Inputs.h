@@ -6,9 +6,8 @@
 #include <string>
 
 #include "CoderRuns.h"
-#include "MessageBox.h"
+#include "SeamRecorder.h"
 #include "TempDir.h"
-#include "Trace.h"
 #include "ZixFormat.h"
 
 namespace zixtest {
@@ -61,12 +60,6 @@ inline std::string Repeated(const std::string& unit, std::size_t times) {
     return text;
 }
 
-// The step coders report in message boxes; the tests only want their files.
-inline void SilenceStepCoders() {
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
-    toolkit::SetTraceHandler([](const std::string&) {});
-}
-
 // The compressed file and the trace that a step coder writes when pressed
 // to its end.
 struct StepFiles {
@@ -76,7 +69,7 @@ struct StepFiles {
 
 // From an input file, as the main dialog hands one over.
 inline StepFiles StepCodeFile(const zix::MethodFormat& format, const std::string& input) {
-    SilenceStepCoders();
+    const testsupport::SeamRecorder quiet;  // the tests only want the files
     testsupport::TempDir dir;
     dir.write("input.txt", input);
     CodingRequest request;
@@ -96,7 +89,7 @@ inline StepFiles StepCodeFile(const zix::MethodFormat& format, const std::string
 // the whole text in place of the file's first bytes.
 template <typename Coder>
 StepFiles StepCodeText(const zix::MethodFormat& format, const std::string& text) {
-    SilenceStepCoders();
+    const testsupport::SeamRecorder quiet;  // the tests only want the files
     testsupport::TempDir dir;
     dir.write("input.txt", "");
     {

@@ -12,6 +12,7 @@
 #include "Codec.h"
 #include "Inputs.h"
 #include "RecordBytes.h"
+#include "SeamRecorder.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ class DecodesAsTheStepDecoders : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodesAsTheStepDecoders, VerdictAndText) {
     const DecodeCase& c = GetParam();
-    zixtest::SilenceStepCoders();
+    const testsupport::SeamRecorder quiet;  // the step decoders report in boxes
     testsupport::TempDir dir;
     dir.write("file.zix", c.file);
     const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(c.file), dir.file("file.zix"));

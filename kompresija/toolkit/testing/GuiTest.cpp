@@ -75,17 +75,6 @@ QMenu* OpenMenu(toolkit::Dialog& dialog, MenuOpening how) {
 
 }  // namespace
 
-MessageBoxRecorder::MessageBoxRecorder()
-    : m_previous(toolkit::SetMessageBoxHandler([this](const toolkit::MessageBoxCall& call) { m_calls.push_back(call); })) {}
-
-MessageBoxRecorder::~MessageBoxRecorder() { toolkit::SetMessageBoxHandler(std::move(m_previous)); }
-
-std::vector<std::string> MessageBoxRecorder::Texts() const {
-    std::vector<std::string> texts;
-    for (const toolkit::MessageBoxCall& call : m_calls) texts.push_back(call.text);
-    return texts;
-}
-
 ScriptedFileOpen::ScriptedFileOpen()
     : m_previous(toolkit::SetFileOpenHandler([this]() -> std::optional<std::string> {
           ++m_asked;

@@ -13,6 +13,7 @@
 #include "Dialog.h"
 #include "FileOpen.h"
 #include "MessageBox.h"
+#include "SeamRecorder.h"
 
 #include <deque>
 #include <functional>
@@ -23,22 +24,8 @@
 
 namespace guitest {
 
-// Records every message box while it lives.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-    const std::vector<toolkit::MessageBoxCall>& Calls() const { return m_calls; }
-    std::vector<std::string> Texts() const;
-    void Clear() { m_calls.clear(); }
-
-private:
-    std::vector<toolkit::MessageBoxCall> m_calls;
-    toolkit::MessageBoxHandler m_previous;
-};
+// Records every message box (and the trace) while it lives.
+using MessageBoxRecorder = testsupport::SeamRecorder;
 
 // Answers file-open dialogs from a queue while it lives: Pick(path) confirms
 // that full path (the current directory moves to its folder, as with the
