@@ -163,54 +163,6 @@ TEST(LZ78Files, StepsTakenSoFarFormValidFilesWhenCodingStopsEarly) {
     EXPECT_EQ(dir.read("LZ78Output.txt"), "0  a \n0  b \n");
 }
 
-struct InputCase {
-    const char* name;
-    std::string bytes;
-    std::string text;
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
-
-std::string Generated(std::size_t size) {
-    std::string bytes;
-    for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + (i * 7 + i / 5) % 26);
-    return bytes;
-}
-
-const std::vector<InputCase> kInputCases = {
-    {"short_text", "abaab", "abaab"},
-    {"empty_file", "", ""},
-    {"exactly_256_bytes", Generated(256), Generated(256)},
-    {"longer_than_256_bytes", Generated(1000), Generated(256)},
-    {"zero_byte_ends_the_text", std::string("ab\0cd", 5), "ab"},
-    {"starts_with_zero_byte", std::string("\0abc", 4), ""},
-    {"zero_byte_after_256_is_never_read", Generated(256) + std::string("\0", 1), Generated(256)},
-    {"high_bytes_and_line_ends_kept", "\xE8\xE6\r\n\x9A", "\xE8\xE6\r\n\x9A"},
-};
-
-class LZ78InputFile : public ::testing::TestWithParam<InputCase> {};
-
-TEST_P(LZ78InputFile, TextIsTheFirstBytesUpToAZero) {
-    const InputCase& c = GetParam();
-    TempDir dir;
-    dir.write("tekst.txt", c.bytes);
-    SeamRecorder recorder;
-    LZ78Coder coder;
-    coder.m_strInFolder = dir.path().string() + "/";
-    coder.m_strInFile = "tekst.txt";
-
-    coder.PrepareFiles(dir.path().string() + "/", true, false);
-
-    EXPECT_EQ(coder.m_strInput, c.text);
-    EXPECT_EQ(dir.read("tekst.txt"), c.bytes);
-    EXPECT_EQ(dir.read("tekst.zix"), "LZ78");
-    EXPECT_FALSE(coder.m_inFile.IsOpen());
-    EXPECT_TRUE(recorder.boxes.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, LZ78InputFile, ::testing::ValuesIn(kInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 struct NameCase {
     const char* name;
     std::string inFile;
@@ -269,22 +221,6 @@ TEST(LZ78PrepareFiles, NothingRequestedCreatesNothing) {
     EXPECT_FALSE(coder.m_bZix);
     EXPECT_FALSE(coder.m_bTxt);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-TEST(LZ78PrepareFiles, MissingInputIsReportedAndOutputsAreStillMade) {
-    TempDir dir;
-    SeamRecorder recorder;
-    LZ78Coder coder;
-    coder.m_strInFolder = dir.path().string() + "/";
-    coder.m_strInFile = "nema.txt";
-
-    coder.PrepareFiles(dir.path().string() + "/", true, true);
-
-    EXPECT_EQ(recorder.Shown(), std::vector<std::string>{"PROBLEM: Ne mogu otvoriti datoteku " + dir.file("nema.txt")});
-    EXPECT_EQ(recorder.trace, "");
-    EXPECT_EQ(coder.m_strInput, "");
-    EXPECT_EQ(dir.read("nema.zix"), "LZ78");
-    EXPECT_TRUE(coder.m_bTxt);
 }
 
 TEST(LZ78PrepareFiles, BareInputNameResolvesAgainstTheCurrentDirectory) {

@@ -1,6 +1,6 @@
 // The LZW coder without a window: the codes and entries of each step, the
-// compressed file and the trace byte for byte, the input taken from a file,
-// the names of the outputs and what is reported when they cannot be made.
+// compressed file and the trace byte for byte, the names of the outputs and
+// what is reported when they cannot be made (the file input: tests/methods).
 
 #include <gtest/gtest.h>
 
@@ -94,65 +94,6 @@ TEST_P(LZWCoderWorked, CodesEntriesAndFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZWCoderWorked, ::testing::ValuesIn(kWorked),
                          [](const auto& info) { return std::string(info.param.name); });
-
-std::string NoZeroBytes(std::size_t size) {
-    std::string bytes(size, 'x');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(1 + (i * 37) % 255);
-    return bytes;
-}
-
-struct InputFileCase {
-    const char* name;
-    std::string content;
-    std::string expected;
-};
-
-void PrintTo(const InputFileCase& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<InputFileCase> kInputFiles = {
-    {"longer_than_256", NoZeroBytes(300), NoZeroBytes(256)},
-    {"exactly_256", NoZeroBytes(256), NoZeroBytes(256)},
-    {"zero_at_tenth_byte", std::string("123456789") + '\0' + "abc", "123456789"},
-    {"zero_first", std::string(1, '\0') + "abc", ""},
-    {"empty", "", ""},
-};
-
-class LZWCoderInputFile : public ::testing::TestWithParam<InputFileCase> {};
-
-TEST_P(LZWCoderInputFile, TakesTheFirstBytesUpToAZero) {
-    const InputFileCase& c = GetParam();
-    TempDir dir;
-    dir.write("in.txt", c.content);
-    SeamRecorder seams;
-    LZWCoder coder;
-    coder.m_strInFolder = dir.path().string() + "/";
-    coder.m_strInFile = "in.txt";
-
-    coder.PrepareFiles(dir.path().string() + "/", false, false);
-
-    EXPECT_EQ(coder.m_strInput, c.expected);
-    EXPECT_FALSE(coder.m_inFile.IsOpen());
-    EXPECT_EQ(coder.m_dictionary.Size(), 256);
-    EXPECT_TRUE(seams.boxes.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, LZWCoderInputFile, ::testing::ValuesIn(kInputFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LZWCoderInputFile, MissingFileIsReportedAndLeavesTheStringEmpty) {
-    TempDir dir;
-    SeamRecorder seams;
-    LZWCoder coder;
-    coder.m_strInFolder = dir.path().string() + "/";
-    coder.m_strInFile = "missing.txt";
-
-    coder.PrepareFiles(dir.path().string() + "/", true, false);
-
-    EXPECT_EQ(coder.m_strInput, "");
-    EXPECT_EQ(seams.boxes, (std::vector<Box>{{"Ne mogu otvoriti datoteku " + dir.file("missing.txt"), "PROBLEM"}}));
-    // The run goes on: the compressed file is there for a string typed later.
-    EXPECT_EQ(dir.read("missing.zix"), "LZW ");
-}
 
 struct NameCase {
     const char* name;
