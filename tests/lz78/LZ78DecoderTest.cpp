@@ -1,4 +1,4 @@
-// LZ78Decoder without a window: the tag check, the steps through a file with
+// LZ78Decoder without a window (the tag check: tests/methods): the steps through a file with
 // what each one shows, every kind of damaged file, and round trips from the
 // coder's file back to its text.
 
@@ -33,53 +33,6 @@ std::vector<std::string> Shown(const DecodeResult& step) {
     if (step.message) lines.push_back(step.message->caption + ": " + step.message->text);
     return lines;
 }
-
-struct TagCase {
-    const char* name;
-    std::optional<std::string> bytes;  // nullopt: no such file
-    bool loads;
-};
-
-void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<TagCase> kTagCases = {
-    {"lz78_file", kAbaabFile, true},
-    {"tag_alone", std::string("LZ78"), true},
-    {"lz77_tag", "LZ77" + Record(0, 'a'), false},
-    {"lzw_tag", std::string("LZW \x61\x00\x00\x00", 8), false},
-    {"lower_case_tag", "lz78" + Record(0, 'a'), false},
-    {"three_bytes_of_the_tag", std::string("LZ7"), false},
-    {"zero_byte_inside_tag", std::string("LZ7\0", 4) + Record(0, 'a'), false},
-    {"empty_file", std::string(), false},
-    {"missing_file", std::nullopt, false},
-};
-
-class LZ78LoadFile : public ::testing::TestWithParam<TagCase> {};
-
-TEST_P(LZ78LoadFile, AcceptsOnlyTheTag) {
-    const TagCase& c = GetParam();
-    TempDir dir;
-    if (c.bytes) dir.write("ulaz.zix", *c.bytes);
-    SeamRecorder recorder;
-    LZ78Decoder decoder;
-    decoder.m_strFile = dir.file("ulaz.zix");
-
-    EXPECT_EQ(decoder.LoadFile(), c.loads);
-
-    EXPECT_EQ(decoder.m_file.IsOpen(), c.loads);
-    std::vector<std::string> expected;
-    if (!c.bytes) {
-        expected.push_back("PROBLEM: Ne mogu otvoriti datoteku " + dir.file("ulaz.zix"));
-    } else if (!c.loads) {
-        expected.push_back("LZ78 Format: Izabrana datoteka nije kompresirana LZ78 metodom");
-    } else {
-        EXPECT_EQ(decoder.m_file.GetPosition(), 4);
-    }
-    EXPECT_EQ(recorder.Shown(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, LZ78LoadFile, ::testing::ValuesIn(kTagCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the dialog shows after each step.
 struct Shows {

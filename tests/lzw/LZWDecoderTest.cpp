@@ -1,5 +1,5 @@
 // The LZW decoder without a window: what each step shows for the worked
-// files, the checks of LoadFile, and every kind of damaged file, which must
+// files, and every kind of damaged file (the checks of LoadFile: tests/methods), which must
 // end the decoding with a message and never use a partly read code.
 
 #include <gtest/gtest.h>
@@ -114,55 +114,6 @@ TEST_P(LZWDecoderSteps, EachPressShowsCodeTextEntryAndSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderSteps, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct LoadCase {
-    const char* name;
-    std::optional<std::string> content;  // nullopt: no such file
-    bool loaded;
-    std::optional<Box> box;              // "%s" stands for the file's name
-};
-
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
-
-const Box kNotLZW{"Izabrana datoteka nije kompresirana LZW metodom", "LZW Format"};
-
-const std::vector<LoadCase> kLoads = {
-    {"header_alone", std::string("LZW "), true, std::nullopt},
-    {"header_and_code", LZWFile({65}), true, std::nullopt},
-    {"missing", std::nullopt, false, Box{"Ne mogu otvoriti datoteku %s", "PROBLEM"}},
-    {"empty", std::string(), false, kNotLZW},
-    {"three_bytes", std::string("LZW"), false, kNotLZW},
-    {"zero_for_the_blank", std::string("LZW\0AAAA", 8), false, kNotLZW},
-    {"lower_case", std::string("lzw AAAA"), false, kNotLZW},
-    {"other_method", std::string("LZ78AAAAAAAA"), false, kNotLZW},
-};
-
-class LZWDecoderLoad : public ::testing::TestWithParam<LoadCase> {};
-
-TEST_P(LZWDecoderLoad, ChecksTheHeader) {
-    const LoadCase& c = GetParam();
-    TempDir dir;
-    if (c.content) dir.write("in.zix", *c.content);
-    SeamRecorder seams;
-    LZWDecoder decoder;
-    decoder.m_strFile = dir.file("in.zix");
-
-    EXPECT_EQ(decoder.LoadFile(), c.loaded);
-
-    std::vector<Box> expected;
-    if (c.box) {
-        Box box = *c.box;
-        if (const auto at = box.text.find("%s"); at != std::string::npos) box.text.replace(at, 2, decoder.m_strFile);
-        expected.push_back(box);
-    }
-    EXPECT_EQ(seams.boxes, expected);
-    EXPECT_EQ(decoder.m_file.IsOpen(), c.loaded);
-    EXPECT_EQ(decoder.m_dictionary.size(), 256u);
-    EXPECT_EQ(decoder.m_dictionary[200], std::string(1, static_cast<char>(200)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderLoad, ::testing::ValuesIn(kLoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedCase {
