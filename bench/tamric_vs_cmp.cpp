@@ -24,7 +24,7 @@ void WriteFile(const std::string& path, std::size_t mebibytes, long flipAt) {
     for (std::size_t m = 0; m < mebibytes; ++m) {
         std::vector<char> chunk = block;
         const long begin = static_cast<long>(m) << 20;
-        if (flipAt >= begin && flipAt < begin + static_cast<long>(chunk.size())) chunk[flipAt - begin] ^= 1;
+        if (flipAt >= begin && flipAt < begin + static_cast<long>(chunk.size())) chunk[static_cast<std::size_t>(flipAt - begin)] ^= 1;
         out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     }
 }

@@ -87,7 +87,7 @@ long CompareRow(const char* name, const Command& ours, const Command& peer, int 
     const double peerMedian = benchsupport::Median(peerTimes);
     const double ratio = ourMedian / peerMedian;
     std::printf("%-34s %9.3f %9.3f %7.2f  %-7s %-4s %10.1f\n", name, ourMedian, peerMedian, ratio, "<= 1.00",
-                ratio <= 1.0 ? "met" : "not", ourPeak / 1024.0);
+                ratio <= 1.0 ? "met" : "not", static_cast<double>(ourPeak) / 1024.0);
     return ourPeak;
 }
 
@@ -159,6 +159,7 @@ int main(int argc, char* argv[]) {
     BenchInput(folder, "English-like text", "text", repetitions);
     BenchInput(folder, "random bytes", "random", repetitions);
     const Run nothing = benchsupport::RunTimed({"true"});
-    std::printf("\n(a process that does nothing: %.4f s, peak %.1f MiB)\n", nothing.seconds, nothing.peakKiB / 1024.0);
+    std::printf("\n(a process that does nothing: %.4f s, peak %.1f MiB)\n", nothing.seconds,
+                static_cast<double>(nothing.peakKiB) / 1024.0);
     return 0;
 }

@@ -41,9 +41,9 @@ void LZ77Coder::FindMatch(int& offset, int& length) {
     const int longestAllowed = m_nBufferSize - 1 - m_nPos;
     int bestStart = -1;
     for (int start = 0; start < m_nPos; ++start) {
-        if (m_strBuffer[start] != m_strBuffer[m_nPos]) continue;
+        if (CharAt(start) != CharAt(m_nPos)) continue;
         int candidate = 0;
-        while (candidate < longestAllowed && m_strBuffer[start + candidate] == m_strBuffer[m_nPos + candidate]) {
+        while (candidate < longestAllowed && CharAt(start + candidate) == CharAt(m_nPos + candidate)) {
             ++candidate;
         }
         if (candidate >= length) {  // ">=": the nearer of equal matches wins
@@ -61,7 +61,7 @@ void LZ77Coder::CodeStep() {
     FindMatch(offset, length);
     m_triple.offset = static_cast<std::int16_t>(offset);
     m_triple.length = static_cast<std::int16_t>(length);
-    m_triple.next = m_strBuffer[m_nPos + length];
+    m_triple.next = CharAt(m_nPos + length);
     m_strOutput = zix::LZ77TripleText(offset, length, static_cast<unsigned char>(m_triple.next));
     m_nPos += length + 1;
 }

@@ -63,4 +63,8 @@ public:
     bool m_bInputEnd = false;
     LZ77Triple m_triple;
     std::string m_strOutput;  // the last triple as text
+
+private:
+    // The buffer's character at `position` (0 <= position < m_nBufferSize).
+    char CharAt(int position) const { return m_strBuffer[static_cast<std::size_t>(position)]; }
 };

@@ -66,7 +66,7 @@ LZ77Compressor::Match LZ77Compressor::FindMatch(std::uint64_t current, std::uint
         // taking only a longer match keeps the nearest of equal ones.
         const auto limit = static_cast<unsigned>(longestAllowed);
         const unsigned key = (unsigned{here[0]} << 8) | here[1];
-        for (std::int64_t start = m_pairHead[key]; start >= oldest; start = m_pairPrevious[start % kChainRing]) {
+        for (std::int64_t start = m_pairHead[key]; start >= oldest; start = m_pairPrevious[static_cast<std::uint64_t>(start) % kChainRing]) {
             const auto candidate = static_cast<std::uint64_t>(start);
             const unsigned length = 2 + EqualPrefix(At(candidate) + 2, here + 2, limit - 2);
             if (length > best.length) {

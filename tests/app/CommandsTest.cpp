@@ -252,7 +252,7 @@ TEST_P(FileRoads, CodeThePickedFileIntoThePickedFolderAndDecompressItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, FileRoads, ::testing::ValuesIn(kFileRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A text typed into the step dialog, both outputs: no input dialog, and the
 // files appear in the current directory.
@@ -284,7 +284,7 @@ TEST_P(TypedText, OpensTheStepDialogDirectlyAndWritesIntoTheCurrentDirectory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, TypedText, ::testing::Values(&kLZ78, &kLZW),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param->name); });
 
 // Commands that stop before any coding: what opens and what is said.
 struct Stop {
@@ -326,7 +326,7 @@ TEST_P(Stops, OpenOnlyWhatTheyShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Stops, ::testing::ValuesIn(kStops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Commands, Lz77StepDialogStaysClosedWhenItsInputCannotBeOpened) {
     AnswerInputDialog(m_in + "nema.txt", m_out);
@@ -398,7 +398,7 @@ TEST_P(Recognitions, OpenTheDecompressionDialogOfTheTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Recognitions, ::testing::ValuesIn(kRecognitions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Commands, DetectMethodClosesTheFileAgain) {
     testsupport::WriteFileBytes(m_in + "a.zix", "LZW rest");

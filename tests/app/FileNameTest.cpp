@@ -140,7 +140,7 @@ TEST_P(MessageText, IsWhatTheMessageBoxShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MessageText, ::testing::ValuesIn(kMessages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CroatianNames, AFileThatCannotBeOpenedIsReportedByItsName) {
     const std::string missing = m_folder + "nema_\xC5\xA1.txt";  // nema_š.txt

@@ -162,7 +162,7 @@ TEST_P(InputDialog, Behaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputDialog, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FolderCase {
     const char* name;
@@ -186,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, FolderOf,
                              {"bare_name", "ulaz.txt", ""},
                              {"folder_with_separator", "/home/ana/", "/home/ana/"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

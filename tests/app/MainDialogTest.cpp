@@ -80,8 +80,8 @@ TEST_P(AboutEntry, EndsTheSystemMenuAndOpensTheAboutBoxThatReturnsToTheUnchanged
 
 INSTANTIATE_TEST_SUITE_P(Opening, AboutEntry,
                          ::testing::Values(guitest::MenuOpening::AltSpace, guitest::MenuOpening::RightClick),
-                         [](const auto& info) {
-                             return std::string(info.param == guitest::MenuOpening::AltSpace ? "alt_space"
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param == guitest::MenuOpening::AltSpace ? "alt_space"
                                                                                              : "right_click");
                          });
 
@@ -117,8 +117,8 @@ TEST_P(EndingTheProgram, ClosesTheMainDialog) {
 INSTANTIATE_TEST_SUITE_P(Ways, EndingTheProgram,
                          ::testing::Values(Ending::CancelButton, Ending::Escape, Ending::CloseBox,
                                            Ending::SystemMenuClose),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& testInfo) {
+                             switch (testInfo.param) {
                              case Ending::CancelButton: return std::string("cancel_button");
                              case Ending::Escape: return std::string("escape");
                              case Ending::CloseBox: return std::string("close_box");

@@ -96,7 +96,7 @@ TEST_P(LZ77Coding, GivesTheTriplesInTheTraceAndOneRecordEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZ77Coding, testing::ValuesIn(kCodingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FileBytesCase {
     const char* name;
@@ -127,7 +127,7 @@ TEST_P(LZ77CompressedBytes, AreTheTagAndTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZ77CompressedBytes, testing::ValuesIn(kFileBytesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct NameCase {
     const char* name;
@@ -158,7 +158,7 @@ TEST_P(LZ77OutputNames, AreMadeInTheOutputFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LZ77OutputNames, testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct SwitchCase {
     const char* name;
@@ -190,7 +190,7 @@ TEST_P(LZ77OutputSwitches, CreateOnlyTheChosenFiles) {
 INSTANTIATE_TEST_SUITE_P(Switches, LZ77OutputSwitches,
                          testing::Values(SwitchCase{"both_off", false, false}, SwitchCase{"trace_only", true, false},
                                          SwitchCase{"compressed_only", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class LZ77CoderFailures : public LZ77CoderFixture, public testing::Test {};
 
@@ -301,6 +301,6 @@ TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clashes, LZ77OutputOverInput, testing::ValuesIn(kSameFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_P(LZ77Decoding, ShowsEachRecordAndEndsWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZ77Decoding, testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TagCase {
     const char* name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, LZ77ForeignFile,
                                          TagCase{"zero_in_the_tag", std::string("LZ7\0", 4) + Record(0, 0, 'a')},
                                          TagCase{"lower_case", "lz77" + Record(0, 0, 'a')},
                                          TagCase{"other_method", "LZ78" + Record(0, 0, 'a')}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZ77DecoderLoad, MissingFileIsTracedWithoutAMessage) {
     testsupport::TempDir dir;

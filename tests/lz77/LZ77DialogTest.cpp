@@ -354,7 +354,7 @@ TEST_P(DecompressionDialog, ShowsEachRecordAndClosesWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DecompressionDialog, testing::ValuesIn(kDecompressionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DecompressionDialogLoad, ForeignFileDoesNotOpenTheDialog) {
     testsupport::TempDir dir;
@@ -432,6 +432,6 @@ INSTANTIATE_TEST_SUITE_P(Generated, DialogRoundTrip,
                          testing::Values(RoundTripCase{"letters_4000", RandomLetters(4000, 4, 11)},
                                          RoundTripCase{"all_bytes_but_zero_3000", RandomBytesWithoutZero(3000, 255, 12)},
                                          RoundTripCase{"runs_5000", std::string(2500, 'x') + RandomLetters(2500, 2, 13)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -106,6 +106,6 @@ TEST_P(LZ77RoundTrip, RestoresTheInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, LZ77RoundTrip, testing::ValuesIn(MakeCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_P(LZ78Phrases, CodesPairsAndDictionary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LZ78Phrases, ::testing::ValuesIn(kPhraseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZ78FindPhrase, AnswersTheHighestEqualEntry) {
     LZ78Coder coder;
@@ -211,7 +211,7 @@ TEST_P(LZ78OutputNames, MadeFromOutputFolderAndInputName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LZ78OutputNames, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZ78PrepareFiles, NothingRequestedCreatesNothing) {
     TempDir dir;
@@ -327,6 +327,6 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LZ78OutputOverInput, ::testing::ValuesIn(kSameFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_P(LZ78DecompressionDamaged, ReportsAndDisablesKorak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZ78DecompressionDamaged, ::testing::ValuesIn(kDamagedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZ78DecompressionDialog, LoadFileRefusesAnotherMethodsFile) {
     TempDir dir;
@@ -223,6 +223,6 @@ TEST_P(LZ78DialogRoundTrip, DecompressionShowsTheTypedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LZ78DialogRoundTrip, ::testing::ValuesIn(kRoundTripCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

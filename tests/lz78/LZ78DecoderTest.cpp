@@ -140,7 +140,7 @@ TEST_P(LZ78DecodeSteps, ShowEachStepThenStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZ78DecodeSteps, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Coder -> compressed file -> decoder gives the text back, and the file and
 // the trace hold one record and one line per step.
@@ -226,6 +226,6 @@ TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LZ78RoundTrip, ::testing::ValuesIn(kRoundTripCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

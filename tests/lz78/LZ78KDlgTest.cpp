@@ -209,7 +209,7 @@ TEST_P(LZ78StepDialogCancel, MidTextFreesTheDictionaryAndLeavesValidFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LZ78StepDialogCancel, ::testing::ValuesIn(kCancelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZ78StepDialog, ClicksOnOutputAndRijecnikExplainThem) {
     CLZ78KDlg dialog;

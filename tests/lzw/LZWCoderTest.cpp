@@ -93,7 +93,7 @@ TEST_P(LZWCoderWorked, CodesEntriesAndFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZWCoderWorked, ::testing::ValuesIn(kWorked),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct NameCase {
     const char* name;
@@ -134,7 +134,7 @@ TEST_P(LZWCoderNames, OutputsGoToTheOutputFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LZWCoderNames, ::testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZWCoderOutputs, CompressedFileNotCreatableLeavesTheTraceGoing) {
     TempDir dir;
@@ -224,7 +224,7 @@ TEST_P(LZWCoderSameFile, OutputOverTheInputIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LZWCoderSameFile, ::testing::ValuesIn(kSameFile),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZWCoderOutputs, FilesStoppedHalfwayHoldTheCodesSoFar) {
     TempDir dir;

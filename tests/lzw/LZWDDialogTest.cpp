@@ -112,7 +112,7 @@ TEST_P(LZWDecompressionDialog, EachPressShowsCodeTextAndTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZWDecompressionDialog, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZWDecompressionDialogClose, CancelButtonFreesTheDictionaryMidWay) {
     TempDir dir;
@@ -193,6 +193,6 @@ TEST_P(LZWDialogRoundTrip, DecompressionRebuildsTheTypedString) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, LZWDialogRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

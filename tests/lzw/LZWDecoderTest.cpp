@@ -114,7 +114,7 @@ TEST_P(LZWDecoderSteps, EachPressShowsCodeTextEntryAndSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderSteps, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct DamagedCase {
     const char* name;
@@ -174,7 +174,7 @@ TEST_P(LZWDecoderDamaged, EndsWithAMessageAndKeepsTheTextSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LZWDecoderDamaged, ::testing::ValuesIn(kDamaged),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The dialog is only run after a successful LoadFile; a step without one
 // must still do nothing harmful.

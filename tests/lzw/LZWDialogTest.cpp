@@ -131,7 +131,7 @@ TEST_P(LZWStepDialog, EachPressShowsTheStepAndTheLastEndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, LZWStepDialog, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZWStepDialogInput, FileContentIsShownFromTheStart) {
     TempDir dir;
@@ -216,7 +216,7 @@ TEST_P(LZWStepDialogCancel, MidRunFreesTheDictionaryAndKeepsTheCodesWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LZWStepDialogCancel, ::testing::ValuesIn(kCancels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // "Obrisi tablicu" removes the coded entries and their lines but keeps the
 // initial table: pressed before a run, the run still codes correctly.

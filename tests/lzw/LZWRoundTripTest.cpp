@@ -88,6 +88,6 @@ TEST_P(LZWRoundTrip, DecoderRebuildsTheStringAndTheEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, LZWRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -330,6 +330,6 @@ TEST_P(DialogMatchesDriver, StepDialogWritesTheDriversFilesAndDecompressionShows
 }
 
 INSTANTIATE_TEST_SUITE_P(MethodsAndInputs, DialogMatchesDriver, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

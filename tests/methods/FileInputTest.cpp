@@ -102,8 +102,8 @@ TEST_P(FileInput, TheTextIsTheFirstBytesUpToAZero) {
 
 INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, FileInput,
                          ::testing::Combine(::testing::ValuesIn(kTextMethods), ::testing::ValuesIn(kInputCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_" + std::get<1>(testInfo.param).name;
                          });
 
 class MissingFileInput : public ::testing::TestWithParam<TextMethod> {};
@@ -123,6 +123,6 @@ TEST_P(MissingFileInput, IsReportedAndTheOutputsAreStillMadeForATextTypedLater) 
 }
 
 INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, MissingFileInput, ::testing::ValuesIn(kTextMethods),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_P(LZ77RecordRule, BothFormsOfTheTestGiveTheSameVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, LZ77RecordRule, ::testing::ValuesIn(kLZ77Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct TraceCase {
     const char* name;
@@ -67,7 +67,7 @@ class TraceLine : public ::testing::TestWithParam<TraceCase> {};
 TEST_P(TraceLine, IsTheTracesBytes) { EXPECT_EQ(GetParam().line, GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TraceLine, ::testing::ValuesIn(kTraceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LZWCodeRule, TheFirstCodeIsAByteAndEachCodeReadAllowsOneMore) {
     EXPECT_TRUE(zix::LZWCodeValid(255, 0));

@@ -136,8 +136,8 @@ TEST_P(LoadFile, OpensOnlyTheMethodsOwnFileJustAfterItsTag) {
 
 INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, LoadFile,
                          ::testing::Combine(::testing::ValuesIn(kDecoders), ::testing::ValuesIn(kLoadCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_" + std::get<1>(testInfo.param).name;
                          });
 
 }  // namespace

@@ -310,7 +310,7 @@ TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, Methods, ::testing::ValuesIn(kMethods),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 std::vector<Method> MethodsWithTypedText() {
     std::vector<Method> methods;
@@ -319,7 +319,7 @@ std::vector<Method> MethodsWithTypedText() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, TypedTextMethods, ::testing::ValuesIn(MethodsWithTypedText()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A write that fails while coding: the limit on file sizes lets the smaller
 // output be written whole and stops the larger one, part of the way, at a
@@ -397,6 +397,6 @@ TEST_P(WriteFailure, IsReportedOnceAndSwitchesOnlyThatOutputOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LargerOutput, WriteFailure, ::testing::ValuesIn(kWriteFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

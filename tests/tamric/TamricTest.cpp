@@ -80,7 +80,7 @@ TEST_P(TamricCompare, PrintsVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TamricCompare, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // How one operand reaches tamric when it is more than a plain file.
 struct Operand {
@@ -200,7 +200,7 @@ TEST_P(TamricStreams, PrintsVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TamricStreams, ::testing::ValuesIn(kStreamCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TamricArguments, WrongCountPrintsUsageAndFails) {
     TempDir dir;

@@ -139,7 +139,7 @@ TEST_P(EveryWayOfChecking, KeepsEachGroupExclusiveAndTheCheckedButtonChecked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RadioButtons, EveryWayOfChecking, ::testing::ValuesIn(kWays),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RadioButtons, TheProgramMayStillClearAGroup) {
     Dialog dialog(kMain);
@@ -221,7 +221,7 @@ TEST_P(Keyboard, WalksTheMainDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RadioButtons, Keyboard, ::testing::ValuesIn(kKeyRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RadioButtons, ArrowsPassOverADisabledButton) {
     Dialog dialog(kMain);
@@ -275,7 +275,7 @@ TEST_P(ValueStatics, NameTheirCurrentValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, ValueStatics, ::testing::ValuesIn(kValueStatics),
-                         [](const auto& info) { return std::to_string(info.param.templateId) + "_" + std::to_string(info.param.id); });
+                         [](const auto& testInfo) { return std::to_string(testInfo.param.templateId) + "_" + std::to_string(testInfo.param.id); });
 
 TEST(Accessibility, AStaticThatIsNoValueKeepsItsOwnText) {
     Dialog dialog(resource::IDD_LZ78K);

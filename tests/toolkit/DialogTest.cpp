@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntegerExchange,
                              {"too_large", "2147483648", false, 0},
                              {"too_small", "-2147483649", false, 0},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Dialog, ExchangeRunsInDeclarationOrderAndStopsAtTheRefusedField) {
     ProbeDialog dialog;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, Cancelling,
                              {"close_box", Way::CloseBox},
                              {"system_menu_close", Way::CloseFromSystemMenu},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Dialog, EnterInAFieldPressesTheDefaultButton) {
     ProbeDialog dialog;
@@ -297,8 +297,8 @@ TEST_P(SystemMenuOpening, OpensTheMenuAndSendsTheChosenCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SystemMenuOpening,
                          ::testing::Values(guitest::MenuOpening::AltSpace, guitest::MenuOpening::RightClick),
-                         [](const auto& info) {
-                             return std::string(info.param == guitest::MenuOpening::AltSpace ? "alt_space"
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param == guitest::MenuOpening::AltSpace ? "alt_space"
                                                                                              : "right_click");
                          });
 

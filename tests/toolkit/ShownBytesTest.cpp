@@ -80,8 +80,9 @@ TEST(ShownBytes, ListLinesShowTheBlanksOfTheirEntryAndKeepTheirBytes) {
     auto* widget = qobject_cast<QListWidget*>(toolkit::DialogAccess::ControlWidget(dialog, resource::IDC_INIT_TABLE_TABLE));
     ASSERT_NE(widget, nullptr);
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
-        EXPECT_EQ(widget->item(index)->text(), lines[index].shown) << index;
-        EXPECT_EQ(list.GetText(index), lines[index].bytes) << index;
+        const Line& line = lines[static_cast<std::size_t>(index)];
+        EXPECT_EQ(widget->item(index)->text(), line.shown) << index;
+        EXPECT_EQ(list.GetText(index), line.bytes) << index;
     }
 }
 

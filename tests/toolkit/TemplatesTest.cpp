@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate,
                                            resource::IDD_DATOTEKE, resource::IDD_LZW, resource::IDD_INIT_TABLE,
                                            resource::IDD_LZ78D, resource::IDD_LZWD, resource::IDD_LZ77K,
                                            resource::IDD_LZ77D),
-                         [](const auto& info) { return "template_" + std::to_string(info.param); });
+                         [](const auto& testInfo) { return "template_" + std::to_string(testInfo.param); });
 
 }  // namespace

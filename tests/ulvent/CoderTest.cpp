@@ -91,7 +91,7 @@ TEST_P(CodeConstruction, GivesTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CodeConstruction, ::testing::ValuesIn(kCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(EndSymbol, AloneHasProbabilityOne) {
     ShannonFanoCoder coder;
@@ -204,14 +204,14 @@ TEST_P(RoundTrip, ExpandsToTheSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RoundTrip, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RandomRoundTrip, ManyAlphabetsAndLengths) {
     std::mt19937 random(2024);
     for (int run = 0; run < 300; ++run) {
         const std::size_t alphabet = 1 + random() % 254;
         const std::size_t length = 1 + random() % 3000;
-        const Bytes text = RandomText(alphabet, length, random());
+        const Bytes text = RandomText(alphabet, length, static_cast<unsigned>(random()));
         ShannonFanoCoder compressor;
         compressor.reset();
         compressor.countSymbolsIn(text, false);
@@ -301,7 +301,8 @@ TEST(DamagedImage, EverySingleByteChange) {
     for (const Bytes& text : texts) {
         const Bytes valid = CompressedFileOf(text);
         for (std::size_t offset = 0; offset < valid.size(); ++offset) {
-            for (const std::uint8_t change : {0x01, 0x10, 0x80, 0xFF}) {
+            for (const std::uint8_t change :
+                 {std::uint8_t{0x01}, std::uint8_t{0x10}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
                 Bytes damaged = valid;
                 damaged[offset] ^= change;
                 ExpectRefusedOrConsistent(damaged);

@@ -101,7 +101,7 @@ TEST_P(Console, PrintsTextsAndTouchesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Console, ::testing::ValuesIn(kConsoleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Compressed files of the worked inputs --------------------------------
 
@@ -166,7 +166,7 @@ TEST_P(WorkedFile, CompressesAndExpands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkedFile, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Files, UpperCaseOptionsWorkAlike) {
     TempDir dir;
@@ -300,7 +300,7 @@ TEST_P(Report, ListsTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Report, ::testing::ValuesIn(kReportCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Sources that are refused ----------------------------------------------
 
@@ -344,7 +344,7 @@ TEST_P(Refusal, LeavesOutputsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusal, ::testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Arguments that name one file twice --------------------------------------
 
@@ -439,7 +439,7 @@ TEST_P(Clash, IsRefusedBeforeAnyFileIsTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Clash, ::testing::ValuesIn(kClashCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Outputs that cannot be created -----------------------------------------
 
@@ -569,7 +569,7 @@ TEST_P(WriteFailure, PastTheFileSizeLimitKeepsTheOlderFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFailure, ::testing::ValuesIn(kWriteFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The script that runs ulvent in a private mount namespace on a small tmpfs
 // mounted over disk/: the staged files are copied in, the rest of the room
@@ -609,7 +609,7 @@ TEST_P(WriteFailureOnAFullFileSystem, KeepsTheOlderFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFailureOnAFullFileSystem,
                          ::testing::ValuesIn(FailingOnAFullFileSystem(kWriteFailureCases)),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- How an output takes its place -------------------------------------------
 
@@ -734,7 +734,7 @@ TEST_P(SpecialInput, IsRefusedWithoutWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialInput, ::testing::ValuesIn(kSpecialInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Damaged and foreign compressed files -----------------------------------
 
@@ -805,7 +805,7 @@ class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedFile, IsRefused) { ExpectRefusedFile(GetParam().file, GetParam().reason, GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DamagedFileTruncated, AtEveryOffset) {
     for (std::size_t length = 0; length < kAbracadabraFile.size(); ++length) {

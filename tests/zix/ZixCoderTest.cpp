@@ -182,10 +182,10 @@ TEST_P(WorkedExample, KnownBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(kKnownFiles),
-                         [](const ::testing::TestParamInfo<KnownFile>& info) {
-                             std::string method = info.param.format->tag;
+                         [](const ::testing::TestParamInfo<KnownFile>& testInfo) {
+                             std::string method = testInfo.param.format->tag;
                              if (method.back() == ' ') method.pop_back();
-                             return method + "_" + info.param.name;
+                             return method + "_" + testInfo.param.name;
                          });
 
 // ---- Round trips in process, with the figures of the run -------------------

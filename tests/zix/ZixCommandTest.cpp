@@ -94,8 +94,8 @@ std::vector<RoundTripCase> RoundTripCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RoundTrip, ::testing::ValuesIn(RoundTripCases()),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-                             return info.param.method + "_" + info.param.name;
+                         [](const ::testing::TestParamInfo<RoundTripCase>& testInfo) {
+                             return testInfo.param.method + "_" + testInfo.param.name;
                          });
 
 // ---- The step coders' files, byte for byte ----------------------------------
@@ -127,8 +127,8 @@ std::vector<RoundTripCase> StepCoderCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StepCodersFiles, ::testing::ValuesIn(StepCoderCases()),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-                             return info.param.method + "_" + info.param.name;
+                         [](const ::testing::TestParamInfo<RoundTripCase>& testInfo) {
+                             return testInfo.param.method + "_" + testInfo.param.name;
                          });
 
 // ---- Refused compressed files ----------------------------------------------
@@ -213,7 +213,7 @@ std::vector<RefusedFile> RefusedFileCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedCompressedFile, ::testing::ValuesIn(RefusedFileCases()),
-                         [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RefusedFile>& testInfo) { return testInfo.param.name; });
 
 TEST(TagOnlyFile, RestoresToAnEmptyFile) {
     TempDir dir;
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "zix: fifo: is not a regular file; zix writes only regular files\n"},
         RefusedRun{"output_folder_missing", {"-d", "in.zix", "nowhere/out.bin"},
                    "zix: nowhere/out.bin: cannot create a file in its folder: No such file or directory\n"}),
-    [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusedRun>& testInfo) { return testInfo.param.name; });
 
 TEST(FailedWrite, LeavesNoFileAndTheOldOneStays) {
     TempDir dir;
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "-t: a trace is written only with -c"},
                       ArgumentCase{"two_commands", {"-c", "lz77", "-d", "a", "b"},
                                    "more than one command: give one of -c, -d and -l"}),
-    [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ArgumentCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Help, PrintsTheUsageOnStandardOutput) {
     TempDir dir;
@@ -416,6 +416,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"lzw_empty", "lzw", "",
                                "method: LZW\nrecords: 0\ncompressed size: 4 bytes\nrestored size: 0 bytes\n"
                                "bits per input byte: n/a\norder-0 entropy: 0.000 bits per byte\n"}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ListCase>& testInfo) { return testInfo.param.name; });
 
 }  // namespace

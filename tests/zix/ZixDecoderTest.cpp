@@ -112,7 +112,7 @@ TEST_P(DecodesAsTheStepDecoders, VerdictAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DecodesAsTheStepDecoders, ::testing::ValuesIn(kDecodeCases),
-                         [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DecodeCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- The figures of zix -l --------------------------------------------------
 

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, InputFileRefuses,
                                            RefusedInput{"device", "/dev/null", "is a device, not a regular file"},
                                            RefusedInput{"missing", "/nonexistent/zix-input",
                                                         "cannot open: No such file or directory"}),
-                         [](const ::testing::TestParamInfo<RefusedInput>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RefusedInput>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(InputFile, KnowsItsSizeAndItsLinks) {
     TempDir dir;
