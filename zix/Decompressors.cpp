@@ -206,7 +206,9 @@ constexpr bool Narrow = sizeof(Position) < sizeof(std::uint64_t);
 // The places as 64-bit ones, when the text has grown past kNarrowText.
 GrowingArray<std::uint64_t> Widened(const GrowingArray<std::uint32_t>& narrow) {
     GrowingArray<std::uint64_t> wide;
-    wide.Reserve(narrow.capacity());
+    // capacity() is never below size(); the max only lets the static
+    // analyzer see that the pushes below have their room.
+    wide.Reserve(std::max(narrow.capacity(), narrow.size()));
     for (std::size_t i = 0; i < narrow.size(); ++i) wide.Push(narrow[i]);
     return wide;
 }
