@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    resource::IDC_LZ78K_OUTPUT, false, &PressToTheEnd<CLZ78KDlg>},
                     StepDialogCase{"LZW", &zix::kLZW, resource::IDD_LZW, resource::IDC_LZW_KORAK,
                                    resource::IDC_LZW_OUTPUT, false, &PressToTheEnd<CLZWDlg>}),
-    [](const testing::TestParamInfo<StepDialogCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StepDialogCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

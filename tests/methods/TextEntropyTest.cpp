@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EntropyCase{"abracadabra", "abracadabra", 2.040373393688496, 0.6, 0},
                       EntropyCase{"zero_and_255_bytes", std::string("\0\xff\0\xff\0", 5), 0.970950594454669, 0,
                                   0}),
-    [](const ::testing::TestParamInfo<EntropyCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EntropyCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Curves,
                                            CurveCase{"abracadabra", "abracadabra"},
                                            CurveCase{"prose", zixtest::EnglishLikeText(30000)},
                                            CurveCase{"every_byte_value", zixtest::RandomBytes(5000, 3)}),
-                         [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CurveCase>& row) { return row.param.name; });
 
 // ---- zix -k -------------------------------------------------------------------
 
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, StepTable,
                          ::testing::Values(StepCase{"lz77", "abracadabra abracadabra"},
                                            StepCase{"lz78", "abracadabra abracadabra"},
                                            StepCase{"lzw", "abracadabra abracadabra"}),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.method; });
+                         [](const ::testing::TestParamInfo<StepCase>& row) { return row.param.method; });
 
 TEST(StepTable, LZWRowsByHand) {
     TempDir dir;
