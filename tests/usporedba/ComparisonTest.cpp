@@ -148,6 +148,8 @@ TEST_F(Usporedi, ATypedTextIsComparedInItsOwnSmallDialog) {
         Click(running, toolkit::IDOK);
     });
     RunMainDialog([](Dialog& running) {
+        EXPECT_EQ(guitest::Text(running, resource::IDC_KOMPRESIJA_USPOREDI), "Usporedi");
+        EXPECT_EQ(guitest::AccessibleDescription(running, resource::IDC_KOMPRESIJA_USPOREDI), "id 1200");
         Click(running, resource::IDC_KOMPRESIJA_EDITBOX);
         Click(running, resource::IDC_KOMPRESIJA_USPOREDI);
     });
