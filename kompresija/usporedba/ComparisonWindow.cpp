@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,7 +16,6 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "CodingCost.h"

@@ -31,7 +31,7 @@ private:
     void OnSpremiPng();
     void OnSpremiCsv();
 
-    const zix::Survey& m_survey;
+    const zix::Survey m_survey;  // a copy: the window may outlive the caller's survey
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QTableWidget* m_table = nullptr;
