@@ -82,6 +82,9 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
     m_chart->setTitleFont(titleFont);
     m_chart->legend()->setFont(big);
     m_chart->legend()->setAlignment(Qt::AlignRight);
+    // Each entry drawn with its line's own pen, so that dashed and dotted
+    // lines are told apart in the legend too.
+    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
                               QColor(0x94, 0x67, 0xbd), QColor(0xff, 0x7f, 0x0e), QColor(0x55, 0x55, 0x55)};
@@ -144,6 +147,8 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
         QPen pen(line.colour);
         pen.setWidthF(kLineWidth);
         pen.setStyle(line.style);
+        // Short dashes, so that even the legend's short sample shows a gap.
+        if (line.style == Qt::DashLine) pen.setDashPattern({2.0, 1.5});
         series->setPen(pen);
         m_chart->addSeries(series);
         series->attachAxis(xAxis);
