@@ -1,6 +1,7 @@
 #include "Survey.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Codec.h"
 #include "CodingCost.h"
@@ -135,9 +136,10 @@ void CurvesOfTheCodes(ByteSource& source, Survey& survey, const std::vector<std:
     for (std::size_t got; (got = source.Read(block.data(), block.size())) > 0;) {
         std::size_t done = 0;
         while (done < got) {
-            const std::uint64_t next = point < grid.size() ? grid[point] : survey.inputBytes;
-            const std::size_t take =
-                static_cast<std::size_t>(std::min<std::uint64_t>(got - done, std::max(next, position + 1) - position));
+            // Up to the next point (always ahead: the points passed are noted),
+            // or the rest of the block once every point is noted.
+            const std::uint64_t next = point < grid.size() ? grid[point] : UINT64_MAX;
+            const auto take = static_cast<std::size_t>(std::min<std::uint64_t>(got - done, next - position));
             const unsigned char* piece = block.data() + done;
             huffmanBits += BitsOf(piece, take, huffman);
             // ulvent codes only the bytes before its first byte 255.
