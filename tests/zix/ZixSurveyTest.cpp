@@ -228,6 +228,7 @@ TEST_P(StepTable, RowsAreTheStepCodersSteps) {
 
     const ProcessResult run = Zix(dir, {"-k", c.method, "in.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");  // the step coders' boxes and trace stay silent
     const std::vector<std::string> lines = Split(run.out, '\n');
     ASSERT_EQ(lines.size(), trace.size() + 1);
     EXPECT_EQ(lines[0], "step,input,record,entry,phrase,fixed_bits,packed_bits");
