@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CoderFiles.h"
 #include "CodingCost.h"
 #include "Comparison.h"
 #include "Resource.h"
@@ -254,7 +254,7 @@ void ComparisonWindow::OnSpremiPng() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi graf"), QStringLiteral("usporedba.png"),
                                                       QStringLiteral("PNG (*.png)"));
     if (!path.isEmpty() && !SavePng(path)) {
-        QMessageBox::warning(this, QStringLiteral("PROBLEM"), QStringLiteral("Ne mogu pisati u datoteku %1").arg(path));
+        coderfiles::ReportCannotWrite(path.toLocal8Bit().toStdString());
     }
 }
 
@@ -262,7 +262,7 @@ void ComparisonWindow::OnSpremiCsv() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi krivulje"),
                                                       QStringLiteral("usporedba.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty() && !SaveCsv(path)) {
-        QMessageBox::warning(this, QStringLiteral("PROBLEM"), QStringLiteral("Ne mogu pisati u datoteku %1").arg(path));
+        coderfiles::ReportCannotWrite(path.toLocal8Bit().toStdString());
     }
 }
 
