@@ -4,10 +4,10 @@
 // hand-over the main dialog uses (CodingRequest, PrepareCoder), then stepped
 // through the same calls the dialogs make. The tests, the fuzz targets and
 // the screenshots use these; a test of each method checks them against its
-// real step dialog, so that the two cannot drift apart. zix does not: it has
-// fast whole-file coders of its own and shares only the format unit
-// (ZixFormat.h, TraceLines.h) with these, and its tests hold its files
-// against the runs here.
+// real step dialog, so that the two cannot drift apart. zix compresses and
+// restores files with fast coders of its own, which share only the format
+// unit (ZixFormat.h, TraceLines.h) with these, and its tests hold its files
+// against the runs here; only zix -k's step tables run these drivers.
 
 #include <cstddef>
 #include <functional>

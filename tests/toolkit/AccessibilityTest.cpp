@@ -300,7 +300,8 @@ TEST_P(EveryDialog, NamesEveryFieldAndList) {
 INSTANTIATE_TEST_SUITE_P(Accessibility, EveryDialog,
                          ::testing::Values(resource::IDD_KOMPRESIJA_DIALOG, resource::IDD_LZ78K, resource::IDD_DATOTEKE,
                                            resource::IDD_LZW, resource::IDD_INIT_TABLE, resource::IDD_LZ78D,
-                                           resource::IDD_LZWD, resource::IDD_LZ77K, resource::IDD_LZ77D));
+                                           resource::IDD_LZWD, resource::IDD_LZ77K, resource::IDD_LZ77D,
+                                           resource::IDD_USPOREDBA_NIZ));
 
 TEST(Accessibility, TheInitialTableIsNamedAfterItsDialog) {
     Dialog dialog(resource::IDD_INIT_TABLE);
