@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "Resource.h"
+#include "TraceLines.h"
 
 CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
     OnClicked(IDC_KORAK, &CLZ78KDlg::OnKorak);
@@ -24,7 +25,7 @@ void CLZ78KDlg::OnKorak() {
 
 void CLZ78KDlg::CodeOnePhrase() {
     const LZ78Pair pair = CodeNextPhrase();
-    m_strOutput = toolkit::Format("%d  %c", pair.index, pair.character);
+    m_strOutput = zix::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
 
     toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
     // The phrase's blanks are drawn so that they can be seen.

@@ -2,7 +2,8 @@
 // The readable trace of each coder, one line per record:
 //   LZ77  "(offset,length,next)\n", next as the four characters '\0' when
 //         it is the byte 0 (the step dialog shows the line without "\n")
-//   LZ78  "index  c \n", the character as the byte itself
+//   LZ78  "index  c \n", the character as the byte itself (the step dialog
+//         and zix -k show the pair without " \n")
 //   LZW   "code \n"
 // The lines are put into a caller's buffer without printf, so that zix's
 // batch loops and the step coders write them with the same code; the
@@ -56,11 +57,17 @@ inline char* PutLZ77TraceLine(char* to, std::int64_t offset, std::int64_t length
     return to;
 }
 
-inline char* PutLZ78TraceLine(char* to, std::int64_t index, unsigned char character) {
+// "index  c" without the trace's " \n".
+inline char* PutLZ78Pair(char* to, std::int64_t index, unsigned char character) {
     to = PutDecimal(to, index);
     *to++ = ' ';
     *to++ = ' ';
     *to++ = static_cast<char>(character);
+    return to;
+}
+
+inline char* PutLZ78TraceLine(char* to, std::int64_t index, unsigned char character) {
+    to = PutLZ78Pair(to, index, character);
     *to++ = ' ';
     *to++ = '\n';
     return to;
@@ -78,6 +85,10 @@ inline std::string LineText(const char* line, const char* end) { return std::str
 inline std::string LZ77TripleText(std::int64_t offset, std::int64_t length, unsigned char next) {
     char line[kLongestTraceLine];
     return LineText(line, PutLZ77Triple(line, offset, length, next));
+}
+inline std::string LZ78PairText(std::int64_t index, unsigned char character) {
+    char line[kLongestTraceLine];
+    return LineText(line, PutLZ78Pair(line, index, character));
 }
 inline std::string LZ78TraceText(std::int64_t index, unsigned char character) {
     char line[kLongestTraceLine];

@@ -57,11 +57,12 @@ struct MethodFormat {
     // LZW's typed-text file goes to the current directory, not to the
     // output folder; LZ78's goes to the output folder like every other file.
     bool typedTextInOutputFolder;
+    const char* commandName;  // as zix's command line and its tables name it
 };
 
-inline constexpr MethodFormat kLZ77{kMethodLZ77, "LZ77", "LZ77", 6, "LZ77Output.txt", "", true};
-inline constexpr MethodFormat kLZ78{kMethodLZ78, "LZ78", "LZ78", 8, "LZ78Output.txt", "LZ78Output.zix", true};
-inline constexpr MethodFormat kLZW{kMethodLZW, "LZW", "LZW ", 4, "LZWOutput.txt", "LZWOutput.zix", false};
+inline constexpr MethodFormat kLZ77{kMethodLZ77, "LZ77", "LZ77", 6, "LZ77Output.txt", "", true, "lz77"};
+inline constexpr MethodFormat kLZ78{kMethodLZ78, "LZ78", "LZ78", 8, "LZ78Output.txt", "LZ78Output.zix", true, "lz78"};
+inline constexpr MethodFormat kLZW{kMethodLZW, "LZW", "LZW ", 4, "LZWOutput.txt", "LZWOutput.zix", false, "lzw"};
 
 // The format of kMethodLZ77 / kMethodLZ78 / kMethodLZW; nullptr for any other.
 const MethodFormat* FormatOf(int method);

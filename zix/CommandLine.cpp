@@ -26,9 +26,9 @@ const char* const kUsage =
 namespace {
 
 const MethodFormat* MethodNamed(const std::string& name) {
-    if (name == "lz77") return &kLZ77;
-    if (name == "lz78") return &kLZ78;
-    if (name == "lzw") return &kLZW;
+    for (const MethodFormat* format : {&kLZ77, &kLZ78, &kLZW}) {
+        if (name == format->commandName) return format;
+    }
     return nullptr;
 }
 

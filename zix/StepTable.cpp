@@ -5,13 +5,13 @@
 
 #include "CodingCost.h"
 #include "CoderRuns.h"
-#include "Format.h"
+#include "TraceLines.h"
 
 namespace zix {
 namespace {
 
-constexpr int kBufferSize = 256;
-constexpr int kWindowSize = 128;
+constexpr int kBufferSize = kLZ77DefaultBufferSize;
+constexpr int kWindowSize = kLZ77DefaultWindowSize;
 
 void ShowInput(StepRow& row, const std::string& text, std::size_t from) {
     const std::size_t shown = std::min(kShownInput, text.size() - std::min(from, text.size()));
@@ -57,7 +57,7 @@ std::vector<StepRow> LZ78Rows(const std::string& text) {
         StepRow row;
         row.step = rows.size() + 1;
         ShowInput(row, text, position);
-        row.record = toolkit::Format("%d  %c", pair.index, pair.character);
+        row.record = LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
         row.entry = static_cast<int>(row.step);
         row.phrase = pair.phrase;
         SetBits(row, kLZ78);

@@ -66,7 +66,7 @@ private:
         if (m_format.method == kMethodLZ78) {
             if (field > 0) named = EntryLength(field - 1);
         } else {
-            named = field < 256 ? 1 : EntryLength(field - 256);
+            named = field < kLZWFirstFreeCode ? 1 : EntryLength(field - kLZWFirstFreeCode);
         }
         m_entryLengths.push_back(named + 1);
         return m_format.method == kMethodLZ78 ? named + 1 : named;

@@ -30,7 +30,7 @@
 namespace zix {
 
 inline constexpr std::size_t kCurvePoints = 2000;
-inline constexpr int kSurveyBufferSize = 256;  // LZ77's N, as zix -c and the dialogs use it
+inline constexpr int kSurveyBufferSize = kLZ77DefaultBufferSize;  // LZ77's N, as zix -c and the dialogs use it
 
 struct DictionaryFigures {
     const MethodFormat* format = nullptr;

@@ -52,7 +52,7 @@ std::optional<Figure> ShannonFanoCode(const Survey& survey) {
     return BitsFigure(survey.shannonFano.payloadBits);
 }
 
-const char* const kDictionaryNames[] = {"lz77", "lz78", "lzw"};
+const char* const kDictionaryNames[] = {kLZ77.commandName, kLZ78.commandName, kLZW.commandName};
 const char* const kDictionaryLabels[] = {"LZ77 (N 256, W 128)", "LZ78", "LZW"};
 
 void CsvRow(std::ostream& out, const char* method, const std::optional<Figure>& figure, std::uint64_t inputBytes) {

@@ -96,12 +96,11 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
                      }});
     lines.push_back({{QStringLiteral("Huffman (kod)"), colours[4], Qt::SolidLine},
                      [](const zix::CurvePoint& p) { return Bits(p.huffmanBits); }});
-    const char* const methodNames[] = {"LZ77", "LZ78", "LZW"};
     for (std::size_t m = 0; m < 3; ++m) {
         const zix::MethodFormat& format = *survey.dictionary[m].format;
-        lines.push_back({{QString::fromLatin1(methodNames[m]), colours[m], Qt::SolidLine},
+        lines.push_back({{QString::fromLatin1(format.name), colours[m], Qt::SolidLine},
                          [&format, m](const zix::CurvePoint& p) { return Bits(zix::FixedFileBits(format, p.records[m])); }});
-        lines.push_back({{QStringLiteral("%1 pakirano").arg(QString::fromLatin1(methodNames[m])), colours[m],
+        lines.push_back({{QStringLiteral("%1 pakirano").arg(QString::fromLatin1(format.name)), colours[m],
                           Qt::DashLine},
                          [&format, m](const zix::CurvePoint& p) {
                              return Bits(zix::PackedFileBits(format, p.records[m], zix::kSurveyBufferSize));
@@ -194,7 +193,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
             perByte(static_cast<double>(survey.huffmanBits)), QString()});
     for (std::size_t m = 0; m < 3; ++m) {
         const zix::DictionaryFigures& figures = survey.dictionary[m];
-        addRow({QString::fromLatin1(methodNames[m]), QString::number(figures.fileBytes),
+        addRow({QString::fromLatin1(figures.format->name), QString::number(figures.fileBytes),
                 perByte(8.0 * static_cast<double>(figures.fileBytes)), QString::number((figures.packedBits + 7) / 8)});
     }
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
