@@ -46,46 +46,46 @@ std::vector<StepRow> LZ77Rows(const std::string& path, const std::string& text) 
     return rows;
 }
 
-std::vector<StepRow> LZ78Rows(const std::string& text) {
+// LZ78 and LZW step through a typed text alike: `fill` puts a step's
+// record, entry and phrase into its row and answers how much of the text
+// has been coded after it.
+template <typename Coder, typename Fill>
+std::vector<StepRow> TypedTextRows(const MethodFormat& format, const std::string& text, Fill fill) {
     std::vector<StepRow> rows;
-    LZ78Coder coder;
+    Coder coder;
     CodingRequest request;
     request.typedText = text;
     PrepareCoder(coder, request);
     std::size_t position = 0;
-    CodeToEnd(coder, [&](const LZ78Pair& pair) {
+    CodeToEnd(coder, [&](const auto& step) {
         StepRow row;
         row.step = rows.size() + 1;
         ShowInput(row, text, position);
-        row.record = LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
-        row.entry = static_cast<int>(row.step);
-        row.phrase = pair.phrase;
-        SetBits(row, kLZ78);
-        position = static_cast<std::size_t>(coder.m_nPos);
+        position = fill(row, coder, step, position);
+        SetBits(row, format);
         rows.push_back(std::move(row));
     });
     return rows;
 }
 
+std::vector<StepRow> LZ78Rows(const std::string& text) {
+    return TypedTextRows<LZ78Coder>(kLZ78, text,
+                                    [](StepRow& row, const LZ78Coder& coder, const LZ78Pair& pair, std::size_t) {
+                                        row.record = LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
+                                        row.entry = static_cast<int>(row.step);
+                                        row.phrase = pair.phrase;
+                                        return static_cast<std::size_t>(coder.m_nPos);
+                                    });
+}
+
 std::vector<StepRow> LZWRows(const std::string& text) {
-    std::vector<StepRow> rows;
-    LZWCoder coder;
-    CodingRequest request;
-    request.typedText = text;
-    PrepareCoder(coder, request);
-    std::size_t position = 0;
-    CodeToEnd(coder, [&](const LZWStep& step) {
-        StepRow row;
-        row.step = rows.size() + 1;
-        ShowInput(row, text, position);
-        row.record = std::to_string(step.code);
-        row.entry = coder.m_dictionary.Size() - 1;
-        row.phrase = coder.m_dictionary[*row.entry];
-        SetBits(row, kLZW);
-        position += static_cast<std::size_t>(step.codedLength);
-        rows.push_back(std::move(row));
-    });
-    return rows;
+    return TypedTextRows<LZWCoder>(kLZW, text,
+                                   [](StepRow& row, const LZWCoder& coder, const LZWStep& step, std::size_t position) {
+                                       row.record = std::to_string(step.code);
+                                       row.entry = coder.m_dictionary.Size() - 1;
+                                       row.phrase = coder.m_dictionary[*row.entry];
+                                       return position + static_cast<std::size_t>(step.codedLength);
+                                   });
 }
 
 std::string CsvField(const std::string& field) {
