@@ -50,9 +50,9 @@ inline void RequireRoundTrip(int method, const CodingRequest& request, const std
 }
 
 // The text that a dictionary coder's step dialog codes from an input file:
-// its first 256 bytes, up to the first zero byte.
+// its first zix::kFileInputLimit bytes, up to the first zero byte.
 inline std::string FileRouteText(const std::uint8_t* data, std::size_t size) {
-    return TypedText(data, size < 256 ? size : 256);
+    return TypedText(data, size < zix::kFileInputLimit ? size : zix::kFileInputLimit);
 }
 
 // LZ78 and LZW take their text typed into the dialog or from a file; both

@@ -64,7 +64,7 @@ void RequireZixRoundTrip(const zix::MethodFormat& format, const std::uint8_t* da
     Require(restored.report.ok(), "zix refuses the file it wrote");
     Require(restored.text == input, "the round trip changed the input");
 
-    const bool codedWhole = format.method == kMethodLZ77 || (size <= 256 && TypedText(data, size).size() == size);
+    const bool codedWhole = format.method == kMethodLZ77 || (size <= zix::kFileInputLimit && TypedText(data, size).size() == size);
     if (codedWhole) {
         const StepOutput step = StepCode<Coder>(format, input, false);
         Require(ours.file == step.compressed, "the compressed file differs from the step coder's");
