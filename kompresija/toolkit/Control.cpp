@@ -58,6 +58,19 @@ void Control::SetWindowText(const std::string& bytes) {
     }
 }
 
+void Control::SetLayoutText(const std::string& bytes) {
+    auto* label = As<QLabel>(m_widget);
+    if (label == nullptr) {
+        SetWindowText(bytes);
+        return;
+    }
+    const QString text = TextFromBytes(bytes);
+    if (label->text() == text) return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 std::string Control::GetWindowText() const {
     if (auto* field = As<LineField>(m_widget)) return field->Bytes();
     if (auto* label = As<QLabel>(m_widget)) return BytesFromText(label->text());
@@ -147,6 +160,8 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
         if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
     }
     auto* item = new QListWidgetItem(text);
+    // What a screen reader says: the symbols in words.
+    if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
     list->addItem(item);
     if (list->isWrapping()) {

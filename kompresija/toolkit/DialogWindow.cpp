@@ -42,9 +42,12 @@ public:
     }
 
     bool IsValue() const { return !m_caption.isEmpty(); }
+    // A value is heard with its symbols in words and without the blanks or
+    // tabs that lay it out ("Output: 97").
     QString AccessibleText() const {
         if (!IsValue()) return accessibleName().isEmpty() ? text() : accessibleName();
-        return text().isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text();
+        const QString value = SpokenText(text()).trimmed();
+        return value.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + value;
     }
 
 protected:
