@@ -158,19 +158,25 @@ QString SpokenWord(QChar shown) {
     return QStringLiteral("kontrolni znak %1").arg(byte);
 }
 
+QString SpokenPiece(QChar previous, QChar shown) {
+    const QString word = SpokenWord(shown);
+    // Words are set off by a blank from the character before them, and a
+    // character that follows words from them.
+    if (word.isEmpty()) {
+        const bool afterWords = !previous.isNull() && !SpokenWord(previous).isEmpty() && !shown.isSpace();
+        return afterWords ? QString(u' ') + shown : QString(shown);
+    }
+    const bool afterCharacter = !previous.isNull() && (!SpokenWord(previous).isEmpty() || !previous.isSpace());
+    return afterCharacter ? QStringLiteral(" ") + word : word;
+}
+
 QString SpokenText(const QString& shown) {
     QString spoken;
     spoken.reserve(shown.size());
-    for (qsizetype index = 0; index < shown.size(); ++index) {
-        const QString word = SpokenWord(shown[index]);
-        if (word.isEmpty()) {
-            // A character after words is set off from them.
-            if (index > 0 && !SpokenWord(shown[index - 1]).isEmpty() && !shown[index].isSpace()) spoken.append(u' ');
-            spoken.append(shown[index]);
-            continue;
-        }
-        if (!spoken.isEmpty() && !spoken.back().isSpace()) spoken.append(u' ');
-        spoken.append(word);
+    QChar previous;
+    for (const QChar character : shown) {
+        spoken.append(SpokenPiece(previous, character));
+        previous = character;
     }
     return spoken;
 }

@@ -48,5 +48,8 @@ QString SpokenWord(QChar shown);
 // `shown` with each symbol replaced by its words, set off by blanks from the
 // characters beside it, so that "8 \u21B5" reads "8 novi red".
 QString SpokenText(const QString& shown);
+// The part of SpokenText that stands for `shown`, which follows `previous`
+// (a null character at the start): SpokenText is these parts in a row.
+QString SpokenPiece(QChar previous, QChar shown);
 
 }  // namespace toolkit

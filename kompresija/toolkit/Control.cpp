@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Announcements.h"
 #include "CodePage.h"
 #include "LineField.h"
 
@@ -50,7 +51,7 @@ void Control::SetWindowText(const std::string& bytes) {
         // A label named by another keeps that name, so QLabel stays silent;
         // assistive tools still learn of the value it now shows.
         QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        Announce(changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
         button->setText(TextFromBytes(bytes));
     } else if (auto* group = As<QGroupBox>(m_widget)) {
@@ -68,7 +69,7 @@ void Control::SetLayoutText(const std::string& bytes) {
     if (label->text() == text) return;
     label->setText(text);
     QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    Announce(changed);
 }
 
 std::string Control::GetWindowText() const {
