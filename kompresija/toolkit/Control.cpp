@@ -26,6 +26,17 @@ Widget* As(QWidget* widget) {
 // The bytes a list line holds; the line shows them through ScreenTextFromBytes.
 constexpr int kBytesRole = Qt::UserRole;
 
+// Tells assistive tools of the list's new last line, as a child added to
+// the list.
+void AnnounceNewLine(QListWidget& list) {
+    if (!AnyoneListens()) return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* line = accessible == nullptr ? nullptr : accessible->child(accessible->childCount() - 1);
+    if (line == nullptr) return;
+    QAccessibleEvent added(line, QAccessible::ObjectCreated);
+    Announce(added);
+}
+
 }  // namespace
 
 void Control::EnableWindow(bool enable) {
@@ -165,6 +176,7 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
     list->addItem(item);
+    AnnounceNewLine(*list);
     if (list->isWrapping()) {
         // Columns of one width, as wide as the longest line plus two
         // characters, so that a column never runs into the next one.
