@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader finds in Razivuvudu, read over AT-SPI the way Orca
 reads it: the roles and names of the main dialog's controls, the group
-frames that hold its radio buttons, the toggle
-action keeping a radio group exclusive, and the value static of the LZ78
-step dialog naming and announcing its value. Runs inside dbus-run-session
+frames that hold its radio buttons, the toggle action keeping a radio group
+exclusive, and the value static of the LZ78 step dialog naming and
+announcing its value. Runs inside dbus-run-session
 and xvfb-run (see tests/app/CMakeLists.txt); exits with 77 when there is no
 accessibility bus to talk to.
 
@@ -14,98 +14,19 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
-
-SKIP = 77
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as error:
-    print(f"skipped: {error} (python3-pyatspi)")
-    sys.exit(SKIP)
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
-from resource_ids import ids  # noqa: E402  pylint: disable=wrong-import-position
+# pylint: disable=wrong-import-position
+from atspi_support import (application, check, checked, control, dialog_titled, do, failures,  # noqa: E402
+                           pump, pyatspi, require_bus, wait_for)
+from resource_ids import ids  # noqa: E402
 
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
-def pump(seconds):
-    """Lets AT-SPI events arrive for `seconds`."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(find, what, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        pump(0.1)
-    raise SystemExit(f"FAIL: {what} did not appear within {seconds:.0f} seconds")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Razivuvudu":
-            return app
-    return None
-
-
-def dialog_titled(app, title):
-    for child in app:
-        if child is not None and child.getRole() == pyatspi.ROLE_DIALOG and child.name == title:
-            return child
-    return None
-
-
-def control(dialog, number):
-    for node in descendants(dialog):
-        if node.description == f"id {number}":
-            return node
-    return None
-
-
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
-
-
-def do(node, action):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action in names, f"{node.name!r} offers {action!r}; it offers {names}")
-    if action in names:
-        actions.doAction(names.index(action))
-    pump(0.3)
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    try:
-        pyatspi.Registry.getDesktop(0).childCount  # starts the accessibility bus
-    except Exception as error:  # pylint: disable=broad-except
-        print(f"skipped: no accessibility bus ({error})")
-        sys.exit(SKIP)
+    require_bus()
 
     names = []
     pyatspi.Registry.registerEventListener(
