@@ -336,7 +336,7 @@ TEST_P(GroupMembers, AreHeardInsideTheirFrameAndStayWhereTheTemplatePutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, GroupMembers, ::testing::ValuesIn(kMembers),
-                         [](const auto& info) { return std::to_string(info.param.id); });
+                         [](const auto& row) { return std::to_string(row.param.id); });
 
 TEST(Accessibility, ANewListLineIsAnnouncedAsANewChildOfTheList) {
     Dialog dialog(resource::IDD_INIT_TABLE);

@@ -133,14 +133,12 @@ TEST_P(FieldEvents, AreThoseOfALineEdit) {
     guitest::ModelessDialog shown(dialog);
     Set(dialog, change.id, change.before);
     Listener listener;
-    (void)QAccessible::queryAccessibleInterface(toolkit::DialogAccess::ControlWidget(dialog, change.id));
-    listener.Take();
     change.change(dialog, change.id);
     EXPECT_EQ(listener.Take(), change.heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineField, FieldEvents, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FieldText, SpeaksSymbolsInWordsAndCountsTheSpokenText) {
     toolkit::Dialog dialog(kInputTemplate);
