@@ -65,9 +65,9 @@ def selected_line(node):
         return -1
 
 
-def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None):
+def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None, first_value=None):
     """Presses Korak `presses` times with the focus on it and checks what
-    each press announced."""
+    each press announced, and the value heard after the first press."""
     korak_node = control(dialog, korak)
     korak_node.queryComponent().grabFocus()
     pump(0.3)
@@ -97,6 +97,9 @@ def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, sel
         if value_id is not None:
             check(of("object:property-change:accessible-name", f"id {value_id}"),
                   f"{where}: the value of {value_id} was announced; heard {heard}")
+            if press == 1 and first_value is not None:
+                name = control(dialog, value_id).name
+                check(name == first_value, f"{where}: the value is heard as {name!r}, not {first_value!r}")
         if selected_text_id is not None:
             text = control(dialog, selected_text_id).queryText()
             if text.getNSelections():
@@ -174,21 +177,18 @@ def main():
         do(control(main_dialog, ids.IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE), "Toggle")
 
         # LZ78 and LZW on a typed text.
+        # The LZW output's own tab is layout: heard as "Output: 97".
         typed = ((ids.IDC_KOMPRESIJA_LZ78, "LZ78 Razivuvudu", ids.IDC_LZ78K_INPUT, ids.IDC_LZ78K_KORAK,
-                  [ids.IDC_LZ78K_REMAINING], ids.IDC_LZ78K_DICTIONARY, ids.IDC_LZ78K_OUTPUT),
+                  [ids.IDC_LZ78K_REMAINING], ids.IDC_LZ78K_DICTIONARY, ids.IDC_LZ78K_OUTPUT, "Output: 0  a"),
                  (ids.IDC_KOMPRESIJA_LZW, "LZW Razivuvudu", ids.IDC_LZW_INPUT, ids.IDC_LZW_KORAK,
-                  [ids.IDC_LZW_REMAINING], ids.IDC_LZW_DICTIONARY, ids.IDC_LZW_OUTPUT))
-        for method, title, input_id, korak, fields, list_id, value_id in typed:
+                  [ids.IDC_LZW_REMAINING], ids.IDC_LZW_DICTIONARY, ids.IDC_LZW_OUTPUT, "Output: 97"))
+        for method, title, input_id, korak, fields, list_id, value_id, first_value in typed:
             do(control(main_dialog, method), "Toggle")
             do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
             do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
             dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
             type_letters(dialog, input_id, TYPED)
-            step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id)
-            if method == ids.IDC_KOMPRESIJA_LZW:
-                # A press after the first: the output's own tab is layout.
-                output = control(dialog, value_id).name
-                check(re.fullmatch(r"Output: \d+", output), f"the LZW output is heard as {output!r}")
+            step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id, first_value=first_value)
             close(app, dialog, title)
 
         # LZ77 on a file.
