@@ -205,7 +205,7 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
         if (QGroupBox* frame = FrameAround(control.rect); frame != nullptr) {
             widget->setParent(frame);
             frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            box.translate(-frame->pos());
+            box.translate(-frame->mapTo(this, QPoint(0, 0)));
         }
         widget->setGeometry(box);
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
