@@ -6,7 +6,7 @@ file is coded with LZ77, and the three compressed files are decompressed;
 in each of the six dialogs a few presses of "Korak", with the keyboard focus
 on "Korak", must each announce the changed fields' texts, the new dictionary
 line and a changed selection, and move the focus nowhere else. The LZW
-output is heard as "Output: 97". The program logs no accessibility warning.
+output is heard as "Output: 97", and control bytes are read in words. The program logs no accessibility warning.
 Runs inside dbus-run-session and xvfb-run (see tests/app/CMakeLists.txt);
 exits with 77 when there is no accessibility bus to talk to.
 
@@ -146,6 +146,21 @@ def close(app, dialog, title, button=None):
     wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing", 5)
 
 
+def hear_initial_table(app, step_dialog):
+    """The initial table's control bytes are read in words."""
+    do(control(step_dialog, ids.IDC_LZW_INICIJALNA_TABLICA), "Press")
+    title = "Pocetna inicijalna LZW tablica"
+    table = wait_for(lambda: dialog_titled(app, title), title)
+    do(control(table, ids.IDC_INIT_TABLE_PREGLEDAJ), "Press")
+    lines = wait_for(lambda: control(table, ids.IDC_INIT_TABLE_TABLE) if
+                     control(table, ids.IDC_INIT_TABLE_TABLE).childCount >= 256 else None, "the table's lines", 5)
+    for line, words in ((9, "tabulator"), (10, "novi red"), (13, "povratak"), (1, "kontrolni znak 1"),
+                        (32, "razmak"), (129, "nedefinirani znak 129")):
+        name = lines.getChildAtIndex(line).name
+        check(name.split() == [str(line)] + words.split(), f"line {line} of the initial table is heard as {name!r}")
+    close(app, table, title, ids.IDOK)
+
+
 def type_letters(dialog, field_id, text):
     field = control(dialog, field_id)
     editable = field.queryEditableText()
@@ -189,6 +204,8 @@ def main():
             dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
             type_letters(dialog, input_id, TYPED)
             step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id, first_value=first_value)
+            if method == ids.IDC_KOMPRESIJA_LZW:
+                hear_initial_table(app, dialog)
             close(app, dialog, title)
 
         # LZ77 on a file.
@@ -200,6 +217,8 @@ def main():
         step(dialog, "LZ77 Razivuvudu", ids.IDC_LZ77K_KORAK, CODER_PRESSES,
              [ids.IDC_LZ77K_CODED, ids.IDC_LZ77K_LOOKAHEAD, ids.IDC_LZ77K_INPUT], value_id=ids.IDC_LZ77K_OUTPUT,
              selected_text_id=ids.IDC_LZ77K_CODED)
+        coded = control(dialog, ids.IDC_LZ77K_CODED).queryText().getText(0, -1)
+        check(coded.startswith("ab novi red"), f"the line feed in the coded text is read in words: {coded!r}")
         close(app, dialog, "LZ77 Razivuvudu")
 
         # The three compressed files.
