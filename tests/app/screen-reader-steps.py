@@ -17,6 +17,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 # pylint: disable=wrong-import-position
@@ -65,6 +66,17 @@ def selected_line(node):
         return -1
 
 
+def settle(expectations, seconds=3.0):
+    """Lets events arrive until every expectation is heard, or `seconds`
+    have passed; a moment more for stray events."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not all(heard_it() for heard_it, _ in expectations):
+        pump(0.1)
+    pump(0.2)
+    for heard_it, message in expectations:
+        check(heard_it(), f"{message}; heard {heard}")
+
+
 def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None, first_value=None):
     """Presses Korak `presses` times with the focus on it and checks what
     each press announced, and the value heard after the first press."""
@@ -80,31 +92,30 @@ def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, sel
         shown = {field: text.getText(0, -1) for field, text in texts.items()}
         heard.clear()
         do(korak_node, "Press")
-        pump(0.4)
         where = f"{title}, press {press}"
+        expectations = []
         for field, text in texts.items():
             if text.getText(0, -1) != shown[field]:
-                changes += 1
-                check(of("object:text-changed", f"id {field}"), f"{where}: the text of {field} was announced; heard {heard}")
+                expectations.append((lambda f=field: of("object:text-changed", f"id {f}"),
+                                     f"{where}: the text of {field} was announced"))
         if lines is not None and lines.childCount > line_count:
-            changes += 1
-            check(of("object:children-changed:add", f"id {list_id}"), f"{where}: the new line was announced; heard {heard}")
-            after = selected_line(lines)
-            if after != before and after >= 0:
-                check(of("object:state-changed:selected", f"line of id {list_id}")
-                      or of("object:selection-changed", f"id {list_id}"),
-                      f"{where}: the selection of line {after} was announced; heard {heard}")
+            expectations.append((lambda: of("object:children-changed:add", f"id {list_id}"),
+                                 f"{where}: the new line was announced"))
+        if lines is not None and selected_line(lines) not in (before, -1):
+            expectations.append((lambda: of("object:state-changed:selected", f"line of id {list_id}")
+                                 or of("object:selection-changed", f"id {list_id}"),
+                                 f"{where}: the selection of line {selected_line(lines)} was announced"))
         if value_id is not None:
-            check(of("object:property-change:accessible-name", f"id {value_id}"),
-                  f"{where}: the value of {value_id} was announced; heard {heard}")
-            if press == 1 and first_value is not None:
-                name = control(dialog, value_id).name
-                check(name == first_value, f"{where}: the value is heard as {name!r}, not {first_value!r}")
-        if selected_text_id is not None:
-            text = control(dialog, selected_text_id).queryText()
-            if text.getNSelections():
-                check(of("object:text-selection-changed", f"id {selected_text_id}"),
-                      f"{where}: the match selected in {selected_text_id} was announced; heard {heard}")
+            expectations.append((lambda: of("object:property-change:accessible-name", f"id {value_id}"),
+                                 f"{where}: the value of {value_id} was announced"))
+        if selected_text_id is not None and control(dialog, selected_text_id).queryText().getNSelections():
+            expectations.append((lambda: of("object:text-selection-changed", f"id {selected_text_id}"),
+                                 f"{where}: the match selected in {selected_text_id} was announced"))
+        changes += len(expectations) - (value_id is not None)
+        settle(expectations)
+        if press == 1 and first_value is not None:
+            name = control(dialog, value_id).name
+            check(name == first_value, f"{where}: the value is heard as {name!r}, not {first_value!r}")
         focused = [event for event in heard if (event[0].startswith("focus") or
                    (event[0] == "object:state-changed:focused" and event[2] == 1)) and event[1] != f"id {korak}"]
         check(not focused, f"{where}: nothing but Korak took the focus; heard {focused}")
@@ -167,9 +178,8 @@ def type_letters(dialog, field_id, text):
     for position, letter in enumerate(text):
         heard.clear()
         editable.insertText(position, letter, 1)
-        pump(0.15)
-        echoed = [event for event in of("object:text-changed:insert", f"id {field_id}") if event[4] == letter]
-        check(echoed, f"typing {letter!r} was echoed; heard {heard}")
+        settle([(lambda c=letter: [event for event in of("object:text-changed:insert", f"id {field_id}")
+                                   if event[4] == c], f"typing {letter!r} was echoed")], 2.0)
 
 
 def main():
