@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+# The helpers beside this script are imported from the source tree, which
+# stays free of compiled files.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 # pylint: disable=wrong-import-position
 from atspi_support import (application, check, control, descendants, dialog_titled, do, failures,  # noqa: E402

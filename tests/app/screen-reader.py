@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 
+# The helpers beside this script are imported from the source tree, which
+# stays free of compiled files.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 # pylint: disable=wrong-import-position
 from atspi_support import (application, check, checked, control, dialog_titled, do, failures,  # noqa: E402
