@@ -8,7 +8,7 @@
 // cursor and a selection of a character range, scrolling that keeps the
 // cursor in view, typing where the field is editable, copying, the usual
 // context menu, and the accessible interface of LineFieldAccessible.h, which
-// hears every change of the text, the cursor and the selection.
+// announces every change of the text, the cursor and the selection.
 //
 // Texts are bytes as the dialogs hold them; the field shows them through
 // ScreenTextFromBytes (CodePage.h), one character per byte up to a zero byte.
