@@ -243,7 +243,6 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        if (control.styles & style::NoTabStop) button->setFocusPolicy(Qt::ClickFocus);
         if ((control.styles & style::Default) && m_defaultButton == nullptr) {
             button->setDefault(true);
             m_defaultButton = button;
