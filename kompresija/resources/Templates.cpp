@@ -59,8 +59,7 @@ std::vector<DialogTemplate> MakeTemplates() {
     }});
 
     // "Usporedi" sits in a row of its own below the described ones, and
-    // Tab passes it by, so that the keyboard's road through the dialog
-    // stays as it was.
+    // comes last on Tab's road, after "Cancel".
     all.push_back({IDD_KOMPRESIJA_DIALOG, "Razivuvudu", 257, 226, "MS Sans Serif", 8, {
         Group(IDC_KOMPRESIJA_METODA, "Metoda Kompresije", {7, 7, 118, 82}),
         Radio(IDC_KOMPRESIJA_LZ77, "LZ77", {19, 24, 96, 12}, style::GroupStart),
@@ -75,7 +74,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_KOMPRESIJA_RAZIVUVUDU, "Razivuvudu", {7, 182, 66, 16}, style::Default | style::GroupStart),
         Button(IDC_KOMPRESIJA_DEKOMPRESIJA, "Dekompresija", {79, 182, 66, 16}),
         Button(IDCANCEL, "Cancel", {184, 182, 66, 16}),
-        Button(IDC_KOMPRESIJA_USPOREDI, "Usporedi", {7, 204, 66, 16}, style::NoTabStop),
+        Button(IDC_KOMPRESIJA_USPOREDI, "Usporedi", {7, 204, 66, 16}),
     }});
 
     all.push_back({IDD_USPOREDBA_NIZ, "Usporedba metoda", 243, 62, "MS Sans Serif", 8, {
