@@ -1,6 +1,8 @@
 #pragma once
 // How the three dictionary coders, their decoders and the recognition of a
-// compressed file open and create files, and how they report a failure.
+// compressed file open and create files, and how they report a failure; the
+// input, the two outputs and the end of a run that the coders share, and the
+// one way a decoder ends its run.
 //
 // A coder's output is created anew in the output folder, unless it would be
 // the very input it is made from (creating it would wipe out the data about
