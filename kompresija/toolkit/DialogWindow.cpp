@@ -143,6 +143,9 @@ protected:
         if (hasFocus()) {
             QListWidget::currentChanged(current, previous);
         } else {
+            // Past QListView on purpose: its override is what reports the
+            // focused line to assistive tools.
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
             QAbstractItemView::currentChanged(current, previous);
         }
     }
