@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cctype>
+
 namespace zix {
 
 const char* const kUsage =
@@ -14,11 +16,14 @@ const char* const kUsage =
     "  -d            restore the compressed infile (the method comes from its tag)\n"
     "  -l            print the figures of the compressed infile\n"
     "  -v            print a progress line on standard error\n"
-    "  --help        print this text\n";
+    "  --help        print this text\n"
+    "A file named - is standard input (infile) or standard output (outfile).\n";
 
 namespace {
 
-const MethodFormat* MethodNamed(const std::string& name) {
+// In any case, as ulvent takes its options: "LZW" and "lzw" alike.
+const MethodFormat* MethodNamed(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (name == "lz77") return &kLZ77;
     if (name == "lz78") return &kLZ78;
     if (name == "lzw") return &kLZW;
