@@ -35,7 +35,18 @@ inline std::string LZWBomb(std::size_t codes) {
     return file;
 }
 
-// The length of the text either bomb restores to.
+// `records` LZ77 records: a literal 'a', then copies of the longest length
+// (32767) from offset 1: 32768 bytes a record of 6, bounded by the format.
+inline std::string LZ77Bomb(std::size_t records) {
+    std::string file = "LZ77";
+    file.reserve(4 + records * 6);
+    for (std::size_t k = 0; k < records; ++k) {
+        file += k == 0 ? std::string("\0\0\0\0a\xCC", 6) : std::string("\x01\0\xFF\x7F" "a\xCC", 6);
+    }
+    return file;
+}
+
+// The length of the text either dictionary bomb restores to.
 inline std::uint64_t BombTextSize(std::size_t records) {
     return static_cast<std::uint64_t>(records) * (records + 1) / 2;
 }
