@@ -310,6 +310,9 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
     unsigned char* data = text.data();
     std::size_t size = text.size();
     std::uint64_t base = text.base();
+    // In registers: the stores through the text's bytes could alias them.
+    std::uint32_t previousCode = latest.code;
+    unsigned char previousFirst = latest.first;
     const unsigned char* record = records;
     std::size_t i = 0;
     for (; i < count; ++i, record += kRecord) {
@@ -327,7 +330,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
         const std::uint64_t code = IndexOf(LoadLE32(record));
         if (code > kInitialTable - 1 + codes) break;
         starts[codes] = static_cast<Position>(base + size);
-        if (codes > 0) extended[codes - 1] = latest.code;
+        if (codes > 0) extended[codes - 1] = previousCode;
         std::size_t length = 1;
         if (code < kInitialTable) {
             if (1 + kCopySlack > text.capacity() - size) {
@@ -342,7 +345,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
             // The entry this very code creates: the previous code's text,
             // which ends the text so far, and its own first byte.
             const bool itself = e + 1 == codes;
-            if (itself) last[e] = latest.first;
+            if (itself) last[e] = previousFirst;
             if (length + kCopySlack > text.capacity() - size) {
                 text.MakeRoom(data, size, length + kCopySlack);
                 base = text.base();
@@ -356,12 +359,13 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
                 CopyEntry(data + size, data + (from - base), length);
             }
         }
-        latest.first = data[size];
-        if (codes > 0) last[codes - 1] = latest.first;
-        latest.code = static_cast<std::uint32_t>(code);
+        previousFirst = data[size];
+        if (codes > 0) last[codes - 1] = previousFirst;
+        previousCode = static_cast<std::uint32_t>(code);
         ++codes;
         size += length;
     }
+    latest = {previousCode, previousFirst};
     text.SetSize(size);
     codeStart.SetSize(codes);
     links.SetSize(codes > 0 ? codes - 1 : 0);
