@@ -4,10 +4,11 @@
   make_bomb_seeds.py RECORDS FOLDER
 
 Under FOLDER/<target>/ it writes, for lz77_decode, lz78_decode, lzw_decode
-and zix_decode, files of RECORDS records whose text grows fastest: LZ77
-copies of the longest length (32767) from offset 1, LZ78 records that each
-extend the newest entry, LZW codes that each name the entry they create
-(text RECORDS * (RECORDS + 1) / 2 bytes). The small ones (64 records) are
+and zix_decode, files whose text grows fastest: RECORDS LZ78 records that
+each extend the newest entry and RECORDS LZW codes that each name the entry
+they create (texts of RECORDS * (RECORDS + 1) / 2 bytes), and RECORDS / 8
+LZ77 copies of the longest length (32767) from offset 1 (32 KiB a record,
+so that a run on them stays as quick as on the others). The small ones (64 records) are
 kept in fuzz/corpus/; scripts/fuzz.sh makes large ones for its runs.
 """
 import os
@@ -34,11 +35,12 @@ def main():
         sys.exit(__doc__)
     records = int(sys.argv[1])
     folder = sys.argv[2]
-    files = {"lz77": lz77(records), "lz78": lz78(records), "lzw": lzw(records)}
+    files = {"lz77": lz77(max(records // 8, 2)), "lz78": lz78(records), "lzw": lzw(records)}
     for method, data in files.items():
         for target in (method + "_decode", "zix_decode"):
             os.makedirs(os.path.join(folder, target), exist_ok=True)
-            with open(os.path.join(folder, target, "%s-bomb-%d.zix" % (method, records)), "wb") as out:
+            name = "%s-bomb-%d.zix" % (method, (len(data) - 4) // {"lz77": 6, "lz78": 8, "lzw": 4}[method])
+            with open(os.path.join(folder, target, name), "wb") as out:
                 out.write(data)
 
 

@@ -71,10 +71,11 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# Large bomb-shaped seeds, made rather than kept: 2048 records (texts of up to
-# 67 MB) for each decode target.
+# Large bomb-shaped seeds, made rather than kept: 1024 LZ78 and LZW records
+# (texts of 525 KB) and 128 LZ77 records (4 MB), for each decode target.
 bombs="$root/build/fuzz/bombs"
-python3 "$root/fuzz/make_bomb_seeds.py" 2048 "$bombs"
+rm -rf "$bombs"
+python3 "$root/fuzz/make_bomb_seeds.py" 1024 "$bombs"
 
 failed=()
 for target in "${targets[@]}"; do
