@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAWrite,
                                            SignalCase{"SIGALRM", SIGALRM}, SignalCase{"SIGUSR1", SIGUSR1},
                                            SignalCase{"SIGPIPE", SIGPIPE}, SignalCase{"SIGXCPU", SIGXCPU},
                                            SignalCase{"SIGRTMAX", SIGRTMAX}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SignalCase>& test) { return test.param.name; });
 
 // Past the file size limit a write fails with EFBIG instead of ending the
 // program, and the older file stays.

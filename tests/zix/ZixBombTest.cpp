@@ -80,6 +80,6 @@ TEST_P(Bomb, IsRestoredWithinTheMemoryLimitWithProgress) {
 INSTANTIATE_TEST_SUITE_P(Files, Bomb,
                          ::testing::Values(BombCase{"lz78", testsupport::LZ78Bomb(kRecords)},
                                            BombCase{"lzw", testsupport::LZWBomb(kRecords)}),
-                         [](const ::testing::TestParamInfo<BombCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BombCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

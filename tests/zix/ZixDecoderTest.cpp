@@ -184,9 +184,9 @@ TEST_P(SmallWindow, RestoresTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SmallWindow, ::testing::ValuesIn(WindowCases()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.file.substr(0, 4) == "LZ78" ? "lz78_" : "lzw_") +
-                                    info.param.name;
+                         [](const ::testing::TestParamInfo<WindowCase>& test) {
+                             return std::string(test.param.file.substr(0, 4) == "LZ78" ? "lz78_" : "lzw_") +
+                                    test.param.name;
                          });
 
 // A damaged record after the window has slid is still refused.

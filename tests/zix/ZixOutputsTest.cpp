@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamCase{"method_in_mixed_case", "\"$ZIX\" -c lZw in.txt out.zix", "out.zix", "ref.zix"},
                       StreamCase{"compress_to_dev_null", "\"$ZIX\" -c lz77 in.txt /dev/null", "", ""},
                       StreamCase{"restore_to_dev_null", "\"$ZIX\" -d ref.zix /dev/null", "", ""}),
-    [](const ::testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StreamCase>& test) { return test.param.name; });
 
 // A FIFO would be lost to a rename; the text goes through it to the reader
 // the test holds open.
@@ -247,6 +247,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
                                            SignalCase{"SIGALRM", SIGALRM}, SignalCase{"SIGUSR1", SIGUSR1},
                                            SignalCase{"SIGUSR2", SIGUSR2}, SignalCase{"SIGPIPE", SIGPIPE},
                                            SignalCase{"SIGRTMIN", SIGRTMIN}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SignalCase>& test) { return test.param.name; });
 
 }  // namespace
