@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include <chrono>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -25,35 +24,6 @@ const char* MethodName(int method) {
 void RefuseInputAsOutput(const std::string& output, const InputFile& input) {
     if (IsSameFile(output, input)) throw FileError(output, "is the input file itself; it is left as it is");
 }
-
-// Passes the restored text on and, with -v, tells on standard error how
-// much has been restored, once a second at most: a small file says nothing
-// until its closing line, a large one (a text of gigabytes from a file of
-// a megabyte) shows it is moving.
-class ProgressSink : public ByteSink {
-public:
-    ProgressSink(ByteSink& next, std::ostream* err, std::string name)
-        : m_next(next), m_err(err), m_name(std::move(name)), m_due(Clock::now() + kEvery) {}
-
-    void Write(const unsigned char* data, std::size_t count) override {
-        m_next.Write(data, count);
-        m_total += count;
-        if (m_err == nullptr) return;
-        const Clock::time_point now = Clock::now();
-        if (now < m_due) return;
-        m_due = now + kEvery;
-        *m_err << "zix: " << m_name << ": " << m_total << " bytes restored so far\n" << std::flush;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kEvery = std::chrono::seconds(1);
-    ByteSink& m_next;
-    std::ostream* m_err;  // null without -v
-    std::string m_name;
-    Clock::time_point m_due;
-    std::uint64_t m_total = 0;
-};
 
 void CompressFile(const Command& command, std::ostream& err) {
     InputFile input(command.input);
@@ -86,7 +56,7 @@ void DecompressFile(const Command& command, std::ostream& err) {
     InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     OutputFile output(command.output);
-    ProgressSink progress(output, command.verbose ? &err : nullptr, input.path());
+    ProgressSink progress(output, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
     const DecodeReport report = Decompress(input, progress, input.size());
     if (!report.ok()) throw FileError(input.path(), report.problem);
     output.Commit();
@@ -105,7 +75,7 @@ std::string Fixed3(double value) {
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
     InputFile input(command.input);
     ByteCounter counter;
-    ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path());
+    ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
     FileFigures figures;
     figures.report = Decompress(input, progress, input.size());
     if (figures.report.ok()) figures.entropy = OrderZeroEntropy(counter.counts());

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,45 @@ TEST(SmallWindowDamage, IsRefusedAfterASlide) {
         const zix::DecodeReport report = zix::Decompress(source, text, file.size(), 64);
         EXPECT_FALSE(report.ok());
         EXPECT_NE(report.problem.find("301"), std::string::npos) << report.problem;
+    }
+}
+
+// ---- Progress ------------------------------------------------------------------
+
+// The text passes unchanged; with no time between lines each write gets its
+// line with the total so far, with a long time none does.
+TEST(Progress, TellsTheBytesRestoredSoFar) {
+    const std::string file = testsupport::LZ78Bomb(3000);
+    for (const bool often : {true, false}) {
+        SCOPED_TRACE(often ? "a line at every write" : "a line an hour");
+        zix::StringSink text;
+        std::ostringstream err;
+        zix::ProgressSink progress(text, &err, "bomb.zix",
+                                   often ? zix::ProgressSink::Clock::duration::zero() : std::chrono::hours(1));
+        zix::MemorySource source(file);
+        const zix::DecodeReport report = zix::Decompress(source, progress, file.size(), 1 << 20);
+        ASSERT_TRUE(report.ok()) << report.problem;
+        EXPECT_EQ(text.bytes(), std::string(testsupport::BombTextSize(3000), 'a'));
+        if (!often) {
+            EXPECT_EQ(err.str(), "");
+            continue;
+        }
+        // The window of 1 MiB slides every 512 KiB of the text's 4.5 MB.
+        std::istringstream lines(err.str());
+        std::string line;
+        std::uint64_t previous = 0;
+        int count = 0;
+        while (std::getline(lines, line)) {
+            const std::string prefix = "zix: bomb.zix: ";
+            ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+            const std::uint64_t total = std::stoull(line.substr(prefix.size()));
+            EXPECT_EQ(line, prefix + std::to_string(total) + " bytes restored so far");
+            EXPECT_GT(total, previous);
+            previous = total;
+            ++count;
+        }
+        EXPECT_GE(count, 2);
+        EXPECT_EQ(previous, testsupport::BombTextSize(3000));
     }
 }
 
