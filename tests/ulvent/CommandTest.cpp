@@ -680,6 +680,24 @@ TEST(OutputPlace, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0600u);
 }
 
+// A file the user may not write is not replaced either. Root may write any
+// file, so as root the run goes through setpriv as the user nobody.
+TEST(OutputPlace, ReadOnlyFileIsRefused) {
+    TempDir dir;
+    dir.write("in", "abracadabra");
+    dir.write("sf", "read only");
+    ASSERT_EQ(::chmod(dir.file("sf").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const auto result = RunProcess("/bin/sh", {"-c", "exec " + asUser + "\"$0\" \"$@\"", ULVENT_BINARY, "-c", "in", "sf"},
+                                   dir.path().string());
+    EXPECT_EQ(result.out, Compressing("in", "sf"));
+    EXPECT_EQ(result.err, "ulvent: sf: cannot create file: Permission denied\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(dir.read("sf"), "read only");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"in", "sf"}));
+}
+
 // The link stays and its target gets the file, whether it existed or not.
 TEST(OutputPlace, SymbolicLinksAreWrittenThrough) {
     namespace fs = std::filesystem;
