@@ -2,7 +2,7 @@
 // LZ78 record and LZW code extends the newest entry, each LZ77 record copies
 // the longest length), beside its peak on the ordinary files of bench_zix's
 // 10 MB English-like text. The goal: a bomb takes no more than the stated
-// bound (a window of 64 MiB of text, 13 bytes a record and the program's
+// bound (a window of 64 MiB of text, 21 bytes a record and the program's
 // own 16 MiB), whatever its text; the ordinary files show what a run
 // needs anyway.
 // Usage: bench_zix_bombs [folder]
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     for (const Row& row : rows) {
         const auto restore = Run({zix, "-d", row.file.string(), "/dev/null"});
         const auto list = Run({zix, "-l", row.file.string()});
-        const double goal = 64.0 + 13.0 * static_cast<double>(row.records) / static_cast<double>(kMegabyte) + 16.0;
+        const double goal = 64.0 + 21.0 * static_cast<double>(row.records) / static_cast<double>(kMegabyte) + 16.0;
         std::printf("%-22s %8.2f %11.3f %11.1f %11.3f %11.1f %11.1f %12.1f %s\n", row.name.c_str(),
                     static_cast<double>(row.text) / 1e9, restore.seconds, MiB(restore.peakKiB), list.seconds,
                     MiB(list.peakKiB), goal, MiB(ordinaryPeak),

@@ -21,8 +21,8 @@ inline std::string RecordPlace(const char* what, std::uint64_t index, std::size_
 // the restored text to `restored`.
 void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report);
 void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint,
-                std::size_t window);
+                DecodeWindow window);
 void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint,
-               std::size_t window);
+               DecodeWindow window);
 
 }  // namespace zix

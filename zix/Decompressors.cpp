@@ -6,7 +6,7 @@
 
 namespace zix {
 
-DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint, std::size_t window) {
+DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint, DecodeWindow window) {
     DecodeReport report;
     // Blocks small enough to stay in the cache while their records are read.
     InputBuffer input(compressed, std::size_t{1} << 18);

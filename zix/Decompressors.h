@@ -17,8 +17,9 @@
 //    text, as far as an offset reaches;
 //  - LZ78 and LZW (DictionaryDecompressors.cpp) keep, per entry, where its
 //    text started, the entry it extends and its last byte (9 bytes an
-//    entry, one entry per record), and of the text only a window of the
-//    latest bytes. An entry whose text is still in the window is copied
+//    entry, one entry per record; 8 more for an entry in use once the text
+//    outgrows the window), and of the text only a window of the latest
+//    bytes (DecodeWindow). An entry whose text is still in the window is copied
 //    from it; an older one is spelled out backwards along the entries it
 //    extends. So a file whose records each extend the newest entry (its
 //    text grows with the square of the records) restores in the window
@@ -41,15 +42,22 @@ struct DecodeReport {
     bool ok() const { return problem.empty(); }
 };
 
-// The bytes of restored text that LZ78 and LZW keep to copy entries from
-// (the window slides by half of it).
-inline constexpr std::size_t kTextWindow = std::size_t{32} << 20;
+// How much restored text LZ78 and LZW keep to copy entries from: `least`
+// bytes, or `perCompressedByte` for every byte of the file read so far if
+// that is more (the window slides by half of it). An ordinary file's text
+// is some 1 to 3 times its file, so with 8 a byte it stays whole in the
+// window and every entry is copied; a bomb's text outgrows any window, and
+// its memory stays at the window and the entries.
+struct DecodeWindow {
+    std::size_t least = std::size_t{32} << 20;
+    std::size_t perCompressedByte = 8;
+};
 
 // Decodes `compressed` and writes the restored text to `restored` as it is
 // made (when the file proves damaged, some of it may have gone there
 // already). `sizeHint`, the compressed file's size if known, sizes the
 // memory at the start; `window` serves tests that want it small.
 DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0,
-                        std::size_t window = kTextWindow);
+                        DecodeWindow window = {});
 
 }  // namespace zix

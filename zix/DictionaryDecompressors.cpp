@@ -9,11 +9,13 @@
 // Kept per entry: where its text started (the places in creation order
 // also give each entry's length), the entry it extends and its last byte.
 // Of the text only a window of the latest bytes stays; the rest goes to the
-// sink as the window slides. An entry whose place is still in the window is
-// copied from there (most are: the window holds the whole text of any file
-// up to its size); an older one is spelled out backwards along the entries
-// it extends until one lies in the window. Both take time proportional to
-// the bytes they make, and memory is the window plus 9 bytes an entry.
+// sink as the window slides. An entry whose place (or latest copy) is still
+// in the window is copied from there: all are for an ordinary file, whose
+// text fits in a window of 8 bytes for each byte of the file; an older one
+// is spelled out backwards along the entries it extends until one has a
+// copy in the window. Both take time proportional to the bytes they make,
+// and memory is the window plus 9 bytes an entry (8 more for the latest
+// copy of an entry in use, once the text outgrows the window).
 
 #include <algorithm>
 #include <bit>
@@ -60,13 +62,23 @@ inline void CopyEntry(unsigned char* to, const unsigned char* from, std::size_t 
 }
 
 // The latest bytes of the restored text, from base() on; the older ones
-// have gone to the sink. Grows up to `window` bytes, then slides by writing
-// out all but the latest half.
+// have gone to the sink. Grows up to the window's size, then slides by
+// writing out all but the latest half.
 class TextWindow {
 public:
-    TextWindow(ByteSink& sink, std::size_t window, std::uint64_t sizeHint)
-        : m_sink(sink), m_window(std::max<std::size_t>(window, 2 * kCopySlack)), m_keep(m_window / 2) {
-        m_text.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(sizeHint, m_window)));
+    TextWindow(ByteSink& sink, DecodeWindow window, std::uint64_t sizeHint)
+        : m_sink(sink), m_rule(window) {
+        FileReadSoFar(sizeHint);
+        const std::uint64_t expected = sizeHint * std::max<std::size_t>(window.perCompressedByte, 1);
+        m_text.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected / 2, m_window)));
+    }
+
+    // The window's size for a file of which `bytes` have been read.
+    void FileReadSoFar(std::uint64_t bytes) {
+        const std::uint64_t wanted = std::max<std::uint64_t>(
+            {m_rule.least, bytes * m_rule.perCompressedByte, std::uint64_t{2} * kCopySlack, m_window});
+        m_window = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, std::uint64_t{1} << 40));
+        m_keep = m_window / 2;
     }
 
     unsigned char* data() { return m_text.data(); }
@@ -101,25 +113,33 @@ public:
 
 private:
     ByteSink& m_sink;
+    DecodeWindow m_rule;
     GrowingBytes m_text;
-    std::size_t m_window;
-    std::size_t m_keep;
+    std::size_t m_window = 0;
+    std::size_t m_keep = 0;
     std::uint64_t m_base = 0;
 };
 
 // Per entry, what spells it out once its text has left the window: the
-// entry (LZ78) or code (LZW) it extends, and its last byte.
+// entry (LZ78) or code (LZW) it extends and its last byte; and where its
+// text was written out last, if that was after its place (0 if never), so
+// that an entry in use stays in the window. That last array is only
+// written once the text outgrows the window; until then its pages are
+// never touched.
 struct EntryLinks {
     GrowingArray<std::uint32_t> extended;
     GrowingBytes last;
+    GrowingArray<std::uint64_t> latestCopy;
 
     void Reserve(std::size_t count) {
         extended.Reserve(count);
         last.Reserve(count);
+        latestCopy.Reserve(count);
     }
     void SetSize(std::size_t size) {
         extended.SetSize(size);
         last.SetSize(size);
+        latestCopy.SetSize(size);
     }
 };
 
@@ -139,15 +159,21 @@ GrowingArray<std::uint64_t> Widened(const GrowingArray<std::uint32_t>& narrow) {
     return wide;
 }
 
-// Writes the `length` bytes of LZ78 entry `entry` at `to`, from the last
-// back, until an entry it extends lies in the window (from `base` on, at
-// `data`) or the empty entry 0 is reached.
+// Writes the `length` bytes of LZ78 entry `entry`, whose place has left
+// the window (from `base` on, at `data`), at `to`, the text's byte `at`:
+// from a later copy still in the window, or else from the last byte back,
+// until an entry it extends has a copy in the window or the empty entry 0
+// is reached. Each entry on the way has its copy at `at` from now on.
 template <typename Position>
-[[gnu::noinline]] void SpellLZ78(unsigned char* to, std::uint64_t entry, std::size_t length, std::uint64_t base,
-                                 const unsigned char* data, const Position* starts, const EntryLinks& links) {
+[[gnu::noinline]] void SpellLZ78(unsigned char* to, std::uint64_t at, std::uint64_t entry, std::size_t length,
+                                 std::uint64_t base, const unsigned char* data, const Position* starts,
+                                 EntryLinks& links) {
+    std::uint64_t* const copies = links.latestCopy.data();
     std::size_t left = length;  // the entry at hand is the first `left` bytes
     while (left > 0) {
-        const std::uint64_t from = starts[entry];
+        std::uint64_t from = starts[entry];
+        if (from < base) from = copies[entry];
+        copies[entry] = at;
         if (from >= base) {
             std::memcpy(to, data + (from - base), left);
             return;
@@ -202,8 +228,8 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
         }
         if (from >= base) {
             CopyEntry(data + size, data + (from - base), length);
-        } else {
-            SpellLZ78(data + size, entry, length, base, data, starts, links);
+        } else if (length != 0) {
+            SpellLZ78(data + size, base + size, entry, length, base, data, starts, links);
         }
         data[size + length] = record[4];
         size += length + 1;
@@ -229,7 +255,7 @@ struct BlockRun {
 // describe.
 template <typename Restore>
 BlockRun RestoreInBlocks(InputBuffer& input, std::size_t recordSize, const char* method, const char* unit,
-                         const TextWindow& text, GrowingArray<std::uint32_t>& narrowStart, DecodeReport& report,
+                         TextWindow& text, GrowingArray<std::uint32_t>& narrowStart, DecodeReport& report,
                          Restore restore) {
     GrowingArray<std::uint64_t> wideStart;
     bool wide = false;
@@ -243,6 +269,7 @@ BlockRun RestoreInBlocks(InputBuffer& input, std::size_t recordSize, const char*
                              " is cut short";
             break;
         }
+        text.FileReadSoFar(input.consumed() + available);
         const std::size_t count = available / recordSize;
         const std::size_t done = wide ? restore(input.data(), count, wideStart) : restore(input.data(), count, narrowStart);
         run.records += done;
@@ -264,16 +291,23 @@ BlockRun RestoreInBlocks(InputBuffer& input, std::size_t recordSize, const char*
 
 constexpr std::uint64_t kInitialTable = 256;
 
-// Writes the `length` bytes of LZW code `code` (256 or more) at `to`, from
-// the last back, until a code it extends lies in the window (from `base`
-// on, at `data`) or is a byte of the initial table.
+// Writes the `length` bytes of LZW code `code` (256 or more), whose place
+// has left the window (from `base` on, at `data`), at `to`, the text's
+// byte `at`: from a later copy still in the window, or else from the last
+// byte back, until a code it extends has a copy in the window or is a byte
+// of the initial table. Each entry on the way has its copy at `at` from
+// now on.
 template <typename Position>
-[[gnu::noinline]] void SpellLZW(unsigned char* to, std::uint64_t code, std::size_t length, std::uint64_t base,
-                                const unsigned char* data, const Position* starts, const EntryLinks& links) {
+[[gnu::noinline]] void SpellLZW(unsigned char* to, std::uint64_t at, std::uint64_t code, std::size_t length,
+                                std::uint64_t base, const unsigned char* data, const Position* starts,
+                                EntryLinks& links) {
+    std::uint64_t* const copies = links.latestCopy.data();
     std::size_t left = length;  // the code at hand is the first `left` bytes
     while (code >= kInitialTable) {
         const std::uint64_t e = code - kInitialTable;
-        const std::uint64_t from = starts[e];
+        std::uint64_t from = starts[e];
+        if (from < base) from = copies[e];
+        copies[e] = at;
         if (from >= base) {
             std::memcpy(to, data + (from - base), left);
             return;
@@ -351,7 +385,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
                 base = text.base();
             }
             if (from < base) {
-                SpellLZW(data + size, code, length, base, data, starts, links);
+                SpellLZW(data + size, base + size, code, length, base, data, starts, links);
             } else if (itself) {
                 CopyEntry(data + size, data + (from - base), length - 1);
                 data[size + length - 1] = data[from - base];
@@ -375,7 +409,7 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
 }  // namespace
 
 void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint,
-                std::size_t window) {
+                DecodeWindow window) {
     constexpr std::size_t kRecord = kLZ78.recordSize;
     TextWindow text(restored, window, sizeHint);
     const auto expected = static_cast<std::size_t>(sizeHint / kRecord) + 1;
@@ -403,7 +437,7 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
 }
 
 void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std::uint64_t sizeHint,
-               std::size_t window) {
+               DecodeWindow window) {
     constexpr std::size_t kRecord = kLZW.recordSize;
     TextWindow text(restored, window, sizeHint);
     const auto expected = static_cast<std::size_t>(sizeHint / kRecord);

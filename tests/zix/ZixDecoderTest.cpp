@@ -178,7 +178,7 @@ TEST_P(SmallWindow, RestoresTheWholeText) {
         SCOPED_TRACE("window " + std::to_string(window));
         zix::MemorySource source(c.file);
         zix::StringSink text;
-        const zix::DecodeReport report = zix::Decompress(source, text, c.file.size(), window);
+        const zix::DecodeReport report = zix::Decompress(source, text, c.file.size(), zix::DecodeWindow{window, 0});
         ASSERT_TRUE(report.ok()) << report.problem;
         EXPECT_EQ(report.restoredBytes, c.text.size());
         EXPECT_TRUE(text.bytes() == c.text);
@@ -201,7 +201,7 @@ TEST(SmallWindowDamage, IsRefusedAfterASlide) {
     for (const std::string& file : {lz78, lzw}) {
         zix::MemorySource source(file);
         zix::StringSink text;
-        const zix::DecodeReport report = zix::Decompress(source, text, file.size(), 64);
+        const zix::DecodeReport report = zix::Decompress(source, text, file.size(), zix::DecodeWindow{64, 0});
         EXPECT_FALSE(report.ok());
         EXPECT_NE(report.problem.find("301"), std::string::npos) << report.problem;
     }
@@ -220,7 +220,8 @@ TEST(Progress, TellsTheBytesRestoredSoFar) {
         zix::ProgressSink progress(text, &err, "bomb.zix",
                                    often ? zix::ProgressSink::Clock::duration::zero() : std::chrono::hours(1));
         zix::MemorySource source(file);
-        const zix::DecodeReport report = zix::Decompress(source, progress, file.size(), 1 << 20);
+        const zix::DecodeReport report =
+            zix::Decompress(source, progress, file.size(), zix::DecodeWindow{std::size_t{1} << 20, 0});
         ASSERT_TRUE(report.ok()) << report.problem;
         EXPECT_EQ(text.bytes(), std::string(testsupport::BombTextSize(3000), 'a'));
         if (!often) {
