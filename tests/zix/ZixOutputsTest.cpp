@@ -136,6 +136,21 @@ TEST(OutputPlace, ReplacedFileKeepsItsPermissions) {
     }
 }
 
+// Root replacing another user's file leaves it that user's.
+TEST(OutputPlace, ReplacedFileKeepsItsOwnerForRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+    TempDir dir;
+    dir.write("in.txt", kText);
+    dir.write("out.zix", "theirs");
+    ASSERT_EQ(::chown(dir.file("out.zix").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(Zix(dir, {"-c", "lzw", "in.txt", "out.zix"}).exitCode, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("out.zix").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_NE(dir.read("out.zix"), "theirs");
+}
+
 // A file the user may not write is not replaced either. Root may write any
 // file, so as root the run goes through setpriv as the user nobody.
 TEST(OutputPlace, ReadOnlyFileIsRefused) {

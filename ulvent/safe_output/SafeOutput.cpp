@@ -151,6 +151,7 @@ int SafeOutput::Open(const std::string& name, std::string_view temporaryEntry) {
     if (m_destination.filename().empty()) return Fail(Step::Open, EISDIR);
     struct stat info {};
     mode_t mode = 0;
+    bool replacing = false;
     if (::stat(m_destination.c_str(), &info) != 0) {
         if (errno != ENOENT) return Fail(Step::Open, errno);
         mode = NewFileMode();
@@ -166,6 +167,7 @@ int SafeOutput::Open(const std::string& name, std::string_view temporaryEntry) {
         // replacement keeps its permissions, as a write in place would.
         if (::faccessat(AT_FDCWD, m_destination.c_str(), W_OK, AT_EACCESS) != 0) return Fail(Step::Open, errno);
         mode = info.st_mode & 0777;
+        replacing = true;
     }
     std::string temporary = TemporaryPath(m_destination, temporaryEntry);
     {
@@ -174,6 +176,11 @@ int SafeOutput::Open(const std::string& name, std::string_view temporaryEntry) {
         if (m_fd < 0) return Fail(Step::Temporary, errno);
         m_temporary = temporary;
         m_slot = RegisterPending(m_temporary);
+    }
+    // A replacement keeps the owner where the user may give it (root may);
+    // elsewhere it is the user's own file, as a copy would be.
+    if (replacing && (info.st_uid != ::geteuid() || info.st_gid != ::getegid())) {
+        (void)::fchown(m_fd, info.st_uid, info.st_gid);
     }
     // mkstemp makes the file private; the output gets the mode it is due.
     if (::fchmod(m_fd, mode) != 0) {
