@@ -110,6 +110,11 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
 }
 
 void SurveyFile(const Command& command, std::ostream& out) {
+    // The survey reads its input once per method, which standard input
+    // cannot give.
+    if (IsStandardStream(command.input)) {
+        throw FileError(command.input, "the survey reads its input more than once: give a file, not standard input");
+    }
     // The input is checked, and the curves file created, before the work.
     auto input = std::make_unique<InputFile>(command.input);
     std::optional<OutputFile> curves;

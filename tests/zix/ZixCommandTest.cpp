@@ -285,6 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"output_folder_missing", {"-d", "in.zix", "nowhere/out.bin"},
                    "zix: nowhere/out.bin: cannot create a file in its folder: No such file or directory\n"},
         RefusedRun{"survey_of_a_fifo", {"-s", "fifo"}, "zix: fifo: is a FIFO, not a regular file\n"},
+        RefusedRun{"survey_of_standard_input", {"-s", "-"},
+                   "zix: -: the survey reads its input more than once: give a file, not standard input\n"},
         RefusedRun{"survey_of_a_folder", {"-s", "-f", "csv", "sub"}, "zix: sub: is a folder, not a regular file\n"},
         RefusedRun{"survey_of_a_missing_file", {"-s", "missing.txt", "-o", "curves.csv"},
                    "zix: missing.txt: cannot open: No such file or directory\n"},
