@@ -1,5 +1,7 @@
 #include "LZ77Coder.h"
 
+#include <algorithm>
+
 #include "Format.h"
 #include "MessageBox.h"
 
@@ -10,6 +12,7 @@ std::string NextCharacterText(char next) { return next == '\0' ? std::string("'\
 }  // namespace
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
+    m_nRunBufferSize = m_nBufferSize;
     CreateOutputs(zix::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     int cause = 0;
     if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
@@ -109,15 +112,30 @@ void LZ77Coder::CloseFiles() {
 
 LZ77Step LZ77Coder::CodeNextStep() {
     LZ77Step step;
+    Undo undo{m_nPos, m_nBufferSize, m_nBytesRead, m_bInputEnd, false, 0, {}, m_triple, m_strOutput, MarkOutputs()};
     if (!HasInputToCode()) {
         CloseFiles();
         step.ended = true;
+        if (!m_bCodingEnded) m_journal.push_back(std::move(undo));
+        m_bCodingEnded = true;
         return step;
     }
     const int matchFrom = m_nPos;
     CodeStep();
     const int posAfterStep = m_nPos;
+    m_coded.Add(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(matchFrom),
+                                                     static_cast<std::size_t>(posAfterStep - matchFrom)));
+    ++m_nRecords;
+    undo.coded = true;
+    if (!m_bInputEnd && m_nPos > m_nWindowSize) {
+        // What the slide in AdvanceWindow is about to drop.
+        undo.dropped = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos - m_nWindowSize));
+    }
+    const long long readBefore = m_nBytesRead;
     step.ended = AdvanceWindow();
+    undo.appended = static_cast<std::size_t>(m_nBytesRead - readBefore);
+    m_journal.push_back(std::move(undo));
+    m_bCodingEnded = step.ended;
     step.coded = true;
     // A match that runs into the look-ahead is not wholly on display.
     step.showsMatch = m_triple.length >= 1 && m_triple.length <= m_triple.offset;
@@ -126,3 +144,29 @@ LZ77Step LZ77Coder::CodeNextStep() {
     if (step.ended) CloseFiles();
     return step;
 }
+
+bool LZ77Coder::StepBack() {
+    if (m_journal.empty()) return false;
+    Undo undo = std::move(m_journal.back());
+    m_journal.pop_back();
+    if (undo.coded) {
+        // The buffer as it was: the characters read in by the slide go, the
+        // ones it dropped come back.
+        m_strBuffer.erase(m_strBuffer.size() - std::min(undo.appended, m_strBuffer.size()));
+        m_strBuffer.insert(0, undo.dropped);
+        const auto codedLength = static_cast<std::size_t>(m_triple.length) + 1;
+        m_coded.Remove(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(undo.pos), codedLength));
+        --m_nRecords;
+    }
+    m_nPos = undo.pos;
+    m_nBufferSize = undo.bufferSize;
+    m_nBytesRead = undo.bytesRead;
+    m_bInputEnd = undo.inputEnd;
+    m_triple = undo.triple;
+    m_strOutput = std::move(undo.output);
+    m_bCodingEnded = false;
+    RestoreOutputs(undo.outputs);
+    return true;
+}
+
+zix::CostFigures LZ77Coder::Cost() const { return zix::CostOf(zix::kLZ77, m_nRecords, m_nRunBufferSize, m_coded); }
