@@ -14,7 +14,9 @@
 // was left, whether it added a line) is kept here per press.
 //
 // The rest of the text shown is always the end of the text, so only its
-// length is followed while running to the end, and the field gets it once.
+// length is followed while running to the end, and the field gets it once;
+// the list likewise gets the new lines and its selection once, since a list
+// that selects a line lays out all of its lines.
 
 #include <algorithm>
 #include <cstddef>
@@ -24,10 +26,22 @@
 #include "CodingCost.h"
 #include "MessageBox.h"
 
+// What a dialog shows of one step besides its output: the list line
+// (ending with the entry from `entryStart` on), the line to select (-1: the
+// selection stays), and how many characters of the rest of the text it
+// used up.
+struct ShownStep {
+    std::string line;
+    std::size_t entryStart = 0;
+    int selection = -1;
+    std::size_t used = 0;
+};
+
 class DictionaryPresses {
 public:
-    // `codeOneStep` codes and shows one step and answers how many characters
-    // of the rest of the text that step used up.
+    // `codeOneStep(lines)` codes one step, sets the dialog's output and
+    // answers what else to show; `lines` is how many lines the list holds
+    // before this step's.
     template <typename StepDialog, typename CodeOneStep>
     void Korak(StepDialog& dialog, CodeOneStep codeOneStep) {
         Press(dialog, codeOneStep, false);
@@ -97,8 +111,11 @@ private:
         }
         toolkit::Control list = dialog.GetDlgItem(StepDialog::IDC_DICTIONARY);
         std::size_t remaining = std::min(dialog.m_strRemaining.size(), dialog.m_strInput.size());
+        std::vector<ShownStep> steps;
+        int selection = list.GetCurSel();
+        bool selects = false;
         for (;;) {
-            m_shown.push_back({dialog.m_strOutput, list.GetCurSel(), remaining, !dialog.m_bEnd});
+            m_shown.push_back({dialog.m_strOutput, selection, remaining, !dialog.m_bEnd});
             dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(false);
             if (remaining == 0) remaining = dialog.m_strInput.size();  // the first press of a run
             dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(true);
@@ -114,10 +131,16 @@ private:
                 dialog.GetDlgItem(StepDialog::IDC_KORAK).EnableWindow(false);
                 break;
             }
-            const std::size_t used = codeOneStep();
-            remaining -= std::min(used, remaining);
+            steps.push_back(codeOneStep(list.GetCount() + static_cast<int>(steps.size())));
+            remaining -= std::min(steps.back().used, remaining);
+            if (steps.back().selection >= 0) {
+                selection = steps.back().selection;
+                selects = true;
+            }
             if (!toTheEnd) break;
         }
+        for (const ShownStep& step : steps) list.AddString(step.line, step.entryStart);
+        if (selects) list.SetCurSel(selection);
         dialog.m_strRemaining = EndOf(dialog.m_strInput, remaining);
         ShowBackAndCost(dialog);
         dialog.UpdateData(false);

@@ -31,26 +31,28 @@ void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZ78KDlg::OnKorak() {
-    m_presses.Korak(*this, [this] { return CodeOnePhrase(); });
+    m_presses.Korak(*this, [this](int lines) { return CodeOnePhrase(lines); });
 }
 
 void CLZ78KDlg::OnDoKraja() {
-    m_presses.DoKraja(*this, [this] { return CodeOnePhrase(); });
+    m_presses.DoKraja(*this, [this](int lines) { return CodeOnePhrase(lines); });
 }
 
 void CLZ78KDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
 
-std::size_t CLZ78KDlg::CodeOnePhrase() {
+ShownStep CLZ78KDlg::CodeOnePhrase(int lines) {
     const LZ78Pair pair = CodeNextPhrase();
     m_strOutput = toolkit::Format("%d  %c", pair.index, pair.character);
 
-    toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
+    ShownStep shown;
     // The phrase's blanks are drawn so that they can be seen.
-    const std::string number = toolkit::Format("%d             ", list.GetCount() + 1);
-    list.AddString(number + pair.phrase.c_str(), number.size());
+    const std::string number = toolkit::Format("%d             ", lines + 1);
+    shown.line = number + pair.phrase.c_str();
+    shown.entryStart = number.size();
     // Line n-1 shows entry n; an empty match leaves the selection as it was.
-    if (pair.index > 0) list.SetCurSel(pair.index - 1);
-    return pair.phrase.size();
+    if (pair.index > 0) shown.selection = pair.index - 1;
+    shown.used = pair.phrase.size();
+    return shown;
 }
 
 void CLZ78KDlg::OnObrisiTablicu() {

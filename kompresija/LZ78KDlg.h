@@ -49,8 +49,8 @@ private:
     void OnDoKraja();
     void OnTrosakClicked();
 
-    // Codes and shows one phrase; answers its length.
-    std::size_t CodeOnePhrase();
+    // Codes one phrase and shows its pair; answers the rest to show.
+    ShownStep CodeOnePhrase(int lines);
 
     DictionaryPresses m_presses;
 };

@@ -34,27 +34,30 @@ void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZWDlg::OnKorak() {
-    m_presses.Korak(*this, [this] { return CodeOneStep(); });
+    m_presses.Korak(*this, [this](int lines) { return CodeOneStep(lines); });
 }
 
 void CLZWDlg::OnDoKraja() {
-    m_presses.DoKraja(*this, [this] { return CodeOneStep(); });
+    m_presses.DoKraja(*this, [this](int lines) { return CodeOneStep(lines); });
 }
 
 void CLZWDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
 
-std::size_t CLZWDlg::CodeOneStep() {
+// The list's line k shows entry 256 + k, so the entry's code numbers it
+// rather than the count of lines.
+ShownStep CLZWDlg::CodeOneStep(int /*lines*/) {
     const LZWStep step = CodeNextStep();
     m_strOutput = toolkit::Format("\t%d   ", step.code);
     const int entryCode = m_dictionary.Size() - 1;
-    toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
+    ShownStep shown;
     // The entry's blanks are drawn so that they can be seen.
     const std::string number = toolkit::Format("%d             ", entryCode);
-    list.AddString(number + m_dictionary[entryCode].c_str(), number.size());
-    // Highlights the entry whose code was just produced; the list's line k
-    // shows entry 256 + k.
-    if (step.code >= kInitialTableSize) list.SetCurSel(step.code - kInitialTableSize);
-    return static_cast<std::size_t>(step.codedLength);
+    shown.line = number + m_dictionary[entryCode].c_str();
+    shown.entryStart = number.size();
+    // Highlights the entry whose code was just produced.
+    if (step.code >= kInitialTableSize) shown.selection = step.code - kInitialTableSize;
+    shown.used = static_cast<std::size_t>(step.codedLength);
+    return shown;
 }
 
 // Drops the entries made by coding with their lines, and keeps the initial

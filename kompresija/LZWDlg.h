@@ -45,9 +45,8 @@ private:
     void OnKorakNatrag();
     void OnDoKraja();
     void OnTrosakClicked();
-    // Codes and shows one step; answers how many characters of the rest of
-    // the string it takes off the field.
-    std::size_t CodeOneStep();
+    // Codes one step and shows its code; answers the rest to show.
+    ShownStep CodeOneStep(int lines);
     void OnObrisiTablicu();
     void OnInicijalnaTablica();
     void OnOutputClicked();
