@@ -12,7 +12,7 @@
 // the end, so "Korak natrag" is timed half-way through, and "Do kraja" from
 // the start on fresh dialogs.
 //
-// Usage: bench_gui_step_back <english text> [scratch folder]
+// Usage: bench_gui_step_back <english text> [scratch folder [LZ78|LZW|LZ77]]
 
 #include "CoderRuns.h"
 #include "Dialog.h"
@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -118,6 +119,7 @@ std::string TextOf(const std::string& english, std::size_t size) {
 // last one, every `stride`-th "Korak natrag" back to the start.
 template <class StepDialog>
 void BenchDictionary(const char* name, const std::string& text, int runs, std::size_t stride) {
+    const bool toEndOnly = std::getenv("BENCH_TO_END_ONLY") != nullptr;
     std::vector<double> toEnd;
     std::vector<double> back;
     for (int run = 0; run < runs; ++run) {
@@ -125,7 +127,7 @@ void BenchDictionary(const char* name, const std::string& text, int runs, std::s
         dialog.m_strInput = text;  // as typed into the text field
         Show(dialog);
         toEnd.push_back(TimedClick(Button(dialog, StepDialog::IDC_DO_KRAJA)));
-        if (run + 1 == runs) {
+        if (run + 1 == runs && !toEndOnly) {
             QAbstractButton* natrag = Button(dialog, StepDialog::IDC_KORAK_NATRAG);
             for (std::size_t press = 0; natrag->isEnabled(); ++press) {
                 if (press % stride == 0) {
@@ -213,10 +215,12 @@ int main(int argc, char** argv) {
 
     std::printf("\"Korak natrag\" and \"Do kraja\": click until the window is repainted (platform %s)\n",
                 qPrintable(QGuiApplication::platformName()));
+    const std::string only = argc > 3 ? argv[3] : "";
     const std::string text = TextOf(english, 100000);
-    BenchDictionary<CLZ78KDlg>("LZ78KDlg", text, 25, 5);
-    BenchDictionary<CLZWDlg>("LZWDlg", text, 25, 5);
+    if (only.empty() || only == "LZ78") BenchDictionary<CLZ78KDlg>("LZ78KDlg", text, 25, 5);
+    if (only.empty() || only == "LZW") BenchDictionary<CLZWDlg>("LZWDlg", text, 25, 5);
     for (const std::size_t size : {1000, 10000, 100000, 1000000}) {
+        if (!only.empty() && only != "LZ77") break;
         BenchLZ77(TextOf(english, size), folder, size >= 1000000 ? 10 : 25, size >= 100000 ? 25 : 1);
     }
     std::filesystem::remove_all(folder);

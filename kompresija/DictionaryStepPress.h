@@ -114,11 +114,12 @@ private:
         std::vector<ShownStep> steps;
         int selection = list.GetCurSel();
         bool selects = false;
+        // What every press does first, the same for each of them.
+        dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(false);
+        dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(true);
         for (;;) {
             m_shown.push_back({dialog.m_strOutput, selection, remaining, !dialog.m_bEnd});
-            dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(false);
             if (remaining == 0) remaining = dialog.m_strInput.size();  // the first press of a run
-            dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(true);
 
             if (dialog.m_bEnd) {
                 // The dictionary, its list and the last output stay to be

@@ -89,22 +89,29 @@ public:
     std::string m_strOutput;  // the last triple as text
 
 private:
+    // Small, since a long input makes many: the characters a slide drops
+    // are kept together in m_dropped, and the output is the triple's text.
     struct Undo {
         int pos = 0;
         int bufferSize = 0;
         long long bytesRead = 0;
+        LZ77Triple triple;  // the one before the press
         bool inputEnd = false;
         bool coded = false;
-        std::size_t appended = 0;  // characters the slide read in at the end
-        std::string dropped;       // characters the slide dropped from the front
-        LZ77Triple triple;
-        std::string output;
+        std::uint32_t appended = 0;  // characters the slide read in at the end
+        std::uint32_t dropped = 0;   // characters it dropped from the front, the last ones of m_dropped
         OutputMarks outputs;
     };
 
     std::string InputPath() const { return m_strInFolder + m_strInFile; }
+    // Makes the input's bytes from `position` on available in m_ahead and
+    // answers how many of the `count` wanted are there (fewer at its end).
+    std::size_t ReadAhead(long long position, std::size_t count);
 
+    std::string m_ahead;  // input bytes read ahead of the buffer, from m_aheadStart
+    long long m_aheadStart = 0;
     std::vector<Undo> m_journal;
+    std::string m_dropped;
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
     zix::ByteCounts m_coded;
     std::uint64_t m_nRecords = 0;
