@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     const std::string text = TextOf(english, 100000);
     if (only.empty() || only == "LZ78") BenchDictionary<CLZ78KDlg>("LZ78KDlg", text, 25, 5);
     if (only.empty() || only == "LZW") BenchDictionary<CLZWDlg>("LZWDlg", text, 25, 5);
-    for (const std::size_t size : {1000, 10000, 100000, 1000000}) {
+    for (const std::size_t size : {1000UL, 10000UL, 100000UL, 1000000UL}) {
         if (!only.empty() && only != "LZ77") break;
         BenchLZ77(TextOf(english, size), folder, size >= 1000000 ? 10 : 25, size >= 100000 ? 25 : 1);
     }

@@ -261,7 +261,7 @@ TEST_P(PressSequences, LeaveTheStateAndFilesOfARunStoppedAfterAsManyPresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, PressSequences, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- The dictionary's newest entry taken back ---------------------------------
 
@@ -341,6 +341,6 @@ TEST_P(HandCosts, AreTheCostLineOfTheRecordsMadeSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortTexts, HandCosts, ::testing::ValuesIn(kHandCosts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_P(DictionaryDialogPresses, ShowWhatADialogPressedOnlyForwardShowsAfterAsMan
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DictionaryDialogPresses, ::testing::ValuesIn(kDictionaryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // An empty text: "Do kraja" asks for one as Korak does, and nothing can be
 // taken back.
@@ -394,7 +394,7 @@ TEST_P(NewControls, HaveTheirTextsMnemonicsNamesAndExplainTheCost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepDialogs, NewControls, ::testing::Values(&kLZ77Controls, &kLZ78Controls, &kLZWControls),
-                         [](const auto& info) { return "template_" + std::to_string(info.param->templateId); });
+                         [](const auto& test) { return "template_" + std::to_string(test.param->templateId); });
 
 TEST(NewControls, TheCostValueShowsTheFiguresAndItsClickExplainsThem) {
     guitest::MessageBoxRecorder boxes;
