@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QDialog>
+#include <QWidget>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +25,7 @@
 #include "LZ77KDlg.h"
 #include "LZ78KDlg.h"
 #include "LZWDlg.h"
+#include "QtAccess.h"
 #include "Resource.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
@@ -391,6 +396,15 @@ TEST_P(NewControls, HaveTheirTextsMnemonicsNamesAndExplainTheCost) {
     EXPECT_EQ(guitest::AccessibleName(plain, c.doKraja), "Do kraja");
     EXPECT_EQ(guitest::Text(plain, c.trosakLabel), "Trosak");
     EXPECT_EQ(guitest::AccessibleName(plain, c.trosak), "Trosak");
+    // Tab reaches both buttons: from the one before them in the tab order.
+    for (const int id : {c.natrag, c.doKraja}) {
+        QWidget* button = toolkit::DialogAccess::ControlWidget(plain, id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << id;
+    }
+    guitest::FocusControl(plain, c.natrag);
+    QTest::keyClick(toolkit::DialogAccess::Window(plain)->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(guitest::FocusedControl(plain), c.doKraja);
 }
 
 INSTANTIATE_TEST_SUITE_P(StepDialogs, NewControls, ::testing::Values(&kLZ77Controls, &kLZ78Controls, &kLZWControls),
