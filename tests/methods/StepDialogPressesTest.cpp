@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QApplication>
 #include <QDialog>
 #include <QWidget>
 
@@ -383,6 +384,31 @@ TEST_F(LZ77DialogPresses, DoKrajaOnAnEmptyFileEndsAtOnce) {
 }
 
 // ---- The new controls: texts, keys, names, the explanation -----------------
+
+// Alt+D runs the text to its end, Alt+N takes the end back.
+TEST(NewControls, AltMnemonicsPressTheButtons) {
+    guitest::MessageBoxRecorder boxes;
+    guitest::ModalScripts scripts;
+    CLZ78KDlg dialog;
+    dialog.PrepareFiles("", false, false);
+    scripts.When(kLZ78Controls.templateId, [&](toolkit::Dialog& running) {
+        guitest::TypeText(running, kLZ78Controls.input, "abaab");
+        guitest::FocusControl(running, kLZ78Controls.korak);
+        QDialog* window = toolkit::DialogAccess::Window(running);
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+        // A mnemonic presses its button as a click does, a moment later.
+        QTest::keyClick(window->focusWidget(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Calls().empty(); }, 2000));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Kraj kompresije upisanog niza"});
+        EXPECT_FALSE(guitest::IsEnabled(running, kLZ78Controls.korak));
+        QTest::keyClick(window->focusWidget(), Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guitest::IsEnabled(running, kLZ78Controls.korak); }, 2000));
+        EXPECT_TRUE(guitest::IsEnabled(running, kLZ78Controls.korak));
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
 
 class NewControls : public ::testing::TestWithParam<const StepControls*> {};
 
