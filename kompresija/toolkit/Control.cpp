@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Announcements.h"
 #include "CodePage.h"
 #include "LineField.h"
 
@@ -24,6 +25,17 @@ Widget* As(QWidget* widget) {
 
 // The bytes a list line holds; the line shows them through ScreenTextFromBytes.
 constexpr int kBytesRole = Qt::UserRole;
+
+// Tells assistive tools of the list's new last line, as a child added to
+// the list.
+void AnnounceNewLine(QListWidget& list) {
+    if (!AnyoneListens()) return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* line = accessible == nullptr ? nullptr : accessible->child(accessible->childCount() - 1);
+    if (line == nullptr) return;
+    QAccessibleEvent added(line, QAccessible::ObjectCreated);
+    Announce(added);
+}
 
 }  // namespace
 
@@ -50,12 +62,25 @@ void Control::SetWindowText(const std::string& bytes) {
         // A label named by another keeps that name, so QLabel stays silent;
         // assistive tools still learn of the value it now shows.
         QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        Announce(changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
         button->setText(TextFromBytes(bytes));
     } else if (auto* group = As<QGroupBox>(m_widget)) {
         group->setTitle(TextFromBytes(bytes));
     }
+}
+
+void Control::SetLayoutText(const std::string& bytes) {
+    auto* label = As<QLabel>(m_widget);
+    if (label == nullptr) {
+        SetWindowText(bytes);
+        return;
+    }
+    const QString text = TextFromBytes(bytes);
+    if (label->text() == text) return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    Announce(changed);
 }
 
 std::string Control::GetWindowText() const {
@@ -147,8 +172,11 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
         if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
     }
     auto* item = new QListWidgetItem(text);
+    // What a screen reader says: the symbols in words.
+    if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
     list->addItem(item);
+    AnnounceNewLine(*list);
     if (list->isWrapping()) {
         // Columns of one width, as wide as the longest line plus two
         // characters, so that a column never runs into the next one.
