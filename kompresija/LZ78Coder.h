@@ -13,11 +13,18 @@
 // (ZixFormat.h), and the trace LZ78Output.txt, one line "%d  %c \n" per pair.
 // The text is typed by the user or is the first 256 bytes of the input file,
 // up to its first zero byte.
+//
+// Every press of "Korak" is kept in a journal with what it takes to undo it
+// (the position, the outputs' lengths), so that a press of "Korak natrag"
+// costs about what a step costs, however many steps came before.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BinaryFile.h"
 #include "CoderFiles.h"
+#include "CodingCost.h"
 #include "PhraseDictionary.h"
 #include "ZixFormat.h"
 
@@ -42,6 +49,7 @@ public:
     void AddPhrase(const LZ78Pair& pair);
     // Appends the pair to the trace (if m_bTxt), then to the compressed file (if m_bZix).
     void WritePair(const LZ78Pair& pair);
+    // Also forgets the journal: without its entries no step can be taken back.
     void ClearDictionary();
     // Closes the trace, then the compressed file.
     void CloseFiles();
@@ -53,6 +61,17 @@ public:
     // ready for another text.
     void EndRun();
 
+    // One press of "Korak natrag": takes back the last press, a phrase with
+    // its entry and what it wrote, or the end of the run (the files are
+    // reopened). False when there is nothing to take back.
+    bool StepBack();
+    bool CanStepBack() const { return !m_journal.empty(); }
+    // The run's end has been pressed (and not taken back).
+    bool RunEnded() const { return m_bRunEnded; }
+    // The pairs made so far and what they cost.
+    std::uint64_t Records() const { return m_nRecords; }
+    zix::CostFigures Cost() const;
+
     std::string m_strInput;
     int m_nLength = 0;
     int m_nPos = 0;
@@ -63,6 +82,17 @@ public:
     PhraseDictionary m_dictionary;
 
 private:
+    struct Undo {
+        int pos = 0;  // m_nPos before the press
+        bool endOfRun = false;
+        OutputMarks outputs;
+    };
+
     void ReadInputText();
     std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
+
+    std::vector<Undo> m_journal;
+    zix::ByteCounts m_coded;  // the text's bytes coded so far
+    std::uint64_t m_nRecords = 0;
+    bool m_bRunEnded = false;
 };

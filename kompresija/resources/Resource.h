@@ -56,6 +56,10 @@ inline constexpr int IDC_LZ78K_DICTIONARY = 1012;
 inline constexpr int IDC_LZ78K_RIJECNIK = 1013;
 inline constexpr int IDC_LZ78K_OUTPUT = 1015;
 inline constexpr int IDC_LZ78K_KORAK = 1016;
+inline constexpr int IDC_LZ78K_KORAK_NATRAG = 1110;
+inline constexpr int IDC_LZ78K_DO_KRAJA = 1111;
+inline constexpr int IDC_LZ78K_TROSAK = 1112;
+inline constexpr int IDC_LZ78K_TROSAK_LABEL = 1113;
 
 // LZW compression (IDD_LZW) and its initial table (IDD_INIT_TABLE).
 inline constexpr int IDC_LZW_OBRISI_TABLICU = 3;
@@ -65,6 +69,10 @@ inline constexpr int IDC_LZW_INPUT = 1027;
 inline constexpr int IDC_LZW_REMAINING = 1028;
 inline constexpr int IDC_LZW_OUTPUT = 1029;
 inline constexpr int IDC_LZW_KORAK = 1030;
+inline constexpr int IDC_LZW_KORAK_NATRAG = 1120;
+inline constexpr int IDC_LZW_DO_KRAJA = 1121;
+inline constexpr int IDC_LZW_TROSAK = 1122;
+inline constexpr int IDC_LZW_TROSAK_LABEL = 1123;
 inline constexpr int IDC_INIT_TABLE_PREGLEDAJ = 2;  // also what Escape and the close box send
 inline constexpr int IDC_INIT_TABLE_TABLE = 1025;
 
@@ -89,6 +97,10 @@ inline constexpr int IDC_LZ77K_LOOKAHEAD = 1013;
 inline constexpr int IDC_LZ77K_OUTPUT = 1015;
 inline constexpr int IDC_LZ77K_INPUT = 1042;
 inline constexpr int IDC_LZ77K_KORAK = 1043;
+inline constexpr int IDC_LZ77K_KORAK_NATRAG = 1100;
+inline constexpr int IDC_LZ77K_DO_KRAJA = 1101;
+inline constexpr int IDC_LZ77K_TROSAK = 1102;
+inline constexpr int IDC_LZ77K_TROSAK_LABEL = 1103;
 
 // LZ77 decompression (IDD_LZ77D).
 inline constexpr int IDC_LZ77D_TRIPLE = 1044;

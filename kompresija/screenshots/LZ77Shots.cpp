@@ -59,6 +59,10 @@ void ShootStepDialog(const std::filesystem::path& folder, const std::string& nam
         if (shot == "lz77-step-match-selected") screenshots::Snap(running, "lz77-step-ready");
         PressUntilMatch(running, matchLength, coded);
         screenshots::Snap(running, shot);
+        if (shot == "lz77-step-match-selected") {
+            guitest::Click(running, CLZ77KDlg::IDC_KORAK_NATRAG);
+            screenshots::Snap(running, "lz77-step-back");
+        }
         running.EndDialog(toolkit::IDCANCEL);
     });
     dialog.DoModal();

@@ -28,6 +28,10 @@ void StepDialogShots() {
         guitest::TypeText(running, CLZWDlg::IDC_INPUT, kSample);
         for (int i = 0; i < 12; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         screenshots::Snap(running, "lzw-step-12");
+        // Two steps taken back and made again: the cost line follows.
+        for (int i = 0; i < 2; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK_NATRAG);
+        screenshots::Snap(running, "lzw-step-back");
+        for (int i = 0; i < 2; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         screenshots::Snap(running, "lzw-step-ended");
         running.EndDialog(toolkit::IDCANCEL);

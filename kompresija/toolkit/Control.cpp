@@ -189,6 +189,12 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     return list->count() - 1;
 }
 
+void Control::DeleteString(int index) {
+    auto* list = As<QListWidget>(m_widget);
+    if (list == nullptr || index < 0 || index >= list->count()) return;
+    delete list->takeItem(index);
+}
+
 int Control::GetCount() const {
     auto* list = As<QListWidget>(m_widget);
     return list == nullptr ? 0 : list->count();

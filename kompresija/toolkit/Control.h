@@ -57,6 +57,8 @@ public:
     // entry's blanks are drawn as U+2423 OPEN BOX, so that an entry of blanks
     // can be seen and counted. GetText() still gives the blanks.
     int AddString(const std::string& bytes, std::size_t entryStart);
+    // Removes line `index`; the lines after it move up.
+    void DeleteString(int index);
     int GetCount() const;
     int SetCurSel(int index);  // -1 clears; answers -1 for an index out of range
     int GetCurSel() const;     // -1 when no line is selected
