@@ -24,6 +24,8 @@ Widget* As(QWidget* widget) {
 
 // The bytes a list line holds; the line shows them through ScreenTextFromBytes.
 constexpr int kBytesRole = Qt::UserRole;
+// The columns' width before the line was added, for taking the line back.
+constexpr int kGridBeforeRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -68,6 +70,10 @@ std::string Control::GetWindowText() const {
 
 void Control::AppendText(const std::string& bytes) {
     if (auto* field = As<LineField>(m_widget)) field->AppendBytes(bytes);
+}
+
+void Control::TruncateText(std::size_t length) {
+    if (auto* field = As<LineField>(m_widget)) field->TruncateBytes(length);
 }
 
 void Control::ShowEnd() {
@@ -148,6 +154,7 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     }
     auto* item = new QListWidgetItem(text);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
+    item->setData(kGridBeforeRole, list->gridSize());
     list->addItem(item);
     if (list->isWrapping()) {
         // Columns of one width, as wide as the longest line plus two
@@ -164,6 +171,15 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
 int Control::GetCount() const {
     auto* list = As<QListWidget>(m_widget);
     return list == nullptr ? 0 : list->count();
+}
+
+void Control::DeleteLastString() {
+    auto* list = As<QListWidget>(m_widget);
+    if (list == nullptr || list->count() == 0) return;
+    QListWidgetItem* last = list->takeItem(list->count() - 1);
+    const QSize gridBefore = last->data(kGridBeforeRole).toSize();
+    delete last;
+    if (list->isWrapping() && gridBefore != list->gridSize()) list->setGridSize(gridBefore);
 }
 
 int Control::SetCurSel(int index) {

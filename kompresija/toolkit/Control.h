@@ -32,6 +32,9 @@ public:
     // Edit fields.
     // Extends the edit's text by `bytes`, converting only them.
     void AppendText(const std::string& bytes);
+    // Keeps the first `length` bytes of the text the edit was given, without
+    // converting any again.
+    void TruncateText(std::size_t length);
     // Puts the cursor after the last character and scrolls there, so that
     // the newest characters are seen.
     void ShowEnd();
@@ -54,6 +57,9 @@ public:
     // can be seen and counted. GetText() still gives the blanks.
     int AddString(const std::string& bytes, std::size_t entryStart);
     int GetCount() const;
+    // Removes the newest line; the columns go back to the width they had
+    // before it was added.
+    void DeleteLastString();
     int SetCurSel(int index);  // -1 clears; answers -1 for an index out of range
     int GetCurSel() const;     // -1 when no line is selected
     std::string GetText(int index) const;

@@ -182,6 +182,22 @@ void LineField::AppendBytes(std::string_view bytes) {
     update();
 }
 
+void LineField::TruncateBytes(std::size_t length) {
+    if (!m_bytesCurrent) return;
+    // Bytes after a zero byte are not shown: cutting them changes nothing,
+    // unless the cut takes the zero byte itself.
+    if (length > m_bytes.size() || (length == m_bytes.size() && !m_endedByZero)) return;
+    m_endedByZero = false;
+    m_bytes.resize(length);
+    m_text.truncate(static_cast<qsizetype>(length));
+    const int size = static_cast<int>(m_text.size());
+    m_cursor = std::min(m_cursor, size);
+    m_anchor = std::min(m_anchor, size);
+    ScrollToCursor();
+    NotifyTextChanged();
+    update();
+}
+
 std::string LineField::Bytes() const {
     if (!m_bytesCurrent) {
         m_bytes = BytesFromText(m_text);
