@@ -24,11 +24,8 @@ void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
 
 void CLZ77DdLG::Show(const DecodeResult& result) {
     ShowDecodeResult(*this, result, {IDC_GENERATED});
-    if (result.ended) {
-        Finish();
-        return;
-    }
     ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+    if (result.ended) Finish();
 }
 
 void CLZ77DdLG::OnKorak() { Show(Step()); }
