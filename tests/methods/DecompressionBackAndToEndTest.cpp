@@ -236,8 +236,8 @@ TEST_P(DecompressionDialogPresses, DoKrajaEndsAsKorakToTheEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DecompressionDialogPresses, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Files, DecompressionDialogPresses, testing::ValuesIn(kCases), kCaseName);
 
 TEST(DecompressionDialogs, TheLZ77DialogClosesAtTheEndOfDoKraja) {
     TempDir dir;
@@ -357,7 +357,6 @@ TEST_P(DecompressionDialogOf, NewButtonsHaveNamesAndMnemonicsOfTheirOwn) {
     EXPECT_EQ(mnemonics, "nd");
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, DecompressionDialogOf, testing::ValuesIn(kMethods),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Methods, DecompressionDialogOf, testing::ValuesIn(kMethods), kCaseName);
 
 }  // namespace
