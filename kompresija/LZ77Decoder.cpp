@@ -19,6 +19,10 @@ toolkit::MessageBoxCall Message(const std::string& text) {
     return toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
 }
 
+std::string TripleText(const LZ77Triple& triple) {
+    return toolkit::Format("(%d,%d,%c)", triple.offset, triple.length, triple.next);
+}
+
 void Show(const toolkit::MessageBoxCall& call) { toolkit::MessageBox(call.text, call.caption, call.icon); }
 
 }  // namespace
@@ -78,24 +82,29 @@ void LZ77Decoder::End(DecodeResult& result, const char* text) {
 }
 
 DecodeResult LZ77Decoder::Step() {
-    DecodeResult result = StepOnce();
+    DecodeResult result = StepOnce(true);
     if (result.refreshFields) ShowCost();
     return result;
 }
 
 DecodeResult LZ77Decoder::ToEnd() {
+    // The steps of a run leave their text in m_strText; the run hands it on
+    // once and shows only its last record.
+    const std::size_t start = m_strText.size();
     DecodeResult run;
     for (;;) {
-        DecodeResult step = StepOnce();
+        DecodeResult step = StepOnce(false);
         const bool ended = step.ended;
         AddToRun(run, std::move(step));
         if (ended) break;
     }
+    run.appended = m_strText.substr(std::min(start, m_strText.size()));
+    if (run.decoded) m_strTriple = TripleText(RecordAt(m_nDecoded - 1));
     if (run.refreshFields) ShowCost();
     return run;
 }
 
-DecodeResult LZ77Decoder::StepOnce() {
+DecodeResult LZ77Decoder::StepOnce(bool show) {
     DecodeResult result;
     if (!m_bLoaded || m_bEnded) {
         result.ended = true;
@@ -118,8 +127,10 @@ DecodeResult LZ77Decoder::StepOnce() {
             End(result, kDamaged);
             return result;
         }
-        m_strTriple = toolkit::Format("(%d,%d,%c)", m_triple.offset, m_triple.length, m_triple.next);
-        result.appended = m_strText.substr(before);
+        if (show) {
+            m_strTriple = TripleText(m_triple);
+            result.appended = m_strText.substr(before);
+        }
     } catch (const std::bad_alloc&) {
         // The text and its copy were reserved whole; what failed is only
         // taken back, and the decoding ends as on a damaged record.
@@ -132,7 +143,7 @@ DecodeResult LZ77Decoder::StepOnce() {
         return result;
     }
     ++m_nDecoded;
-    m_counts.Add(result.appended);
+    m_counts.Add(std::string_view(m_strText).substr(before));
     result.decoded = true;
     result.refreshFields = true;
     if (at + kRecordSize == m_records.size()) End(result, kCompleted);
@@ -162,8 +173,7 @@ DecodeResult LZ77Decoder::Back() {
     }
     m_nBytesRead = static_cast<long long>(zix::kTagSize + m_nDecoded * kRecordSize);
     m_triple = m_nDecoded == 0 ? LZ77Triple() : RecordAt(m_nDecoded - 1);
-    m_strTriple =
-        m_nDecoded == 0 ? std::string() : toolkit::Format("(%d,%d,%c)", m_triple.offset, m_triple.length, m_triple.next);
+    m_strTriple = m_nDecoded == 0 ? std::string() : TripleText(m_triple);
     result.undone = true;
     result.refreshFields = true;
     result.generatedLength = m_strGenerated.size();

@@ -70,7 +70,9 @@ private:
     // The length of the text that the records give up to the first one that
     // does not fit, or past the limit when they would give more.
     std::size_t TextBound() const;
-    DecodeResult StepOnce();
+    // One step; `show` makes the shown record and the step's text, which a
+    // run to the end makes once for all its steps.
+    DecodeResult StepOnce(bool show);
     void End(DecodeResult& result, const char* text);
     LZ77Triple RecordAt(std::size_t index) const;
     void ShowCost();
