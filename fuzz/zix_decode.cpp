@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool stepAccepts = step.loaded && !step.damaged;
     const zix::RestoredBytes ours = zix::DecompressBytes(bytes);
     if (step.tooLong) {
-        fuzzsupport::Require(!ours.report.ok() || ours.text.size() > kMaxDecodedText,
+        fuzzsupport::Require(!ours.report.ok() || ours.text.size() > MaxDecodedText(zix::MethodOfTag(bytes)),
                              "the step decoders refuse a text within their limit");
         return 0;
     }

@@ -47,7 +47,7 @@ void CodeWithMethod(int method, const CodingRequest& request);
 
 struct DecodeRun {
     bool loaded = false;   // LoadFile accepted the file
-    bool tooLong = false;  // LoadFile refused it: its text would pass kMaxDecodedText
+    bool tooLong = false;  // LoadFile refused it: its text would pass MaxDecodedText
     bool damaged = false;  // a step found the file damaged
     std::size_t steps = 0;
     std::string text;  // the generated text at the end

@@ -5,14 +5,14 @@
 #include "DecodeStep.h"
 #include "ZixFormat.h"
 
-std::string TooLongTextMessage() {
-    return "Generirani niz bio bi dulji od " + std::to_string(kMaxDecodedText) + " znakova!";
+std::string TooLongTextMessage(int method) {
+    return "Generirani niz bio bi dulji od " + std::to_string(MaxDecodedText(method)) + " znakova!";
 }
 
 namespace decodeinput {
 
-std::size_t MostRecordBytes(std::size_t recordSize) {
-    return (static_cast<std::size_t>(kMaxDecodedText) + 1) * recordSize;
+std::size_t MostRecordBytes(const zix::MethodFormat& format) {
+    return (static_cast<std::size_t>(MaxDecodedText(format.method)) + 1) * format.recordSize;
 }
 
 std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes) {

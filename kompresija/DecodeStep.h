@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MessageBox.h"
+#include "ZixFormat.h"
 
 struct DecodeResult {
     bool decoded = false;        // a record was read and applied to the text
@@ -54,12 +55,19 @@ inline void AddToRun(DecodeResult& run, DecodeResult&& step) {
 // would make a longer one is refused when it is loaded: its text and its
 // dictionary could fill the memory (a record may extend the newest entry,
 // so a small file can hold a text that grows with the square of its
-// records), and the dialogs keep the whole text on screen. At this size the
-// text, the dictionary, the field and the list stay within some hundred MiB
-// and every press within one frame.
-inline constexpr std::uint64_t kMaxDecodedText = std::uint64_t{1} << 20;
+// records), and the dialogs keep the whole text on screen. Within these
+// sizes "Korak" and "Korak natrag" stay within one frame on files of any
+// shape and the memory within a few ten MiB. LZ77 shows only the text;
+// LZ78 and LZW show a list line for every entry as well, and the list's
+// layout is what a press of theirs costs most.
+inline constexpr std::uint64_t kMaxLZ77Text = std::uint64_t{4} << 20;        // 4 MiB
+inline constexpr std::uint64_t kMaxDictionaryText = std::uint64_t{256} << 10;  // 256 KiB, LZ78 and LZW
+
+inline constexpr std::uint64_t MaxDecodedText(int method) {
+    return method == kMethodLZ77 ? kMaxLZ77Text : kMaxDictionaryText;
+}
 
 // The decompression dialogs' messages for a file refused by that limit and
 // for a step or a load that ran out of memory.
-std::string TooLongTextMessage();
+std::string TooLongTextMessage(int method);
 inline constexpr const char* kOutOfMemoryMessage = "Nema dovoljno memorije za dekompresiju!";

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "DecodeStep.h"
 #include "Dialog.h"
@@ -67,8 +68,13 @@ inline void ShowDecodeResult(toolkit::Dialog& dialog, const DecodeResult& result
         if (result.removeListLine) list.DeleteLastString();
         // A run of steps selects where its last step did, before that step's
         // line, as pressing "Korak" through the run would.
-        const std::size_t before = result.listLines.empty() ? 0 : result.listLines.size() - 1;
-        for (std::size_t line = 0; line < before; ++line) add(result.listLines[line]);
+        if (result.listLines.size() > 1) {
+            const std::vector<std::string> before(result.listLines.begin(), result.listLines.end() - 1);
+            std::vector<std::size_t> entryStarts;
+            entryStarts.reserve(before.size());
+            for (const std::string& line : before) entryStarts.push_back(line.find(' ') + kDecodedEntryGap);
+            list.AddStrings(before, entryStarts);
+        }
         if (result.changeSelection) list.SetCurSel(result.selectLine);
         if (!result.listLines.empty()) add(result.listLines.back());
         if (result.listLine) add(*result.listLine);

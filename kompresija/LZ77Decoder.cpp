@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ77);
+
 constexpr std::size_t kRecordSize = zix::kLZ77.recordSize;
 constexpr const char* kCaption = "LZ77  Dekompresija";
 constexpr const char* kCompleted = "Zadana datoteka je dekompresirana";
@@ -40,12 +42,12 @@ bool LZ77Decoder::LoadFile() {
     m_nBytesRead = static_cast<long long>(zix::kTagSize);
     m_nFileLength = m_file.GetLength();
     try {
-        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(kRecordSize));
+        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZ77));
         const std::size_t bound = TextBound();
-        if (bound > kMaxDecodedText) {
+        if (bound > kLimit) {
             m_bTooLong = true;
             m_file.Close();
-            Show(Message(TooLongTextMessage()));
+            Show(Message(TooLongTextMessage(kMethodLZ77)));
             return false;
         }
         m_strText.reserve(bound);
@@ -62,7 +64,7 @@ bool LZ77Decoder::LoadFile() {
 
 std::size_t LZ77Decoder::TextBound() const {
     std::size_t length = 0;
-    for (std::size_t at = 0; at + kRecordSize <= m_records.size() && length <= kMaxDecodedText; at += kRecordSize) {
+    for (std::size_t at = 0; at + kRecordSize <= m_records.size() && length <= kLimit; at += kRecordSize) {
         const LZ77Triple triple = zix::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + at));
         if (!RecordFitsText(triple, length)) break;
         length += static_cast<std::size_t>(triple.length) + 1;

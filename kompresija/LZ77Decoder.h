@@ -8,7 +8,7 @@
 // The file comes from outside, so every record is checked against the text
 // before it is used: a short record or one that points before the start of
 // the text ends the decoding with a message. LoadFile reads the records once
-// and refuses a file whose text would pass kMaxDecodedText (DecodeStep.h);
+// and refuses a file whose text would pass MaxDecodedText (DecodeStep.h);
 // the text's room is reserved then, so a step never moves the whole text.
 // The whole text is kept, and the shown copy is extended by each step rather
 // than copied anew.
@@ -51,7 +51,7 @@ public:
 
     std::size_t StepsTaken() const { return m_nSteps; }
     bool HasEnded() const { return m_bEnded; }
-    // LoadFile refused the file: its text would be longer than kMaxDecodedText.
+    // LoadFile refused the file: its text would be longer than MaxDecodedText.
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;

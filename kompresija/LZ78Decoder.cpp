@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ78);
+
 constexpr std::size_t kRecordSize = zix::kLZ78.recordSize;
 const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
@@ -24,12 +26,12 @@ bool LZ78Decoder::LoadFile() {
     if (check == coderfiles::TagCheck::CannotOpen) coderfiles::ReportCannotOpen(m_strFile);
     if (check != coderfiles::TagCheck::Opened) return false;
     try {
-        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(kRecordSize));
+        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZ78));
         const std::size_t bound = TextBound();
-        if (bound > kMaxDecodedText) {
+        if (bound > kLimit) {
             m_bTooLong = true;
             m_file.Close();
-            toolkit::MessageBox(TooLongTextMessage(), kCaption);
+            toolkit::MessageBox(TooLongTextMessage(kMethodLZ78), kCaption);
             return false;
         }
         m_strGenerated.reserve(bound);
@@ -53,7 +55,7 @@ std::size_t LZ78Decoder::TextBound() const {
     // character more.
     std::vector<std::size_t> lengths;
     std::size_t text = 0;
-    for (std::size_t at = 0; at + kRecordSize <= m_records.size() && text <= kMaxDecodedText; at += kRecordSize) {
+    for (std::size_t at = 0; at + kRecordSize <= m_records.size() && text <= kLimit; at += kRecordSize) {
         const LZ78Pair pair = RecordAt(lengths.size());
         if (!IndexNamesEntry(pair.index, lengths.size())) break;
         const std::size_t entry = (pair.index == 0 ? 0 : lengths[static_cast<std::size_t>(pair.index) - 1]) + 1;

@@ -7,7 +7,7 @@
 // bytes arrived and its index names the empty prefix or an entry that already
 // exists; anything else is reported as a damaged file and ends the decoding.
 // LoadFile reads the records once and refuses a file whose text would pass
-// kMaxDecodedText (DecodeStep.h): a file whose every record extends the
+// MaxDecodedText (DecodeStep.h): a file whose every record extends the
 // newest entry gives a text that grows with the square of its records. The
 // text's room is reserved then, so a step never moves the whole text.
 //
@@ -50,7 +50,7 @@ public:
 
     std::size_t StepsTaken() const { return m_nSteps; }
     bool HasEnded() const { return m_bEnded; }
-    // LoadFile refused the file: its text would be longer than kMaxDecodedText.
+    // LoadFile refused the file: its text would be longer than MaxDecodedText.
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZW);
+
 const char kCaption[] = "LZW Dekompresija";
 const char kEndText[] = "Kraj kompresirane datoteke";
 const char kDamagedText[] = "Kompresirana datoteka je ostecena!";
@@ -25,12 +27,12 @@ bool LZWDecoder::LoadFile() {
     try {
         for (int byte = 0; byte < kInitialTableSize; ++byte) m_dictionary.emplace_back(1, static_cast<char>(byte));
         if (loaded) {
-            m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(kCodeSize));
+            m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZW));
             const std::size_t bound = TextBound();
-            if (bound > kMaxDecodedText) {
+            if (bound > kLimit) {
             m_bTooLong = true;
                 m_file.Close();
-                toolkit::MessageBox(TooLongTextMessage(), kCaption);
+                toolkit::MessageBox(TooLongTextMessage(kMethodLZW), kCaption);
                 loaded = false;
             } else {
                 m_strGenerated.reserve(bound);
@@ -64,7 +66,7 @@ std::size_t LZWDecoder::TextBound() const {
     std::size_t previous = 0;
     std::size_t text = 0;
     const std::size_t codes = m_records.size() / kCodeSize;
-    for (std::size_t index = 0; index < codes && text <= kMaxDecodedText; ++index) {
+    for (std::size_t index = 0; index < codes && text <= kLimit; ++index) {
         const int code = CodeAt(index);
         const bool first = index == 0;
         if (!IsValidCode(code, lengths.size(), first)) break;

@@ -12,7 +12,7 @@
 // present code, a negative code, a first code outside the initial table, or
 // a later code beyond the dictionary. Nothing outside the dictionary is read.
 // LoadFile reads the codes once and refuses a file whose text would pass
-// kMaxDecodedText (DecodeStep.h); the text's room is reserved then, so a
+// MaxDecodedText (DecodeStep.h); the text's room is reserved then, so a
 // step never moves the whole text.
 //
 // A step back (Back) drops the entry the newest code made and the string it
@@ -48,7 +48,7 @@ public:
     void ClearDictionary();
 
     std::size_t StepsTaken() const { return m_nSteps; }
-    // LoadFile refused the file: its text would be longer than kMaxDecodedText.
+    // LoadFile refused the file: its text would be longer than MaxDecodedText.
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -56,6 +57,9 @@ public:
     // entry's blanks are drawn as U+2423 OPEN BOX, so that an entry of blanks
     // can be seen and counted. GetText() still gives the blanks.
     int AddString(const std::string& bytes, std::size_t entryStart);
+    // Many lines at once, as many calls of AddString would add them (line i
+    // with entryStarts[i]), with the columns widened once.
+    void AddStrings(const std::vector<std::string>& lines, const std::vector<std::size_t>& entryStarts);
     int GetCount() const;
     // Removes the newest line; the columns go back to the width they had
     // before it was added.

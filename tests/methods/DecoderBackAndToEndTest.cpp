@@ -344,21 +344,21 @@ struct LimitCase {
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kTooLong = "Generirani niz bio bi dulji od 1048576 znakova!";
+const std::string kLZ77TooLong = "LZ77  Dekompresija: Generirani niz bio bi dulji od 4194304 znakova!";
+const std::string kLZ78TooLong = "LZ78 Dekompresija: Generirani niz bio bi dulji od 262144 znakova!";
+const std::string kLZWTooLong = "LZW Dekompresija: Generirani niz bio bi dulji od 262144 znakova!";
 
 std::vector<LimitCase> LimitCases() {
-    const int k = LargestTriangleWithin(kMaxDecodedText);
+    const int k = LargestTriangleWithin(kMaxDictionaryText);
     return {
-        {"lz77_at_the_limit", kMethodLZ77, LZ77OfLength(kMaxDecodedText), false, ""},
-        {"lz77_one_more", kMethodLZ77, LZ77OfLength(kMaxDecodedText) + LZ77Record(0, 0, 'b'), true,
-         "LZ77  Dekompresija: " + kTooLong},
+        {"lz77_at_the_limit", kMethodLZ77, LZ77OfLength(kMaxLZ77Text), false, ""},
+        {"lz77_one_more", kMethodLZ77, LZ77OfLength(kMaxLZ77Text) + LZ77Record(0, 0, 'b'), true, kLZ77TooLong},
         {"lz78_at_the_limit", kMethodLZ78, LZ78Bomb(k), false, ""},
-        {"lz78_bomb", kMethodLZ78, LZ78Bomb(k + 1), true, "LZ78 Dekompresija: " + kTooLong},
-        {"lz78_bomb_then_damaged", kMethodLZ78, LZ78Bomb(4 * k) + LZ78Record(-1, 'x'), true,
-         "LZ78 Dekompresija: " + kTooLong},
+        {"lz78_bomb", kMethodLZ78, LZ78Bomb(k + 1), true, kLZ78TooLong},
+        {"lz78_bomb_then_damaged", kMethodLZ78, LZ78Bomb(4 * k) + LZ78Record(-1, 'x'), true, kLZ78TooLong},
         {"lzw_at_the_limit", kMethodLZW, LZWBomb(k), false, ""},
-        {"lzw_bomb", kMethodLZW, LZWBomb(k + 1), true, "LZW Dekompresija: " + kTooLong},
-        {"lzw_bomb_then_cut_short", kMethodLZW, LZWBomb(4 * k) + "\x01", true, "LZW Dekompresija: " + kTooLong},
+        {"lzw_bomb", kMethodLZW, LZWBomb(k + 1), true, kLZWTooLong},
+        {"lzw_bomb_then_cut_short", kMethodLZW, LZWBomb(4 * k) + "\x01", true, kLZWTooLong},
     };
 }
 
@@ -379,9 +379,8 @@ TEST_P(DecoderTextLimit, RefusedWhenLoadedOrDecodedWhole) {
         EXPECT_EQ(run.steps, 0U);
     } else {
         EXPECT_FALSE(run.damaged);
-        EXPECT_EQ(run.text.size(), c.method == kMethodLZ77 ? kMaxDecodedText
-                                                           : static_cast<std::size_t>(LargestTriangleWithin(kMaxDecodedText)) *
-                                                                 static_cast<std::size_t>(LargestTriangleWithin(kMaxDecodedText) + 1) / 2);
+        const auto k = static_cast<std::size_t>(LargestTriangleWithin(kMaxDictionaryText));
+        EXPECT_EQ(run.text.size(), c.method == kMethodLZ77 ? kMaxLZ77Text : k * (k + 1) / 2);
         EXPECT_EQ(run.text.find_first_not_of('a'), std::string::npos);
     }
 }

@@ -264,16 +264,18 @@ struct MethodCase {
     std::string file;
     int templateId;
     std::string caption;
+    std::string limit;
 };
 
 void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
 
 // Bomb-shaped files, made here: every LZ78 record and every LZW code
 // extends the newest entry, so 1500 of them give a text of 1125750
-// characters; LZ77 records copy 32767 characters each.
+// characters; LZ77 records copy 32767 characters each, 130 of them more
+// than 4 MiB.
 std::string LZ77Long() {
     std::string file = "LZ77" + LZ77Record(0, 0, 'a');
-    for (int record = 0; record < 40; ++record) file += LZ77Record(1, 32767, 'a');
+    for (int record = 0; record < 130; ++record) file += LZ77Record(1, 32767, 'a');
     return file;
 }
 std::string LZ78Bomb() {
@@ -288,9 +290,9 @@ std::string LZWBomb() {
 }
 
 const std::vector<MethodCase> kMethods = {
-    {"lz77", kMethodLZ77, LZ77Long(), resource::IDD_LZ77D, "LZ77  Dekompresija"},
-    {"lz78", kMethodLZ78, LZ78Bomb(), resource::IDD_LZ78D, "LZ78 Dekompresija"},
-    {"lzw", kMethodLZW, LZWBomb(), resource::IDD_LZWD, "LZW Dekompresija"},
+    {"lz77", kMethodLZ77, LZ77Long(), resource::IDD_LZ77D, "LZ77  Dekompresija", "4194304"},
+    {"lz78", kMethodLZ78, LZ78Bomb(), resource::IDD_LZ78D, "LZ78 Dekompresija", "262144"},
+    {"lzw", kMethodLZW, LZWBomb(), resource::IDD_LZWD, "LZW Dekompresija", "262144"},
 };
 
 class DecompressionDialogOf : public testing::TestWithParam<MethodCase> {};
@@ -314,7 +316,8 @@ TEST_P(DecompressionDialogOf, RefusesATextOverTheLimitAndDoesNotOpen) {
     default: loaded = LoadsInDialog<CLZWDDlg>(dir.file("bomb.zix")); break;
     }
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(Boxes(boxes), std::vector<std::string>{c.caption + ": Generirani niz bio bi dulji od 1048576 znakova!"});
+    EXPECT_EQ(Boxes(boxes),
+              std::vector<std::string>{c.caption + ": Generirani niz bio bi dulji od " + c.limit + " znakova!"});
 }
 
 TEST_P(DecompressionDialogOf, ExplainsTheCostLineOnAClick) {
