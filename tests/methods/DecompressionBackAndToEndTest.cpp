@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
 #include "DialogTemplate.h"
+#include "QtAccess.h"
 #include "GuiTest.h"
 #include "LZ77DdLG.h"
 #include "LZ78DDlg.h"
@@ -358,6 +363,28 @@ TEST_P(DecompressionDialogOf, NewButtonsHaveNamesAndMnemonicsOfTheirOwn) {
         if (amp != std::string::npos && amp + 1 < text.size()) mnemonics += static_cast<char>(std::tolower(text[amp + 1]));
     }
     EXPECT_EQ(mnemonics, "nd");
+}
+
+TEST_P(DecompressionDialogOf, TabReachesTheNewButtons) {
+    const MethodCase& c = GetParam();
+    const Ids ids = IdsOf(c.method);
+    toolkit::Dialog dialog(c.templateId);
+    guitest::ModelessDialog shown(dialog);
+    // Both new buttons are enabled once a step has been taken.
+    dialog.GetDlgItem(ids.natrag).EnableWindow(true);
+    guitest::FocusControl(dialog, ids.korak);
+    std::vector<int> order;
+    for (int press = 0; press < 8 && (order.empty() || order.back() != ids.korak); ++press) {
+        QWidget* focused = toolkit::DialogAccess::Window(dialog)->focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        order.push_back(guitest::FocusedControl(dialog));
+    }
+    const std::vector<int> expected =
+        ids.list == 0 ? std::vector<int>{toolkit::IDCANCEL, ids.generated, ids.natrag, ids.doKraja, ids.korak}
+                      : std::vector<int>{c.method == kMethodLZW ? CLZWDDlg::IDC_CANCEL_BUTTON : toolkit::IDCANCEL,
+                                         ids.list, ids.generated, ids.natrag, ids.doKraja, ids.korak};
+    EXPECT_EQ(order, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DecompressionDialogOf, testing::ValuesIn(kMethods), kCaseName);
