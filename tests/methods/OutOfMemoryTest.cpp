@@ -2,8 +2,9 @@
 // taken: the decoder reports it under its dialog's caption and ends the
 // decoding like a damaged file, and the program goes on. The allocations
 // are refused by this test's own operator new, which fails every request
-// of at least a given size while it is armed (the standard operator delete
-// frees what it serves).
+// of at least a given size while it is armed; what it serves comes from
+// malloc, so its operator delete frees it (also under AddressSanitizer,
+// whose own operator delete would take it for a mismatch).
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,13 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
+// The compiler cannot see that these free only what the operator new above
+// took from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
