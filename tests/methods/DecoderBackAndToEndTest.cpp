@@ -241,6 +241,9 @@ struct CostCase {
 
 void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
 
+const std::string kNoRecords =
+    "Zapisa: 0; bitova: 32 (- po znaku); pakirano: 32 (- po znaku); entropija reda 0: 0,00 bita po znaku";
+
 const std::vector<CostCase> kCostCases = {
     {"lz77_abracadabra", kMethodLZ77, kAbracadabra,
      {"Zapisa: 1; bitova: 80 (80,00 po znaku); pakirano: 56 (56,00 po znaku); entropija reda 0: 0,00 bita po znaku",
@@ -261,6 +264,10 @@ const std::vector<CostCase> kCostCases = {
      {"Zapisa: 1; bitova: 64 (64,00 po znaku); pakirano: 40 (40,00 po znaku); entropija reda 0: 0,00 bita po znaku",
       "Zapisa: 2; bitova: 96 (48,00 po znaku); pakirano: 49 (24,50 po znaku); entropija reda 0: 1,00 bita po znaku",
       "Zapisa: 3; bitova: 128 (32,00 po znaku); pakirano: 58 (14,50 po znaku); entropija reda 0: 1,00 bita po znaku"}},
+    // A file of the tag alone: its one step reads no record and rebuilds no text.
+    {"lz77_tag_alone", kMethodLZ77, "LZ77", {""}},
+    {"lz78_tag_alone", kMethodLZ78, "LZ78", {kNoRecords}},
+    {"lzw_tag_alone", kMethodLZW, "LZW ", {kNoRecords}},
 };
 
 class DecoderCost : public testing::TestWithParam<CostCase> {};
