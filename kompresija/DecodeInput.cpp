@@ -33,9 +33,9 @@ std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes) {
     return bytes;
 }
 
-void Reopen(toolkit::BinaryFile& file, const std::string& path, long long position) {
+void Reopen(toolkit::BinaryFile& file, const std::string& path, std::size_t position) {
     if (file.IsOpen()) return;
-    if (file.Open(path, toolkit::BinaryFile::Mode::Read)) file.Seek(position);
+    if (file.Open(path, toolkit::BinaryFile::Mode::Read)) file.Seek(static_cast<long long>(position));
 }
 
 }  // namespace decodeinput

@@ -25,6 +25,6 @@ std::size_t MostRecordBytes(const zix::MethodFormat& format);
 // Opens `path` again for reading after the decoding had ended and closed
 // it, and puts it where the steps stand; a file that has gone stays closed
 // (the records are already read).
-void Reopen(toolkit::BinaryFile& file, const std::string& path, long long position);
+void Reopen(toolkit::BinaryFile& file, const std::string& path, std::size_t position);
 
 }  // namespace decodeinput

@@ -157,7 +157,7 @@ DecodeResult LZ77Decoder::Back() {
     if (m_nSteps == 0) return result;
     if (m_bEnded) {
         m_bEnded = false;
-        decodeinput::Reopen(m_file, m_strFile, static_cast<long long>(zix::kTagSize));
+        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize);
     }
     // The step that ended the decoding without a record leaves only its
     // reading to take back.
@@ -173,7 +173,8 @@ DecodeResult LZ77Decoder::Back() {
         m_strGenerated.resize(kept);
         m_nTextLength = static_cast<long long>(kept);
     }
-    m_nBytesRead = static_cast<long long>(zix::kTagSize + m_nDecoded * kRecordSize);
+    const std::size_t consumed = zix::kTagSize + m_nDecoded * kRecordSize;
+    m_nBytesRead = static_cast<long long>(consumed);
     m_triple = m_nDecoded == 0 ? LZ77Triple() : RecordAt(m_nDecoded - 1);
     m_strTriple = m_nDecoded == 0 ? std::string() : TripleText(m_triple);
     result.undone = true;

@@ -154,7 +154,7 @@ DecodeResult LZ78Decoder::Back() {
         m_bEnded = false;
         m_dictionary.swap(m_setAside);
         m_setAside = std::vector<std::string>();
-        decodeinput::Reopen(m_file, m_strFile, static_cast<long long>(zix::kTagSize + m_nDecoded * kRecordSize));
+        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize + m_nDecoded * kRecordSize);
     }
     --m_nSteps;
     // The step that ended the decoding without a record changed only the

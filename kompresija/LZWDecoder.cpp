@@ -197,7 +197,7 @@ DecodeResult LZWDecoder::Back() {
         m_bEnd = false;
         m_dictionary.swap(m_setAside);
         m_setAside = std::vector<std::string>();
-        decodeinput::Reopen(m_file, m_strFile, static_cast<long long>(zix::kTagSize + m_nDecoded * kCodeSize));
+        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize + m_nDecoded * kCodeSize);
     }
     --m_nSteps;
     // The step that ended the decoding without a code changed only the
