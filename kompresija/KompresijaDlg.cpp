@@ -11,12 +11,21 @@
 #include "MessageBox.h"
 #include "MethodDetector.h"
 #include "Resource.h"
+#include "UsporedbaNizDlg.h"
+#include "CoderFiles.h"
+#include "Comparison.h"
+#include "Files.h"
+#include "Survey.h"
+
+#include <memory>
+#include <new>
 
 CAboutDlg::CAboutDlg() : Dialog(resource::IDD_ABOUTBOX) {}
 
 CKompresijaDlg::CKompresijaDlg() : Dialog(resource::IDD_KOMPRESIJA_DIALOG), m_hIcon(resource::IDR_MAINFRAME) {
     OnClicked(IDC_RAZIVUVUDU, &CKompresijaDlg::OnKompresija);
     OnClicked(IDC_DEKOMPRESIJA, &CKompresijaDlg::OnDekompresija);
+    OnClicked(IDC_USPOREDI, &CKompresijaDlg::OnUsporedi);
 }
 
 void CKompresijaDlg::DoDataExchange(toolkit::DataExchange& dx) {
@@ -146,3 +155,32 @@ void CKompresijaDlg::OnDekompresija() {
 }
 
 int CKompresijaDlg::DetectMethod(const std::string& name) { return DetectMethodOfFile(m_datoteka, name); }
+
+void CKompresijaDlg::OnUsporedi() {
+    zix::SourceOpener open;
+    std::string name;
+    std::string typed;
+    if (IsDlgButtonChecked(IDC_EDITBOX)) {
+        CUsporedbaNizDlg text;
+        if (text.DoModal() != toolkit::IDOK) return;
+        typed = text.m_tekst;
+        name = "upisani niz";
+        open = [&typed] { return std::make_unique<zix::MemorySource>(typed); };
+    } else {
+        CDatotekeDlg input;
+        if (input.DoModal() != toolkit::IDOK) return;
+        name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
+        open = [&name] { return std::make_unique<zix::InputFile>(name); };
+    }
+    zix::Survey survey;
+    try {
+        survey = zix::SurveyInput(open, name);
+    } catch (const zix::FileError&) {
+        coderfiles::ReportCannotOpen(name);
+        return;
+    } catch (const std::bad_alloc&) {
+        toolkit::MessageBox("Nema dovoljno memorije za usporedbu " + name, "PROBLEM");
+        return;
+    }
+    usporedba::ShowComparison(survey, name);
+}

@@ -29,6 +29,7 @@ public:
         IDC_RAZIVUVUDU = resource::IDC_KOMPRESIJA_RAZIVUVUDU,
         IDC_STVARANJE_KOMPRESIRANE = resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE,
         IDC_DEKOMPRESIJA = resource::IDC_KOMPRESIJA_DEKOMPRESIJA,
+        IDC_USPOREDI = resource::IDC_KOMPRESIJA_USPOREDI,
     };
 
     CKompresijaDlg();
@@ -50,6 +51,9 @@ protected:
 
     void OnKompresija();
     void OnDekompresija();
+    // The comparison of the methods on the chosen input: the file picked in
+    // the input dialog, or a text typed in a small dialog.
+    void OnUsporedi();
 
     // The method code of the checked method button (1 LZ77, 2 LZ78, 3 LZW),
     // 0 when none is checked.

@@ -18,7 +18,8 @@ CLZWDlg::CLZWDlg() : Dialog(resource::IDD_LZW) {
 void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_INPUT, m_strInput);
     DDX_Text(dx, IDC_REMAINING, m_strRemaining);
-    DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+    // The output is a code laid out by the format's own tab: no data bytes.
+    DDX_LayoutText(dx, IDC_OUTPUT, m_strOutput);
 }
 
 void CLZWDlg::OnKorak() {

@@ -6,13 +6,20 @@ const char* const kUsage =
     "Usage: zix -c METHOD [-t tracefile] [-v] infile outfile\n"
     "       zix -d [-v] infile outfile\n"
     "       zix -l infile\n"
+    "       zix -s [-f csv] [-o curves.csv] infile\n"
+    "       zix -k METHOD [-f csv|tex] infile\n"
     "       zix --help\n"
     "Compresses a whole file with the LZ77, LZ78 or LZW coder of Razivuvudu, into the\n"
-    "compressed file its step dialog writes; restores such a file; lists its figures.\n"
+    "compressed file its step dialog writes; restores such a file; lists its figures;\n"
+    "compares every method on a file; prints the steps of a step dialog for a short file.\n"
     "  -c METHOD     compress infile into outfile; METHOD is lz77, lz78 or lzw\n"
     "  -t tracefile  with -c: also write the method's readable trace\n"
     "  -d            restore the compressed infile (the method comes from its tag)\n"
     "  -l            print the figures of the compressed infile\n"
+    "  -s            survey infile: the size it gets with every method, packed sizes, entropies\n"
+    "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
+    "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
+    "  -f FORMAT     with -s: csv instead of the table; with -k: csv (the default) or tex\n"
     "  -v            print a progress line on standard error\n"
     "  --help        print this text\n";
 
@@ -27,12 +34,29 @@ const MethodFormat* MethodNamed(const std::string& name) {
 
 ParsedCommand Refuse(std::string error) { return ParsedCommand{Command{}, std::move(error)}; }
 
+bool TakesOneFile(Mode mode) { return mode == Mode::List || mode == Mode::Survey || mode == Mode::Steps; }
+
+// The checks of -f and -o, which belong to -s and -k; empty when they fit.
+std::string TableOptionsProblem(const Command& command, const std::string& format, bool curvesGiven) {
+    const bool survey = command.mode == Mode::Survey;
+    const bool steps = command.mode == Mode::Steps;
+    if (!format.empty() && !survey && !steps) return "-f: a format is given only with -s or -k";
+    if (!format.empty() && format != "csv" && !(steps && format == "tex")) {
+        return format + ": unknown format (choose " + (steps ? "csv or tex" : "csv") + ")";
+    }
+    if (curvesGiven && !survey) return "-o: a curves file is written only with -s";
+    if (curvesGiven && command.curves.empty()) return "-o: the curves file needs a name";
+    return {};
+}
+
 }  // namespace
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     Command command;
     int modes = 0;
     bool traceGiven = false;
+    std::string format;
+    bool curvesGiven = false;
     std::vector<std::string> files;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -57,6 +81,28 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
             command.mode = Mode::Compress;
             ++modes;
+        } else if (argument == "-k" || argument == "-f" || argument == "-o") {
+            if (i + 1 == arguments.size()) {
+                return Refuse(argument + ": needs " +
+                              (argument == "-k"   ? "a method (lz77, lz78 or lzw)"
+                               : argument == "-f" ? "a format"
+                                                  : "a file"));
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "-f") {
+                format = value;
+            } else if (argument == "-o") {
+                command.curves = value;
+                curvesGiven = true;
+            } else {
+                command.method = MethodNamed(value);
+                if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+                command.mode = Mode::Steps;
+                ++modes;
+            }
+        } else if (argument == "-s") {
+            command.mode = Mode::Survey;
+            ++modes;
         } else if (argument == "-d") {
             command.mode = Mode::Decompress;
             ++modes;
@@ -69,13 +115,19 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             return Refuse(argument + ": unknown option");
         }
     }
-    if (modes == 0) return Refuse("no command: give -c METHOD, -d or -l");
-    if (modes > 1) return Refuse("more than one command: give one of -c, -d and -l");
+    if (modes == 0) return Refuse("no command: give -c METHOD, -d, -l, -s or -k METHOD");
+    if (modes > 1) return Refuse("more than one command: give one of -c, -d, -l, -s and -k");
     if (traceGiven && command.mode != Mode::Compress) return Refuse("-t: a trace is written only with -c");
     if (traceGiven && command.trace.empty()) return Refuse("-t: the trace file needs a name");
-    const std::size_t wanted = command.mode == Mode::List ? 1 : 2;
+    if (const std::string problem = TableOptionsProblem(command, format, curvesGiven); !problem.empty()) {
+        return Refuse(problem);
+    }
+    if (command.mode == Mode::Steps) command.format = format == "tex" ? TableFormat::Tex : TableFormat::Csv;
+    if (command.mode == Mode::Survey && format == "csv") command.format = TableFormat::Csv;
+    const std::size_t wanted = TakesOneFile(command.mode) ? 1 : 2;
     if (files.size() != wanted) {
-        return Refuse(wanted == 1 ? "-l takes one file: the compressed infile" : "give an infile and an outfile");
+        if (command.mode == Mode::List) return Refuse("-l takes one file: the compressed infile");
+        return Refuse(wanted == 1 ? "-s and -k take one file: the infile" : "give an infile and an outfile");
     }
     command.input = files[0];
     if (wanted == 2) command.output = files[1];

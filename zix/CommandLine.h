@@ -3,6 +3,8 @@
 //   zix -c METHOD [-t tracefile] [-v] infile outfile
 //   zix -d [-v] infile outfile
 //   zix -l infile
+//   zix -s [-f csv] [-o curves] infile
+//   zix -k METHOD [-f csv|tex] infile
 //   zix --help
 // Options may stand anywhere before "--"; everything after it is a file.
 
@@ -13,15 +15,20 @@
 
 namespace zix {
 
-enum class Mode { Help, Compress, Decompress, List };
+enum class Mode { Help, Compress, Decompress, List, Survey, Steps };
+
+// How -s and -k print their table.
+enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const MethodFormat* method = nullptr;  // with Compress
+    const MethodFormat* method = nullptr;  // with Compress and Steps
     std::string input;
     std::string output;  // with Compress and Decompress
     std::string trace;   // with Compress: empty for no trace
     bool verbose = false;
+    TableFormat format = TableFormat::Text;  // with Survey; Steps: Csv unless Tex
+    std::string curves;                      // with Survey: empty for no curves file
 };
 
 struct ParsedCommand {

@@ -1,12 +1,18 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <optional>
 
 #include "Codec.h"
+#include "CodingCost.h"
 #include "CommandLine.h"
 #include "Files.h"
+#include "StepTable.h"
+#include "Survey.h"
+#include "SurveyReport.h"
 
 namespace zix {
 namespace {
@@ -65,6 +71,14 @@ void DecompressFile(const Command& command, std::ostream& err) {
     }
 }
 
+// The file's records with every field only as wide as its values; LZ77's
+// buffer is the one zix -c codes with.
+std::uint64_t PackedBytes(const DecodeReport& report) {
+    const MethodFormat* format = FormatOf(report.method);
+    if (format == nullptr) return report.compressedBytes;
+    return (PackedFileBits(*format, report.records, kSurveyBufferSize) + 7) / 8;
+}
+
 std::string Fixed3(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", value);
@@ -79,13 +93,58 @@ void ListFile(const Command& command, std::ostream& out) {
     out << "method: " << MethodName(report.method) << "\n"
         << "records: " << report.records << "\n"
         << "compressed size: " << report.compressedBytes << " bytes\n"
+        << "packed size: " << PackedBytes(report) << " bytes\n"
         << "restored size: " << report.restoredBytes << " bytes\n"
         << "bits per input byte: "
         << (report.restoredBytes == 0
                 ? std::string("n/a")
                 : Fixed3(8.0 * static_cast<double>(report.compressedBytes) / static_cast<double>(report.restoredBytes)))
         << "\n"
-        << "order-0 entropy: " << Fixed3(figures.entropy) << " bits per byte\n";
+        << "order-0 entropy: " << Fixed3(figures.entropy) << " bits per byte\n"
+        << kPackedSentence;
+}
+
+void SurveyFile(const Command& command, std::ostream& out) {
+    // The input is checked, and the curves file created, before the work.
+    auto input = std::make_unique<InputFile>(command.input);
+    std::optional<OutputFile> curves;
+    if (!command.curves.empty()) {
+        RefuseInputAsOutput(command.curves, *input);
+        curves.emplace(command.curves);
+    }
+    const std::string path = input->path();
+    const SourceOpener open = [&]() -> std::unique_ptr<ByteSource> {
+        if (input) return std::move(input);
+        return std::make_unique<InputFile>(path);
+    };
+    const Survey survey = SurveyInput(open, path);
+    if (curves) {
+        const std::string text = CurvesCsv(survey);
+        curves->Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        curves->Commit();
+    }
+    if (command.format == TableFormat::Csv) {
+        WriteSurveyCsv(survey, out);
+    } else {
+        WriteSurveyTable(survey, path, out);
+    }
+}
+
+void StepsOfFile(const Command& command, std::ostream& out) {
+    InputFile input(command.input);
+    std::string text;
+    unsigned char block[4096];
+    for (std::size_t got; text.size() <= kStepTableLimit && (got = input.Read(block, sizeof block)) > 0;) {
+        text.append(reinterpret_cast<const char*>(block), got);
+    }
+    const std::string refusal = StepTableRefusal(*command.method, std::max<std::uint64_t>(input.size(), text.size()), text);
+    if (!refusal.empty()) throw FileError(input.path(), refusal);
+    const std::vector<StepRow> rows = StepRows(*command.method, input.path(), text);
+    if (command.format == TableFormat::Tex) {
+        WriteStepTex(rows, *command.method, input.path(), out);
+    } else {
+        WriteStepCsv(rows, out);
+    }
 }
 
 }  // namespace
@@ -103,6 +162,8 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Compress: CompressFile(command, err); break;
         case Mode::Decompress: DecompressFile(command, err); break;
         case Mode::List: ListFile(command, out); break;
+        case Mode::Survey: SurveyFile(command, out); break;
+        case Mode::Steps: StepsOfFile(command, out); break;
         }
     } catch (const FileError& error) {
         err << "zix: " << error.file() << ": " << error.what() << "\n";

@@ -20,6 +20,7 @@ inline constexpr int IDD_LZ78D = 108;
 inline constexpr int IDD_LZWD = 109;
 inline constexpr int IDD_LZ77K = 110;
 inline constexpr int IDD_LZ77D = 111;
+inline constexpr int IDD_USPOREDBA_NIZ = 112;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Command number of the About entry in the system menu.
@@ -37,6 +38,7 @@ inline constexpr int IDC_KOMPRESIJA_EDITBOX = 1006;
 inline constexpr int IDC_KOMPRESIJA_ULAZNA_DATOTEKA = 1007;
 inline constexpr int IDC_KOMPRESIJA_RAZIVUVUDU = 1008;
 inline constexpr int IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE = 1009;
+inline constexpr int IDC_KOMPRESIJA_USPOREDI = 1200;
 
 // The input dialog (IDD_DATOTEKE).
 inline constexpr int IDC_DATOTEKE_NADJI_DATOTEKU = 3;
@@ -104,5 +106,17 @@ inline constexpr int IDC_LZ77D_KORAK_NATRAG = 1150;
 inline constexpr int IDC_LZ77D_DO_KRAJA = 1151;
 inline constexpr int IDC_LZ77D_TROSAK = 1152;
 inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
+
+// The text typed for a comparison (IDD_USPOREDBA_NIZ).
+inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;
+
+// The comparison window "Usporedba", a Qt window of its own beside the
+// templates: its controls carry these ids as the templates' controls do.
+inline constexpr int IDC_USPOREDBA_GRAF = 1220;
+inline constexpr int IDC_USPOREDBA_TABLICA = 1221;
+inline constexpr int IDC_USPOREDBA_SPREMI_PNG = 1222;
+inline constexpr int IDC_USPOREDBA_SPREMI_CSV = 1223;
+inline constexpr int IDC_USPOREDBA_ZATVORI = 1224;
+inline constexpr int IDC_USPOREDBA_NAPOMENA = 1225;
 
 }  // namespace resource

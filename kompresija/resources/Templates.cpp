@@ -58,7 +58,10 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDOK, "OK", {112, 15, 50, 14}, style::Default | style::GroupStart),
     }});
 
-    all.push_back({IDD_KOMPRESIJA_DIALOG, "Razivuvudu", 257, 206, "MS Sans Serif", 8, {
+    // "Usporedi" sits in a row of its own below the described ones, and
+    // Tab passes it by, so that the keyboard's road through the dialog
+    // stays as it was.
+    all.push_back({IDD_KOMPRESIJA_DIALOG, "Razivuvudu", 257, 226, "MS Sans Serif", 8, {
         Group(IDC_KOMPRESIJA_METODA, "Metoda Kompresije", {7, 7, 118, 82}),
         Radio(IDC_KOMPRESIJA_LZ77, "LZ77", {19, 24, 96, 12}, style::GroupStart),
         Radio(IDC_KOMPRESIJA_LZ78, "LZ78", {19, 44, 96, 12}),
@@ -72,6 +75,14 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_KOMPRESIJA_RAZIVUVUDU, "Razivuvudu", {7, 182, 66, 16}, style::Default | style::GroupStart),
         Button(IDC_KOMPRESIJA_DEKOMPRESIJA, "Dekompresija", {79, 182, 66, 16}),
         Button(IDCANCEL, "Cancel", {184, 182, 66, 16}),
+        Button(IDC_KOMPRESIJA_USPOREDI, "Usporedi", {7, 204, 66, 16}, style::NoTabStop),
+    }});
+
+    all.push_back({IDD_USPOREDBA_NIZ, "Usporedba metoda", 243, 62, "MS Sans Serif", 8, {
+        Label("Niz za usporedbu", {7, 7, 229, 8}, IDC_USPOREDBA_NIZ_TEKST),
+        Edit(IDC_USPOREDBA_NIZ_TEKST, {7, 17, 229, 14}, style::HScroll),
+        Button(IDOK, "OK", {7, 41, 56, 14}, style::Default | style::GroupStart),
+        Button(IDCANCEL, "Cancel", {180, 41, 56, 14}),
     }});
 
     all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 225, "MS Sans Serif", 8, {

@@ -1,6 +1,7 @@
 // The LZW dialogs in the states a student sees most: the step dialog in the
-// middle of a run and at its end, the initial table after one "Pregledaj",
-// and the decompression dialog half way and at the end of a file.
+// middle of a run and at its end, the initial table after one "Pregledaj"
+// (its start, and the bytes that the code page leaves undefined), and the
+// decompression dialog half way and at the end of a file.
 
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ void InitialTableShot() {
     scripts.When(resource::IDD_INIT_TABLE, [](toolkit::Dialog& running) {
         guitest::Click(running, CInitTableDlg::IDC_PREGLEDAJ);
         screenshots::Snap(running, "lzw-initial-table");
+        // The bytes that Windows-1250 leaves undefined, from line 129 on.
+        running.GetDlgItem(CInitTableDlg::IDC_TABLE).SetCurSel(129);
+        screenshots::Snap(running, "lzw-initial-table-undefined-bytes");
         running.EndDialog(toolkit::IDOK);
     });
     dialog.DoModal();

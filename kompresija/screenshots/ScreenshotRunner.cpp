@@ -87,9 +87,13 @@ void Snap(const toolkit::Dialog& dialog, const std::string& name) {
         std::fprintf(stderr, "screenshots: %s: dialog %d has no window\n", name.c_str(), dialog.GetTemplateId());
         return;
     }
+    SnapWindow(*window, name);
+}
+
+void SnapWindow(QDialog& window, const std::string& name) {
     guitest::ProcessEvents();
     const QString path = QDir(OutputFolder()).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
-    if (!Framed(*window).save(path, "PNG")) {
+    if (!Framed(window).save(path, "PNG")) {
         std::fprintf(stderr, "screenshots: %s: cannot write\n", path.toLocal8Bit().constData());
         return;
     }

@@ -24,10 +24,14 @@
 #include <functional>
 #include <string>
 
+class QDialog;
+
 namespace screenshots {
 
 // Saves the dialog's window, with a drawn title bar, as <name>.png.
 void Snap(const toolkit::Dialog& dialog, const std::string& name);
+// The same for a window that no template describes.
+void SnapWindow(QDialog& window, const std::string& name);
 
 using Shot = std::function<void()>;
 bool Register(const std::string& title, Shot shot);

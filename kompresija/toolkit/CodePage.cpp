@@ -8,19 +8,47 @@
 namespace toolkit {
 namespace {
 
-// Control pictures: U+2400 + byte, except that line feed takes U+2424
-// SYMBOL FOR NEWLINE (it reads better than the letters LF) and delete U+2421.
+// Control pictures: U+2400 + byte, and U+2421 for delete. The three
+// control bytes that texts hold most take arrows instead: the pictures of
+// line feed, tab and carriage return are two small letters on a slant,
+// which cannot be read at the usual size.
 constexpr char16_t kFirstPicture = u'\u2400';
-constexpr char16_t kLineFeedPicture = u'\u2424';
 constexpr char16_t kDeletePicture = u'\u2421';
+constexpr char16_t kLineFeedSymbol = u'\u21B5';
+constexpr char16_t kTabSymbol = u'\u21E5';
+constexpr char16_t kCarriageReturnSymbol = u'\u21E4';
+
+// The bytes that Windows-1250 leaves undefined, in order, and the squares
+// that show them (one each, so that they still round-trip).
+constexpr std::array<unsigned char, 5> kUndefinedBytes = {0x81, 0x83, 0x88, 0x90, 0x98};
+constexpr char16_t kFirstUndefinedSymbol = u'\u25A1';
 
 bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
-// The control byte that a control picture stands for, or -1.
-int ControlOfPicture(char16_t unit) {
-    if (unit == kLineFeedPicture) return '\n';
-    if (unit == kDeletePicture) return 0x7F;
-    if (unit > kFirstPicture && unit < kFirstPicture + 0x20 && unit != kFirstPicture + '\n') return unit - kFirstPicture;
+// The position of `byte` in kUndefinedBytes, or -1.
+int UndefinedIndex(unsigned char byte) {
+    for (std::size_t index = 0; index < kUndefinedBytes.size(); ++index) {
+        if (kUndefinedBytes[index] == byte) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+// The byte that a symbol of ScreenCharacter stands for, or -1.
+int ByteOfSymbol(char16_t unit) {
+    switch (unit) {
+    case kLineFeedSymbol: return '\n';
+    case kTabSymbol: return '\t';
+    case kCarriageReturnSymbol: return '\r';
+    case kDeletePicture: return 0x7F;
+    default: break;
+    }
+    if (unit > kFirstPicture && unit < kFirstPicture + 0x20 && unit != kFirstPicture + '\n' &&
+        unit != kFirstPicture + '\t' && unit != kFirstPicture + '\r') {
+        return unit - kFirstPicture;
+    }
+    if (unit >= kFirstUndefinedSymbol && unit < kFirstUndefinedSymbol + kUndefinedBytes.size()) {
+        return kUndefinedBytes[static_cast<std::size_t>(unit - kFirstUndefinedSymbol)];
+    }
     return -1;
 }
 
@@ -60,7 +88,7 @@ public:
     char FromUnicode(char16_t unit) const {
         // The code page keeps the ASCII half as it is.
         if (unit < 0x80) return static_cast<char>(unit);
-        if (const int control = ControlOfPicture(unit); control >= 0) return static_cast<char>(control);
+        if (const int byte = ByteOfSymbol(unit); byte >= 0) return static_cast<char>(byte);
         const auto found = m_fromUnicode.find(unit);
         return found == m_fromUnicode.end() ? '?' : static_cast<char>(found->second);
     }
@@ -87,10 +115,17 @@ QString TextFromBytes(std::string_view bytes) {
 }
 
 QChar ScreenCharacter(unsigned char byte) {
+    if (const int undefined = UndefinedIndex(byte); undefined >= 0) {
+        return QChar(static_cast<char16_t>(kFirstUndefinedSymbol + undefined));
+    }
     if (!IsControlByte(byte)) return QChar(Table().ToUnicode(byte));
-    if (byte == '\n') return QChar(kLineFeedPicture);
-    if (byte == 0x7F) return QChar(kDeletePicture);
-    return QChar(static_cast<char16_t>(kFirstPicture + byte));
+    switch (byte) {
+    case '\n': return QChar(kLineFeedSymbol);
+    case '\t': return QChar(kTabSymbol);
+    case '\r': return QChar(kCarriageReturnSymbol);
+    case 0x7F: return QChar(kDeletePicture);
+    default: return QChar(static_cast<char16_t>(kFirstPicture + byte));
+    }
 }
 
 QString ScreenTextFromBytes(std::string_view bytes) {
@@ -107,6 +142,43 @@ std::string BytesFromText(const QString& text) {
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar character : text) bytes.push_back(Table().FromUnicode(character.unicode()));
     return bytes;
+}
+
+QString SpokenWord(QChar shown) {
+    if (shown.unicode() == kVisibleBlank) return QStringLiteral("razmak");
+    const int byte = ByteOfSymbol(shown.unicode());
+    switch (byte) {
+    case -1: return {};
+    case '\n': return QStringLiteral("novi red");
+    case '\t': return QStringLiteral("tabulator");
+    case '\r': return QStringLiteral("povratak");
+    default: break;
+    }
+    if (UndefinedIndex(static_cast<unsigned char>(byte)) >= 0) return QStringLiteral("nedefinirani znak %1").arg(byte);
+    return QStringLiteral("kontrolni znak %1").arg(byte);
+}
+
+QString SpokenPiece(QChar previous, QChar shown) {
+    const QString word = SpokenWord(shown);
+    // Words are set off by a blank from the character before them, and a
+    // character that follows words from them.
+    if (word.isEmpty()) {
+        const bool afterWords = !previous.isNull() && !SpokenWord(previous).isEmpty() && !shown.isSpace();
+        return afterWords ? QString(u' ') + shown : QString(shown);
+    }
+    const bool afterCharacter = !previous.isNull() && (!SpokenWord(previous).isEmpty() || !previous.isSpace());
+    return afterCharacter ? QStringLiteral(" ") + word : word;
+}
+
+QString SpokenText(const QString& shown) {
+    QString spoken;
+    spoken.reserve(shown.size());
+    QChar previous;
+    for (const QChar character : shown) {
+        spoken.append(SpokenPiece(previous, character));
+        previous = character;
+    }
+    return spoken;
 }
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Announcements.h"
 #include "CodePage.h"
 #include "LineField.h"
 
@@ -28,6 +29,17 @@ constexpr int kBytesRole = Qt::UserRole;
 // The columns' width before the line was added, for taking the line back.
 constexpr int kGridBeforeRole = Qt::UserRole + 1;
 
+// Tells assistive tools of the list's new last line, as a child added to
+// the list.
+void AnnounceNewLine(QListWidget& list) {
+    if (!AnyoneListens()) return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* line = accessible == nullptr ? nullptr : accessible->child(accessible->childCount() - 1);
+    if (line == nullptr) return;
+    QAccessibleEvent added(line, QAccessible::ObjectCreated);
+    Announce(added);
+}
+
 }  // namespace
 
 void Control::EnableWindow(bool enable) {
@@ -53,12 +65,25 @@ void Control::SetWindowText(const std::string& bytes) {
         // A label named by another keeps that name, so QLabel stays silent;
         // assistive tools still learn of the value it now shows.
         QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        Announce(changed);
     } else if (auto* button = As<QAbstractButton>(m_widget)) {
         button->setText(TextFromBytes(bytes));
     } else if (auto* group = As<QGroupBox>(m_widget)) {
         group->setTitle(TextFromBytes(bytes));
     }
+}
+
+void Control::SetLayoutText(const std::string& bytes) {
+    auto* label = As<QLabel>(m_widget);
+    if (label == nullptr) {
+        SetWindowText(bytes);
+        return;
+    }
+    const QString text = TextFromBytes(bytes);
+    if (label->text() == text) return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    Announce(changed);
 }
 
 std::string Control::GetWindowText() const {
@@ -179,9 +204,12 @@ void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entrySt
         if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
     }
     auto* item = new QListWidgetItem(text);
+    // What a screen reader says: the symbols in words.
+    if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
     item->setData(kGridBeforeRole, grid);
     list.addItem(item);
+    AnnounceNewLine(list);
     if (list.isWrapping()) {
         const QFontMetrics metrics(list.font());
         const int width = LineWidth(list, text) + 2 * metrics.averageCharWidth();

@@ -29,6 +29,10 @@ public:
     // the bytes themselves back.
     void SetWindowText(const std::string& bytes);
     std::string GetWindowText() const;
+    // A label that shows a text of the program's own format around numbers,
+    // holding no data bytes: its tabs and blanks are drawn as layout (blank
+    // space), not as symbols. Other kinds take it as SetWindowText.
+    void SetLayoutText(const std::string& bytes);
 
     // Edit fields.
     // Extends the edit's text by `bytes`, converting only them.

@@ -77,6 +77,16 @@ void DDX_Text(DataExchange& dx, int id, std::string& value) {
     }
 }
 
+void DDX_LayoutText(DataExchange& dx, int id, std::string& value) {
+    if (dx.Failed()) return;
+    Control control = ControlFor(dx, id);
+    if (dx.m_bSaveAndValidate) {
+        value = control.GetWindowText();
+    } else {
+        control.SetLayoutText(value);
+    }
+}
+
 void DDX_Text(DataExchange& dx, int id, int& value) {
     if (dx.Failed()) return;
     Control control = ControlFor(dx, id);

@@ -57,6 +57,9 @@ private:
 
 // Edit fields and labels: text as bytes; a zero byte ends what is shown.
 void DDX_Text(DataExchange& dx, int id, std::string& value);
+// Labels that show the program's own format around numbers (no data bytes):
+// like DDX_Text, but the format's tabs and blanks are drawn as layout.
+void DDX_LayoutText(DataExchange& dx, int id, std::string& value);
 // Edit fields: a signed integer; text that is not one is refused with a
 // message and the dialog stays open.
 void DDX_Text(DataExchange& dx, int id, int& value);

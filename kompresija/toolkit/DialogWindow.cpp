@@ -42,9 +42,12 @@ public:
     }
 
     bool IsValue() const { return !m_caption.isEmpty(); }
+    // A value is heard with its symbols in words and without the blanks or
+    // tabs that lay it out ("Output: 97").
     QString AccessibleText() const {
         if (!IsValue()) return accessibleName().isEmpty() ? text() : accessibleName();
-        return text().isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text();
+        const QString value = SpokenText(text()).trimmed();
+        return value.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + value;
     }
 
 protected:
@@ -127,6 +130,30 @@ private:
     }
 };
 
+// A list box. Moving its current line by the program (the matched entry of
+// a step) is heard as a selection, not as a focus on that line: the focus
+// stays where the user put it, and only a list that has the keyboard focus
+// reports a focused line, as Qt's item views do for the user's own moves.
+class DialogList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus()) {
+            QListWidget::currentChanged(current, previous);
+        } else {
+            QAbstractItemView::currentChanged(current, previous);
+        }
+    }
+};
+
+// Whether dialog-unit rectangle `inner` lies wholly inside `outer`.
+bool Contains(const DialogRect& outer, const DialogRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
 QString WithoutMnemonic(QString text) {
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
     text.remove(QLatin1Char('&'));
@@ -171,7 +198,16 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
         if (control.styles & style::GroupStart) ++group;
         m_groupOf.push_back(group);
         QWidget* widget = MakeWidget(control, index);
-        widget->setGeometry(PixelsFromDialogUnits(control.rect, units));
+        QRect box = PixelsFromDialogUnits(control.rect, units);
+        // A control inside a group frame is the frame's child, so that
+        // assistive tools hear the frame's title on entering its controls
+        // ("Metoda Kompresije"); it stays where it was drawn.
+        if (QGroupBox* frame = FrameAround(control.rect); frame != nullptr) {
+            widget->setParent(frame);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            box.translate(-frame->mapTo(this, QPoint(0, 0)));
+        }
+        widget->setGeometry(box);
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
         widget->setAccessibleName(WithoutMnemonic(TextFromBytes(control.text)));
         if (control.id != IDC_STATIC) {
@@ -207,6 +243,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
+        if (control.styles & style::NoTabStop) button->setFocusPolicy(Qt::ClickFocus);
         if ((control.styles & style::Default) && m_defaultButton == nullptr) {
             button->setDefault(true);
             m_defaultButton = button;
@@ -248,7 +285,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         return field;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
+        auto* list = new DialogList(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         if (control.styles & style::MultiColumn) {
@@ -334,6 +371,14 @@ bool DialogWindow::IsTabStop(std::size_t index) const {
         if (takesFocus(member)) return member == radio;
     }
     return false;
+}
+
+QGroupBox* DialogWindow::FrameAround(const DialogRect& rect) const {
+    QGroupBox* frame = nullptr;
+    for (const auto& [control, widget] : m_controls) {
+        if (control->kind == ControlKind::GroupBox && Contains(control->rect, rect)) frame = static_cast<QGroupBox*>(widget);
+    }
+    return frame;
 }
 
 QWidget* DialogWindow::ControlWidget(int id) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QMenu;
 
 namespace toolkit {
@@ -42,6 +43,8 @@ public:
 private:
     QWidget* MakeWidget(const ControlTemplate& control, std::size_t index);
     QButtonGroup* RadioGroup(std::size_t index);
+    // The innermost group frame made so far that holds `rect`, or null.
+    QGroupBox* FrameAround(const DialogRect& rect) const;
     bool IsTabStop(std::size_t index) const;
     QString CaptionOf(int id) const;
     void ClickDefaultButton();

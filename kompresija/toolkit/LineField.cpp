@@ -1,9 +1,10 @@
 #include "LineField.h"
 
+#include "Announcements.h"
 #include "CodePage.h"
+#include "LineFieldAccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 namespace {
@@ -35,109 +37,10 @@ std::string_view UpToZero(std::string_view bytes) {
 
 bool IsWordCharacter(QChar character) { return character.isLetterOrNumber() || character == QLatin1Char('_'); }
 
-// What assistive tools see of a field: its whole text, its cursor and
-// selection, and whether it takes edits. A read-only field says so and
-// refuses every edit, as the keyboard does.
-class LineFieldAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
-public:
-    explicit LineFieldAccessible(LineField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-    LineField* Field() const { return static_cast<LineField*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface) {
-            return Field()->IsReadOnly() ? nullptr : static_cast<QAccessibleEditableTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = Field()->IsReadOnly();
-        state.editable = !Field()->IsReadOnly();
-        state.selectableText = true;
-        state.focusable = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return Field()->Text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    void setText(QAccessible::Text kind, const QString& text) override {
-        if (kind != QAccessible::Value || Field()->IsReadOnly()) return;
-        Field()->SetTextAsUser(text);
-    }
-
-    // QAccessibleTextInterface
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && Field()->HasSelection()) {
-            *startOffset = Field()->SelectionStart();
-            *endOffset = Field()->SelectionEnd();
-        }
-    }
-    int selectionCount() const override { return Field()->HasSelection() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { Field()->Select(startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override {
-        if (selectionIndex == 0) Field()->Deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0) Field()->Select(startOffset, endOffset);
-    }
-    int cursorPosition() const override { return Field()->CursorPosition(); }
-    void setCursorPosition(int position) override { Field()->SetCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override {
-        const QString& all = Field()->Text();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Field()->Text().size()); }
-    QRect characterRect(int offset) const override {
-        const QRect box = Field()->CharacterRect(offset);
-        return box.isEmpty() ? box : QRect(Field()->mapToGlobal(box.topLeft()), box.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const QPoint local = Field()->mapFromGlobal(point);
-        return Field()->rect().contains(local) ? Field()->OffsetAt(local.x()) : -1;
-    }
-    void scrollToSubstring(int startIndex, int endIndex) override {
-        Field()->SetCursorPosition(endIndex);
-        Field()->SetCursorPosition(startIndex);
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
-    // QAccessibleEditableTextInterface: only while the field is editable.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (Field()->IsReadOnly()) return;
-        Field()->Select(startOffset, endOffset);
-        Field()->InsertTyped(text);
-    }
-};
-
-QAccessibleInterface* LineFieldAccessibleFactory(const QString&, QObject* object) {
-    if (auto* field = qobject_cast<LineField*>(object)) return new LineFieldAccessible(field);
-    return nullptr;
-}
-
 }  // namespace
 
 LineField::LineField(QWidget* parent) : QWidget(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&LineFieldAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    LineFieldAccessible::InstallFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
@@ -153,18 +56,25 @@ bool LineField::SetBytes(std::string_view bytes) {
         m_endedByZero = endedByZero;
         return false;
     }
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
+    const int oldLength = static_cast<int>(m_text.size());
+    QString removed;
+    int changedAt = 0;
     if (m_bytesCurrent && !m_endedByZero && shown.substr(0, m_bytes.size()) == m_bytes) {
         // The new text extends the old one: convert only what it adds.
         m_text.append(ScreenTextFromBytes(shown.substr(m_bytes.size())));
+        changedAt = oldLength;
     } else {
-        m_text = ScreenTextFromBytes(shown);
+        removed = std::exchange(m_text, ScreenTextFromBytes(shown));
     }
     m_bytes.assign(shown);
     m_bytesCurrent = true;
     m_endedByZero = endedByZero;
     m_cursor = m_anchor = m_first = 0;
     ScrollToCursor();
-    NotifyTextChanged();
+    NotifyTextChanged(changedAt, removed, static_cast<int>(m_text.size()) - changedAt);
+    LineFieldAccessible::AnnounceCursor(this, oldCursor, oldAnchor);
     update();
     return true;
 }
@@ -176,9 +86,10 @@ void LineField::AppendBytes(std::string_view bytes) {
     m_endedByZero = shown.size() != bytes.size();
     if (shown.empty()) return;
     m_bytes.append(shown);
+    const int oldLength = static_cast<int>(m_text.size());
     m_text.append(ScreenTextFromBytes(shown));
     ScrollToCursor();
-    NotifyTextChanged();
+    NotifyTextChanged(oldLength, QString(), static_cast<int>(m_text.size()) - oldLength);
     update();
 }
 
@@ -188,13 +99,18 @@ void LineField::TruncateBytes(std::size_t length) {
     // unless the cut takes the zero byte itself.
     if (length > m_bytes.size() || (length == m_bytes.size() && !m_endedByZero)) return;
     m_endedByZero = false;
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
+    const auto kept = static_cast<qsizetype>(length);
+    const QString removed = m_text.mid(kept);
     m_bytes.resize(length);
-    m_text.truncate(static_cast<qsizetype>(length));
+    m_text.truncate(kept);
     const int size = static_cast<int>(m_text.size());
     m_cursor = std::min(m_cursor, size);
     m_anchor = std::min(m_anchor, size);
     ScrollToCursor();
-    NotifyTextChanged();
+    NotifyTextChanged(size, removed, 0);
+    LineFieldAccessible::AnnounceCursor(this, oldCursor, oldAnchor);
     update();
 }
 
@@ -211,12 +127,12 @@ void LineField::SetReadOnly(bool readOnly) {
     m_readOnly = readOnly;
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     RestartBlinking();
-    if (QAccessible::isActive()) {
+    if (AnyoneListens()) {
         QAccessible::State changed;
         changed.readOnly = true;
         changed.editable = true;
         QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
+        Announce(event);
     }
     update();
 }
@@ -230,10 +146,13 @@ void LineField::SetCursorPosition(int position) { Select(position, position); }
 
 void LineField::Select(int anchor, int cursor) {
     const int length = static_cast<int>(m_text.size());
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
     m_anchor = std::clamp(anchor, 0, length);
     m_cursor = std::clamp(cursor, 0, length);
     ScrollToCursor();
     RestartBlinking();
+    LineFieldAccessible::AnnounceCursor(this, oldCursor, oldAnchor);
     update();
 }
 
@@ -421,11 +340,17 @@ void LineField::keyPressEvent(QKeyEvent* event) {
                event->matches(QKeySequence::SelectEndOfDocument)) {
         MoveCursor(length, true);
     } else if (event->key() == Qt::Key_Backspace && !m_readOnly) {
-        if (!HasSelection()) Select(m_cursor, m_cursor - 1);
-        ReplaceSelection(QString());
+        if (HasSelection()) {
+            ReplaceSelection(QString());
+        } else {
+            ReplaceRange(std::max(0, m_cursor - 1), m_cursor, QString());
+        }
     } else if (event->matches(QKeySequence::Delete) && !m_readOnly) {
-        if (!HasSelection()) Select(m_cursor, m_cursor + 1);
-        ReplaceSelection(QString());
+        if (HasSelection()) {
+            ReplaceSelection(QString());
+        } else {
+            ReplaceRange(m_cursor, std::min(length, m_cursor + 1), QString());
+        }
     } else {
         const QString typed = event->text();
         const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
@@ -445,32 +370,38 @@ void LineField::InsertTyped(const QString& text) {
     ReplaceSelection(text);
 }
 
-void LineField::ReplaceSelection(const QString& text) {
-    const int start = SelectionStart();
-    m_text.replace(start, SelectionEnd() - start, text);
+void LineField::ReplaceSelection(const QString& text) { ReplaceRange(SelectionStart(), SelectionEnd(), text); }
+
+void LineField::ReplaceRange(int start, int end, const QString& text) {
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
+    const QString removed = m_text.mid(start, end - start);
+    m_text.replace(start, end - start, text);
     m_cursor = m_anchor = start + static_cast<int>(text.size());
-    TextEditedByUser();
+    TextEditedByUser(start, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }
 
 void LineField::SetTextAsUser(const QString& text) {
-    m_text = text;
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
+    const QString removed = std::exchange(m_text, text);
     m_cursor = m_anchor = static_cast<int>(text.size());
-    TextEditedByUser();
+    TextEditedByUser(0, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }
 
-void LineField::TextEditedByUser() {
+void LineField::TextEditedByUser(int position, const QString& removed, int insertedLength, int oldCursor, int oldAnchor) {
     m_bytesCurrent = false;
     m_endedByZero = false;
     ScrollToCursor();
     RestartBlinking();
-    NotifyTextChanged();
+    NotifyTextChanged(position, removed, insertedLength);
+    LineFieldAccessible::AnnounceCursor(this, oldCursor, oldAnchor);
     update();
 }
 
-void LineField::NotifyTextChanged() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent event(this, m_text);
-    QAccessible::updateAccessibility(&event);
+void LineField::NotifyTextChanged(int position, const QString& removed, int insertedLength) {
+    ++m_revision;
+    LineFieldAccessible::AnnounceTextChange(this, position, removed, insertedLength);
 }
 
 void LineField::Copy() const {

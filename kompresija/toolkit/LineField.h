@@ -7,8 +7,8 @@
 // It offers what the dialogs use of an edit field: read-only or editable, a
 // cursor and a selection of a character range, scrolling that keeps the
 // cursor in view, typing where the field is editable, copying, the usual
-// context menu, and an accessible text interface that tells assistive tools
-// whether the field is read-only and refuses their edits while it is.
+// context menu, and the accessible interface of LineFieldAccessible.h, which
+// announces every change of the text, the cursor and the selection.
 //
 // Texts are bytes as the dialogs hold them; the field shows them through
 // ScreenTextFromBytes (CodePage.h), one character per byte up to a zero byte.
@@ -50,6 +50,9 @@ public:
     // edited them, the bytes of what is shown otherwise.
     std::string Bytes() const;
     const QString& Text() const { return m_text; }
+    // Counts the changes of Text(), so that what is derived from it knows
+    // when to derive it again.
+    unsigned long long TextRevision() const { return m_revision; }
 
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return m_readOnly; }
@@ -121,12 +124,18 @@ private:
     // Left edge of character m_first: the alignment of a text that fits.
     int TextLeft() const;
     void ReplaceSelection(const QString& text);
-    void TextEditedByUser();
+    // Replaces the characters [start, end) by `text` and puts the cursor after it.
+    void ReplaceRange(int start, int end, const QString& text);
+    // After the characters [position, position + insertedLength) have taken
+    // the place of `removed`, and the cursor and anchor have moved from
+    // oldCursor and oldAnchor.
+    void TextEditedByUser(int position, const QString& removed, int insertedLength, int oldCursor, int oldAnchor);
     void MoveCursor(int position, bool keepAnchor);
     void RestartBlinking();
-    void NotifyTextChanged();
+    void NotifyTextChanged(int position, const QString& removed, int insertedLength);
 
     QString m_text;
+    unsigned long long m_revision = 0;
     mutable std::string m_bytes;  // valid while m_bytesCurrent
     mutable bool m_bytesCurrent = true;
     bool m_endedByZero = false;  // the last bytes set held a zero byte: appends show nothing

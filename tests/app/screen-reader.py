@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What a screen reader finds in Razivuvudu, read over AT-SPI the way Orca
-reads it: the roles and names of the main dialog's controls, the toggle
-action keeping a radio group exclusive, and the value static of the LZ78
-step dialog naming and announcing its value. Runs inside dbus-run-session
+reads it: the roles and names of the main dialog's controls, the group
+frames that hold its radio buttons, the toggle action keeping a radio group
+exclusive, and the value static of the LZ78 step dialog naming and
+announcing its value. Runs inside dbus-run-session
 and xvfb-run (see tests/app/CMakeLists.txt); exits with 77 when there is no
 accessibility bus to talk to.
 
@@ -13,95 +14,22 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIP = 77
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as error:
-    print(f"skipped: {error} (python3-pyatspi)")
-    sys.exit(SKIP)
+# The helpers beside this script are imported from the source tree, which
+# stays free of compiled files.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+# pylint: disable=wrong-import-position
+from atspi_support import (application, check, checked, control, dialog_titled, do, failures,  # noqa: E402
+                           pump, pyatspi, require_bus, wait_for)
+from resource_ids import ids  # noqa: E402
 
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
-def pump(seconds):
-    """Lets AT-SPI events arrive for `seconds`."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(find, what, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        pump(0.1)
-    raise SystemExit(f"FAIL: {what} did not appear within {seconds:.0f} seconds")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Razivuvudu":
-            return app
-    return None
-
-
-def dialog_titled(app, title):
-    for child in app:
-        if child is not None and child.getRole() == pyatspi.ROLE_DIALOG and child.name == title:
-            return child
-    return None
-
-
-def control(dialog, number):
-    for node in descendants(dialog):
-        if node.description == f"id {number}":
-            return node
-    return None
-
-
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
-
-
-def do(node, action):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    check(action in names, f"{node.name!r} offers {action!r}; it offers {names}")
-    if action in names:
-        actions.doAction(names.index(action))
-    pump(0.3)
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    try:
-        pyatspi.Registry.getDesktop(0).childCount  # starts the accessibility bus
-    except Exception as error:  # pylint: disable=broad-except
-        print(f"skipped: no accessibility bus ({error})")
-        sys.exit(SKIP)
+    require_bus()
 
     names = []
     pyatspi.Registry.registerEventListener(
@@ -120,17 +48,26 @@ def main():
         app = wait_for(application, "the program on the accessibility bus")
         main_dialog = wait_for(lambda: dialog_titled(app, "Razivuvudu"), "the main dialog")
 
-        radios = {1002: "LZ77", 1004: "LZ78", 1005: "LZW", 1006: "EditBox", 1007: "Ulazna datoteka"}
+        radios = {ids.IDC_KOMPRESIJA_LZ77: "LZ77", ids.IDC_KOMPRESIJA_LZ78: "LZ78", ids.IDC_KOMPRESIJA_LZW: "LZW",
+                  ids.IDC_KOMPRESIJA_EDITBOX: "EditBox", ids.IDC_KOMPRESIJA_ULAZNA_DATOTEKA: "Ulazna datoteka"}
         for number, name in radios.items():
             node = control(main_dialog, number)
             check(node is not None and node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name == name,
                   f"{number} is the radio button {name!r}")
-        for number in (1009, 1003):
+        frames = {ids.IDC_KOMPRESIJA_LZ77: "Metoda Kompresije", ids.IDC_KOMPRESIJA_LZW: "Metoda Kompresije",
+                  ids.IDC_KOMPRESIJA_EDITBOX: "Ulazna struja kompresije",
+                  ids.IDC_KOMPRESIJA_ULAZNA_DATOTEKA: "Ulazna struja kompresije"}
+        for number, title in frames.items():
+            node = control(main_dialog, number)
+            parent = node.parent if node is not None else None
+            check(parent is not None and parent.name == title,
+                  f"{node.name if node else number} is heard inside {title!r}; its parent is {parent.name if parent else None!r}")
+        for number in (ids.IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE, ids.IDC_KOMPRESIJA_ISPIS_U_TEKST):
             node = control(main_dialog, number)
             check(node is not None and node.getRole() == pyatspi.ROLE_CHECK_BOX, f"{number} is a check box")
         check(not any(checked(control(main_dialog, n)) for n in radios), "nothing is checked at the start")
 
-        methods = [control(main_dialog, n) for n in (1002, 1004, 1005)]
+        methods = [control(main_dialog, n) for n in (ids.IDC_KOMPRESIJA_LZ77, ids.IDC_KOMPRESIJA_LZ78, ids.IDC_KOMPRESIJA_LZW)]
         for chosen, again in ((1, False), (2, False), (2, True)):
             do(methods[chosen], "Toggle")
             states = [checked(node) for node in methods]
@@ -139,25 +76,25 @@ def main():
 
         # LZ78 on a typed text: the step dialog and its value static.
         do(methods[1], "Toggle")
-        do(control(main_dialog, 1006), "Toggle")
-        do(control(main_dialog, 1008), "Press")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
         step = wait_for(lambda: dialog_titled(app, "LZ78 Razivuvudu"), "the LZ78 step dialog")
-        text = control(step, 1010)
-        check(text is not None and text.name == "Niz za Kompresiju", "1010 is named by its label")
+        text = control(step, ids.IDC_LZ78K_INPUT)
+        check(text is not None and text.name == "Niz za Kompresiju", "the typed text's field is named by its label")
         text.queryEditableText().setTextContents("abrakadabra")
-        for number in (1011, 1012, 1015):
+        for number in (ids.IDC_LZ78K_REMAINING, ids.IDC_LZ78K_DICTIONARY, ids.IDC_LZ78K_OUTPUT):
             node = control(step, number)
             check(node is not None and node.name, f"{number} of the step dialog has a name")
-        output = control(step, 1015)
-        do(control(step, 1016), "Press")
-        wait_for(lambda: output if output.name.startswith("Output: ") else None, "a value in the name of 1015", 5)
+        output = control(step, ids.IDC_LZ78K_OUTPUT)
+        do(control(step, ids.IDC_LZ78K_KORAK), "Press")
+        wait_for(lambda: output if output.name.startswith("Output: ") else None, "a value in the output's name", 5)
         pump(0.3)
-        check(("id 1015", output.name) in names, f"the change to {output.name!r} was announced; heard {names}")
-        print(f"1015 reads {output.name!r}")
+        check((f"id {ids.IDC_LZ78K_OUTPUT}", output.name) in names, f"the change to {output.name!r} was announced; heard {names}")
+        print(f"the output reads {output.name!r}")
 
-        do(control(step, 2), "Press")
+        do(control(step, ids.IDCANCEL), "Press")
         wait_for(lambda: None if dialog_titled(app, "LZ78 Razivuvudu") else True, "the step dialog closing", 5)
-        do(control(main_dialog, 2), "Press")
+        do(control(main_dialog, ids.IDCANCEL), "Press")
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with status {status}")
     finally:

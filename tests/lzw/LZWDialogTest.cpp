@@ -100,6 +100,9 @@ TEST_P(LZWStepDialog, EachPressShowsTheStepAndTheLastEndsTheRun) {
                 guitest::Click(running, KORAK);
                 lines.push_back(press.line);
                 EXPECT_EQ(guitest::Text(running, OUTPUT), press.output);
+                // The tab is the format's layout: blank space, and not heard.
+                EXPECT_EQ(guitest::ShownText(running, OUTPUT), press.output);
+                EXPECT_EQ(guitest::HeardName(running, OUTPUT), "Output: " + press.output.substr(1, press.output.find(' ') - 1));
                 EXPECT_EQ(guitest::Text(running, REMAINING), press.remaining);
                 EXPECT_EQ(guitest::ListLines(running, LIST), lines);
                 EXPECT_EQ(guitest::ListSelection(running, LIST), press.selection);

@@ -2,10 +2,14 @@
 // reported as radio buttons and kept exclusive within their template group
 // however they are checked, one tab stop per group, the arrow keys moving and
 // checking within it; value statics that name their value and announce each
-// change; a name on every field and list.
+// change; a name on every field and list; the controls of a group frame
+// heard inside it; a new list line announced as a new child.
 
+#include "Announcements.h"
+#include "Control.h"
 #include "Dialog.h"
 #include "DialogTemplate.h"
+#include "DialogWindow.h"
 #include "GuiTest.h"
 #include "QtAccess.h"
 #include "Resource.h"
@@ -292,12 +296,66 @@ TEST_P(EveryDialog, NamesEveryFieldAndList) {
 INSTANTIATE_TEST_SUITE_P(Accessibility, EveryDialog,
                          ::testing::Values(resource::IDD_KOMPRESIJA_DIALOG, resource::IDD_LZ78K, resource::IDD_DATOTEKE,
                                            resource::IDD_LZW, resource::IDD_INIT_TABLE, resource::IDD_LZ78D,
-                                           resource::IDD_LZWD, resource::IDD_LZ77K, resource::IDD_LZ77D));
+                                           resource::IDD_LZWD, resource::IDD_LZ77K, resource::IDD_LZ77D,
+                                           resource::IDD_USPOREDBA_NIZ));
 
 TEST(Accessibility, TheInitialTableIsNamedAfterItsDialog) {
     Dialog dialog(resource::IDD_INIT_TABLE);
     guitest::ModelessDialog shown(dialog);
     EXPECT_EQ(AccessibleText(dialog, 1025, QAccessible::Name), "Pocetna inicijalna LZW tablica");
+}
+
+struct Member {
+    int id;
+    const char* frame;  // the title of the group frame around it
+};
+
+const Member kMembers[] = {
+    {1002, "Metoda Kompresije"},        {1004, "Metoda Kompresije"}, {1005, "Metoda Kompresije"},
+    {1006, "Ulazna struja kompresije"}, {1007, "Ulazna struja kompresije"},
+    {1009, "Razivuvudu"},               {1003, "Razivuvudu"},
+};
+
+class GroupMembers : public ::testing::TestWithParam<Member> {};
+
+TEST_P(GroupMembers, AreHeardInsideTheirFrameAndStayWhereTheTemplatePutsThem) {
+    const Member& member = GetParam();
+    Dialog dialog(kMain);
+    guitest::ModelessDialog shown(dialog);
+    QAccessibleInterface* parent = Accessible(dialog, member.id)->parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->role(), QAccessible::Grouping);
+    EXPECT_EQ(parent->text(QAccessible::Name).toStdString(), member.frame);
+
+    QDialog* window = DialogAccess::Window(dialog);
+    QWidget* widget = DialogAccess::ControlWidget(dialog, member.id);
+    const toolkit::DialogTemplate* dialogTemplate = toolkit::FindDialogTemplate(kMain);
+    ASSERT_NE(dialogTemplate, nullptr);
+    for (const toolkit::ControlTemplate& control : dialogTemplate->controls) {
+        if (control.id != member.id) continue;
+        const QRect expected = toolkit::PixelsFromDialogUnits(control.rect, toolkit::BaseUnitsOf(window->font()));
+        EXPECT_EQ(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, GroupMembers, ::testing::ValuesIn(kMembers),
+                         [](const auto& row) { return std::to_string(row.param.id); });
+
+TEST(Accessibility, ANewListLineIsAnnouncedAsANewChildOfTheList) {
+    Dialog dialog(resource::IDD_INIT_TABLE);
+    guitest::ModelessDialog shown(dialog);
+    QWidget* list = DialogAccess::ControlWidget(dialog, 1025);
+    std::vector<std::string> heard;
+    const auto previous = toolkit::SetAnnouncementRecorder([&](QAccessibleEvent& event) {
+        if (event.type() != QAccessible::ObjectCreated) return;
+        QAccessibleInterface* line = event.accessibleInterface();
+        if (line == nullptr || line->parent() == nullptr || line->parent()->object() != list) return;
+        heard.push_back(std::to_string(line->parent()->indexOfChild(line)) + " " + line->text(QAccessible::Name).toStdString());
+    });
+    dialog.GetDlgItem(1025).AddString("0      a", 7);
+    dialog.GetDlgItem(1025).AddString("10      \n", 8);
+    toolkit::SetAnnouncementRecorder(previous);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 0      a", "1 10      novi red"}));
 }
 
 }  // namespace

@@ -285,7 +285,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"output_is_a_fifo", {"-d", "in.zix", "fifo"},
                    "zix: fifo: is not a regular file; zix writes only regular files\n"},
         RefusedRun{"output_folder_missing", {"-d", "in.zix", "nowhere/out.bin"},
-                   "zix: nowhere/out.bin: cannot create a file in its folder: No such file or directory\n"}),
+                   "zix: nowhere/out.bin: cannot create a file in its folder: No such file or directory\n"},
+        RefusedRun{"survey_of_a_fifo", {"-s", "fifo"}, "zix: fifo: is a FIFO, not a regular file\n"},
+        RefusedRun{"survey_of_a_folder", {"-s", "-f", "csv", "sub"}, "zix: sub: is a folder, not a regular file\n"},
+        RefusedRun{"survey_of_a_missing_file", {"-s", "missing.txt", "-o", "curves.csv"},
+                   "zix: missing.txt: cannot open: No such file or directory\n"},
+        RefusedRun{"curves_onto_the_input", {"-s", "in.txt", "-o", "alias.txt"},
+                   "zix: alias.txt: is the input file itself; it is left as it is\n"},
+        RefusedRun{"steps_of_a_fifo", {"-k", "lz77", "fifo"}, "zix: fifo: is a FIFO, not a regular file\n"},
+        RefusedRun{"steps_of_a_folder", {"-k", "lzw", "sub", "-f", "tex"},
+                   "zix: sub: is a folder, not a regular file\n"},
+        RefusedRun{"steps_of_a_missing_file", {"-k", "lz78", "missing.txt"},
+                   "zix: missing.txt: cannot open: No such file or directory\n"},
+        RefusedRun{"steps_of_a_compressed_file", {"-k", "lz78", "in.zix"},
+                   "zix: in.zix: byte 0 at offset 4; the step dialogs of LZ78 and LZW end their text there\n"}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
 
 TEST(FailedWrite, LeavesNoFileAndTheOldOneStays) {
@@ -342,7 +355,7 @@ TEST_P(WrongArguments, PrintTheUsageOnStandardErrorWithExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongArguments,
-    ::testing::Values(ArgumentCase{"none", {}, "no command: give -c METHOD, -d or -l"},
+    ::testing::Values(ArgumentCase{"none", {}, "no command: give -c METHOD, -d, -l, -s or -k METHOD"},
                       ArgumentCase{"unknown_method", {"-c", "lz99", "a", "b"},
                                    "lz99: unknown method (choose lz77, lz78 or lzw)"},
                       ArgumentCase{"method_in_capitals", {"-c", "LZW", "a", "b"},
@@ -356,7 +369,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"trace_without_compression", {"-d", "-t", "t", "a", "b"},
                                    "-t: a trace is written only with -c"},
                       ArgumentCase{"two_commands", {"-c", "lz77", "-d", "a", "b"},
-                                   "more than one command: give one of -c, -d and -l"}),
+                                   "more than one command: give one of -c, -d, -l, -s and -k"},
+                      ArgumentCase{"survey_two_files", {"-s", "a", "b"}, "-s and -k take one file: the infile"},
+                      ArgumentCase{"steps_unknown_method", {"-k", "lz99", "a"},
+                                   "lz99: unknown method (choose lz77, lz78 or lzw)"},
+                      ArgumentCase{"steps_method_missing", {"-k"}, "-k: needs a method (lz77, lz78 or lzw)"},
+                      ArgumentCase{"steps_no_file", {"-k", "lzw"}, "-s and -k take one file: the infile"},
+                      ArgumentCase{"survey_in_tex", {"-s", "-f", "tex", "a"}, "tex: unknown format (choose csv)"},
+                      ArgumentCase{"steps_unknown_format", {"-k", "lz77", "-f", "xml", "a"},
+                                   "xml: unknown format (choose csv or tex)"},
+                      ArgumentCase{"format_missing", {"-s", "a", "-f"}, "-f: needs a format"},
+                      ArgumentCase{"format_without_table", {"-l", "-f", "csv", "a"},
+                                   "-f: a format is given only with -s or -k"},
+                      ArgumentCase{"curves_without_survey", {"-k", "lz77", "-o", "c.csv", "a"},
+                                   "-o: a curves file is written only with -s"},
+                      ArgumentCase{"curves_name_empty", {"-s", "-o", "", "a"}, "-o: the curves file needs a name"},
+                      ArgumentCase{"survey_and_steps", {"-s", "-k", "lz77", "a"},
+                                   "more than one command: give one of -c, -d, -l, -s and -k"}),
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
 TEST(Help, PrintsTheUsageOnStandardOutput) {
@@ -391,6 +420,11 @@ void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class Listing : public ::testing::TestWithParam<ListCase> {};
 
+// Why the file is larger than packed, and what H0 does not bound.
+const std::string kSentence =
+    "The file is larger than its packed size because its records have fixed widths, so that a student can\n"
+    "read them; the order-0 entropy is no bound for LZ77, LZ78 and LZW, which code whole phrases.\n";
+
 TEST_P(Listing, FiguresOfAKnownFile) {
     const ListCase& c = GetParam();
     TempDir dir;
@@ -405,17 +439,21 @@ TEST_P(Listing, FiguresOfAKnownFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Listing,
     ::testing::Values(ListCase{"lz77_abracadabra", "lz77", "abracadabra",
-                               "method: LZ77\nrecords: 6\ncompressed size: 40 bytes\nrestored size: 11 bytes\n"
-                               "bits per input byte: 29.091\norder-0 entropy: 2.040 bits per byte\n"},
+                               "method: LZ77\nrecords: 6\ncompressed size: 40 bytes\npacked size: 22 bytes\n"
+                               "restored size: 11 bytes\n"
+                               "bits per input byte: 29.091\norder-0 entropy: 2.040 bits per byte\n" + kSentence},
                       ListCase{"lz78_abaab", "lz78", "abaab",
-                               "method: LZ78\nrecords: 4\ncompressed size: 36 bytes\nrestored size: 5 bytes\n"
-                               "bits per input byte: 57.600\norder-0 entropy: 0.971 bits per byte\n"},
+                               "method: LZ78\nrecords: 4\ncompressed size: 36 bytes\npacked size: 9 bytes\n"
+                               "restored size: 5 bytes\n"
+                               "bits per input byte: 57.600\norder-0 entropy: 0.971 bits per byte\n" + kSentence},
                       ListCase{"lzw_ABAB", "lzw", "ABAB",
-                               "method: LZW\nrecords: 3\ncompressed size: 16 bytes\nrestored size: 4 bytes\n"
-                               "bits per input byte: 32.000\norder-0 entropy: 1.000 bits per byte\n"},
+                               "method: LZW\nrecords: 3\ncompressed size: 16 bytes\npacked size: 8 bytes\n"
+                               "restored size: 4 bytes\n"
+                               "bits per input byte: 32.000\norder-0 entropy: 1.000 bits per byte\n" + kSentence},
                       ListCase{"lzw_empty", "lzw", "",
-                               "method: LZW\nrecords: 0\ncompressed size: 4 bytes\nrestored size: 0 bytes\n"
-                               "bits per input byte: n/a\norder-0 entropy: 0.000 bits per byte\n"}),
+                               "method: LZW\nrecords: 0\ncompressed size: 4 bytes\npacked size: 4 bytes\n"
+                               "restored size: 0 bytes\n"
+                               "bits per input byte: n/a\norder-0 entropy: 0.000 bits per byte\n" + kSentence}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "QtAccess.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -270,6 +272,19 @@ std::string AccessibleName(const toolkit::Dialog& dialog, int id) {
 std::string AccessibleDescription(const toolkit::Dialog& dialog, int id) {
     QWidget* widget = WidgetOf(dialog, id, "AccessibleDescription");
     return widget == nullptr ? std::string() : BytesFromText(widget->accessibleDescription());
+}
+
+std::string ShownText(const toolkit::Dialog& dialog, int id) {
+    QWidget* widget = WidgetOf(dialog, id, "ShownText");
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* field = qobject_cast<toolkit::LineField*>(widget)) return field->Text().toStdString();
+    return {};
+}
+
+std::string HeardName(const toolkit::Dialog& dialog, int id) {
+    QWidget* widget = WidgetOf(dialog, id, "HeardName");
+    QAccessibleInterface* accessible = widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? std::string() : accessible->text(QAccessible::Name).toStdString();
 }
 
 void ProcessEvents() {

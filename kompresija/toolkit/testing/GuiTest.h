@@ -130,6 +130,10 @@ std::string Caption(const toolkit::Dialog& dialog);
 bool HasWindowIcon(const toolkit::Dialog& dialog);
 std::string AccessibleName(const toolkit::Dialog& dialog, int id);
 std::string AccessibleDescription(const toolkit::Dialog& dialog, int id);
+// What the control draws (UTF-8: symbols and layout as they appear), and the
+// name a screen reader hears for it (UTF-8, from its accessible interface).
+std::string ShownText(const toolkit::Dialog& dialog, int id);
+std::string HeardName(const toolkit::Dialog& dialog, int id);
 
 // Lets queued events run (repaints, deferred deletions).
 void ProcessEvents();

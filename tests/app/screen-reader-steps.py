@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+"""What a blind student hears while stepping through Razivuvudu, read over
+AT-SPI as a screen reader reads it. In the real window, the text is typed
+into the LZ78 and LZW step dialogs letter by letter (each letter echoed), a
+file is coded with LZ77, and the three compressed files are decompressed;
+in each of the six dialogs a few presses of "Korak", with the keyboard focus
+on "Korak", must each announce the changed fields' texts, the new dictionary
+line and a changed selection, and move the focus nowhere else. The LZW
+output is heard as "Output: 97", and control bytes are read in words. The program logs no accessibility warning.
+Runs inside dbus-run-session and xvfb-run (see tests/app/CMakeLists.txt);
+exits with 77 when there is no accessibility bus to talk to.
+
+    screen-reader-steps.py PROGRAM
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+# The helpers beside this script are imported from the source tree, which
+# stays free of compiled files.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+# pylint: disable=wrong-import-position
+from atspi_support import (application, check, control, descendants, dialog_titled, do, failures,  # noqa: E402
+                           pump, pyatspi, require_bus, wait_for)
+from resource_ids import ids  # noqa: E402
+
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+TYPED = "ababababab"
+FILE_TEXT = "ab\nab\nxyz uvw\nqrst\n"
+# The coders take more steps than the decoders, so that no decoder meets
+# the end of its file (and the message box that reports it).
+CODER_PRESSES = 5
+DECODER_PRESSES = 3
+
+heard = []
+
+
+def hear(event):
+    source = event.source
+    try:
+        who = source.description or source.name
+        if source.getRole() == pyatspi.ROLE_LIST_ITEM and source.parent is not None:
+            who = f"line of {source.parent.description}"
+    except Exception:  # pylint: disable=broad-except
+        who = "?"
+    heard.append((event.type, who, event.detail1, event.detail2, event.any_data))
+
+
+def listen():
+    for kind in ("object:text-changed", "object:children-changed", "object:selection-changed",
+                 "object:text-selection-changed", "object:state-changed:focused", "object:state-changed:selected",
+                 "object:property-change:accessible-name", "focus:"):
+        pyatspi.Registry.registerEventListener(hear, kind)
+
+
+def of(kind, who):
+    return [event for event in heard if event[0].startswith(kind) and event[1] == who]
+
+
+def selected_line(node):
+    try:
+        selection = node.querySelection()
+        return selection.getSelectedChild(0).getIndexInParent() if selection.nSelectedChildren else -1
+    except Exception:  # pylint: disable=broad-except
+        return -1
+
+
+def settle(expectations, seconds=3.0):
+    """Lets events arrive until every expectation is heard, or `seconds`
+    have passed; a moment more for stray events."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not all(heard_it() for heard_it, _ in expectations):
+        pump(0.1)
+    pump(0.2)
+    for heard_it, message in expectations:
+        check(heard_it(), f"{message}; heard {heard}")
+
+
+def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None, first_value=None):
+    """Presses Korak `presses` times with the focus on it and checks what
+    each press announced, and the value heard after the first press."""
+    korak_node = control(dialog, korak)
+    korak_node.queryComponent().grabFocus()
+    pump(0.3)
+    lines = control(dialog, list_id) if list_id else None
+    texts = {field: control(dialog, field).queryText() for field in fields}
+    changes = 0
+    for press in range(1, presses + 1):
+        before = selected_line(lines) if lines else -1
+        line_count = lines.childCount if lines else 0
+        shown = {field: text.getText(0, -1) for field, text in texts.items()}
+        heard.clear()
+        do(korak_node, "Press")
+        where = f"{title}, press {press}"
+        expectations = []
+        for field, text in texts.items():
+            if text.getText(0, -1) != shown[field]:
+                expectations.append((lambda f=field: of("object:text-changed", f"id {f}"),
+                                     f"{where}: the text of {field} was announced"))
+        if lines is not None and lines.childCount > line_count:
+            expectations.append((lambda: of("object:children-changed:add", f"id {list_id}"),
+                                 f"{where}: the new line was announced"))
+        if lines is not None and selected_line(lines) not in (before, -1):
+            expectations.append((lambda: of("object:state-changed:selected", f"line of id {list_id}")
+                                 or of("object:selection-changed", f"id {list_id}"),
+                                 f"{where}: the selection of line {selected_line(lines)} was announced"))
+        if value_id is not None:
+            expectations.append((lambda: of("object:property-change:accessible-name", f"id {value_id}"),
+                                 f"{where}: the value of {value_id} was announced"))
+        if selected_text_id is not None and control(dialog, selected_text_id).queryText().getNSelections():
+            expectations.append((lambda: of("object:text-selection-changed", f"id {selected_text_id}"),
+                                 f"{where}: the match selected in {selected_text_id} was announced"))
+        changes += len(expectations) - (value_id is not None)
+        settle(expectations)
+        if press == 1 and first_value is not None:
+            name = control(dialog, value_id).name
+            check(name == first_value, f"{where}: the value is heard as {name!r}, not {first_value!r}")
+        focused = [event for event in heard if (event[0].startswith("focus") or
+                   (event[0] == "object:state-changed:focused" and event[2] == 1)) and event[1] != f"id {korak}"]
+        check(not focused, f"{where}: nothing but Korak took the focus; heard {focused}")
+    check(changes >= presses, f"{title}: every press changed what is shown")
+
+
+def pick_file(app, path):
+    """Answers the file-open dialog with `path`, as a student types it."""
+    known = {"Razivuvudu", "Izaberi ulaznu datoteku"}
+
+    def chooser():
+        for child in app:
+            if child is not None and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER) \
+                    and child.name not in known:
+                return child
+        return None
+    dialog = wait_for(chooser, "the file-open dialog")
+    name_field = wait_for(lambda: next((node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_TEXT
+                                        and node.getState().contains(pyatspi.STATE_EDITABLE)
+                                        and node.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                          "the file name field", 5)
+    name_field.queryEditableText().setTextContents(path)
+    pump(0.3)
+    button = next(node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and node.name.replace("&", "") in ("Open", "Choose", "OK"))
+    do(button, "Press")
+    wait_for(lambda: None if chooser() else True, "the file-open dialog closing", 5)
+
+
+def input_dialog(app, path):
+    dialog = wait_for(lambda: dialog_titled(app, "Izaberi ulaznu datoteku"), "the input dialog")
+    do(control(dialog, ids.IDC_DATOTEKE_NADJI_DATOTEKU), "Press")
+    pick_file(app, path)
+    do(control(dialog, ids.IDOK), "Press")
+
+
+def close(app, dialog, title, button=None):
+    do(control(dialog, ids.IDCANCEL if button is None else button), "Press")
+    wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing", 5)
+
+
+def hear_initial_table(app, step_dialog):
+    """The initial table's control bytes are read in words."""
+    do(control(step_dialog, ids.IDC_LZW_INICIJALNA_TABLICA), "Press")
+    title = "Pocetna inicijalna LZW tablica"
+    table = wait_for(lambda: dialog_titled(app, title), title)
+    do(control(table, ids.IDC_INIT_TABLE_PREGLEDAJ), "Press")
+    lines = wait_for(lambda: control(table, ids.IDC_INIT_TABLE_TABLE) if
+                     control(table, ids.IDC_INIT_TABLE_TABLE).childCount >= 256 else None, "the table's lines", 5)
+    for line, words in ((9, "tabulator"), (10, "novi red"), (13, "povratak"), (1, "kontrolni znak 1"),
+                        (32, "razmak"), (129, "nedefinirani znak 129")):
+        name = lines.getChildAtIndex(line).name
+        check(name.split() == [str(line)] + words.split(), f"line {line} of the initial table is heard as {name!r}")
+    close(app, table, title, ids.IDOK)
+
+
+def type_letters(dialog, field_id, text):
+    field = control(dialog, field_id)
+    editable = field.queryEditableText()
+    for position, letter in enumerate(text):
+        heard.clear()
+        editable.insertText(position, letter, 1)
+        settle([(lambda c=letter: [event for event in of("object:text-changed:insert", f"id {field_id}")
+                                   if event[4] == c], f"typing {letter!r} was echoed")], 2.0)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    require_bus()
+    listen()
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
+    env.pop("QT_QPA_PLATFORM", None)
+    work = tempfile.mkdtemp()
+    with open(os.path.join(work, "ulaz.txt"), "w", encoding="ascii") as text_file:
+        text_file.write(FILE_TEXT)
+    errors = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen([program], cwd=work, env=env, stderr=errors)
+    try:
+        app = wait_for(application, "the program on the accessibility bus")
+        main_dialog = wait_for(lambda: dialog_titled(app, "Razivuvudu"), "the main dialog")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE), "Toggle")
+
+        # LZ78 and LZW on a typed text.
+        # The LZW output's own tab is layout: heard as "Output: 97".
+        typed = ((ids.IDC_KOMPRESIJA_LZ78, "LZ78 Razivuvudu", ids.IDC_LZ78K_INPUT, ids.IDC_LZ78K_KORAK,
+                  [ids.IDC_LZ78K_REMAINING], ids.IDC_LZ78K_DICTIONARY, ids.IDC_LZ78K_OUTPUT, "Output: 0  a"),
+                 (ids.IDC_KOMPRESIJA_LZW, "LZW Razivuvudu", ids.IDC_LZW_INPUT, ids.IDC_LZW_KORAK,
+                  [ids.IDC_LZW_REMAINING], ids.IDC_LZW_DICTIONARY, ids.IDC_LZW_OUTPUT, "Output: 97"))
+        for method, title, input_id, korak, fields, list_id, value_id, first_value in typed:
+            do(control(main_dialog, method), "Toggle")
+            do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
+            do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
+            dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
+            type_letters(dialog, input_id, TYPED)
+            step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id, first_value=first_value)
+            if method == ids.IDC_KOMPRESIJA_LZW:
+                hear_initial_table(app, dialog)
+            close(app, dialog, title)
+
+        # LZ77 on a file.
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_LZ77), "Toggle")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_ULAZNA_DATOTEKA), "Toggle")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
+        input_dialog(app, os.path.join(work, "ulaz.txt"))
+        dialog = wait_for(lambda: dialog_titled(app, "LZ77 Razivuvudu"), "LZ77 Razivuvudu")
+        step(dialog, "LZ77 Razivuvudu", ids.IDC_LZ77K_KORAK, CODER_PRESSES,
+             [ids.IDC_LZ77K_CODED, ids.IDC_LZ77K_LOOKAHEAD, ids.IDC_LZ77K_INPUT], value_id=ids.IDC_LZ77K_OUTPUT,
+             selected_text_id=ids.IDC_LZ77K_CODED)
+        coded = control(dialog, ids.IDC_LZ77K_CODED).queryText().getText(0, -1)
+        check(coded.startswith("ab novi red"), f"the line feed in the coded text is read in words: {coded!r}")
+        close(app, dialog, "LZ77 Razivuvudu")
+
+        # The three compressed files.
+        decoded = (("LZ78Output.zix", "LZ78 Dekompresija", ids.IDC_LZ78D_KORAK, ids.IDC_LZ78D_GENERATED,
+                    ids.IDC_LZ78D_DICTIONARY, ids.IDC_LZ78D_PAIR, None),
+                   ("LZWOutput.zix", "LZW Dekompresija", ids.IDC_LZWD_KORAK, ids.IDC_LZWD_GENERATED,
+                    ids.IDC_LZWD_TABLE, ids.IDC_LZWD_CODE, ids.IDC_LZWD_CANCEL_BUTTON),
+                   ("ulaz.zix", "LZ77 Dekompresija", ids.IDC_LZ77D_KORAK, ids.IDC_LZ77D_GENERATED,
+                    None, ids.IDC_LZ77D_TRIPLE, None))
+        for name, title, korak, generated, list_id, value_id, cancel in decoded:
+            do(control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA), "Press")
+            input_dialog(app, os.path.join(work, name))
+            dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
+            step(dialog, title, korak, DECODER_PRESSES, [generated], list_id, value_id)
+            close(app, dialog, title, cancel)
+
+        do(control(main_dialog, ids.IDCANCEL), "Press")
+        status = process.wait(timeout=10)
+        check(status == 0, f"the program ended with status {status}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    errors.seek(0)
+    report = errors.read()
+    if SANITIZER.search(report):
+        check(False, "sanitizer report in the program's standard error:\n" + report)
+    check("qt.accessibility" not in report, "no accessibility warning on standard error:\n" + report)
+    if failures:
+        sys.exit(1)
+    print("every press of Korak is heard in all six dialogs")
+
+
+if __name__ == "__main__":
+    main()
