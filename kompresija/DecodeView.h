@@ -9,6 +9,7 @@
 // field up to date. After every step the field shows its newest characters.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ inline void ShowDecodeResult(toolkit::Dialog& dialog, const DecodeResult& result
         // A run of steps selects where its last step did, before that step's
         // line, as pressing "Korak" through the run would.
         if (result.listLines.size() > 1) {
-            const std::vector<std::string> before(result.listLines.begin(), result.listLines.end() - 1);
+            const std::span<const std::string> before(result.listLines.data(), result.listLines.size() - 1);
             std::vector<std::size_t> entryStarts;
             entryStarts.reserve(before.size());
             for (const std::string& line : before) entryStarts.push_back(line.find(' ') + kDecodedEntryGap);

@@ -228,7 +228,7 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     return list->count() - 1;
 }
 
-void Control::AddStrings(const std::vector<std::string>& lines, const std::vector<std::size_t>& entryStarts) {
+void Control::AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts) {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr) return;
     QSize grid = list->gridSize();

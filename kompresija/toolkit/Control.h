@@ -5,8 +5,8 @@
 // Texts are bytes; positions and lengths count bytes (one per character).
 
 #include <cstddef>
+#include <span>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -63,7 +63,7 @@ public:
     int AddString(const std::string& bytes, std::size_t entryStart);
     // Many lines at once, as many calls of AddString would add them (line i
     // with entryStarts[i]), with the columns widened once.
-    void AddStrings(const std::vector<std::string>& lines, const std::vector<std::size_t>& entryStarts);
+    void AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts);
     int GetCount() const;
     // Removes the newest line; the columns go back to the width they had
     // before it was added.
