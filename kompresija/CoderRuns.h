@@ -62,6 +62,7 @@ void CodeWithMethod(int method, const CodingRequest& request);
 
 struct DecodeRun {
     bool loaded = false;   // LoadFile accepted the file
+    bool tooLong = false;  // LoadFile refused it: its text would pass MaxDecodedText
     bool damaged = false;  // a step found the file damaged
     std::size_t steps = 0;
     std::string text;  // the generated text at the end
@@ -75,6 +76,7 @@ DecodeRun DecodeToEnd(Decoder& decoder, const std::string& file,
     DecodeRun run;
     decoder.m_strFile = file;
     run.loaded = decoder.LoadFile();
+    run.tooLong = decoder.RefusedAsTooLong();
     if (!run.loaded) return run;
     for (;;) {
         const DecodeResult result = decoder.Step();

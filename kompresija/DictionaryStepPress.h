@@ -58,7 +58,7 @@ public:
         const Shown before = m_shown.back();
         m_shown.pop_back();
         toolkit::Control list = dialog.GetDlgItem(StepDialog::IDC_DICTIONARY);
-        if (before.addedLine) list.DeleteString(list.GetCount() - 1);
+        if (before.addedLine) list.DeleteLastString();
         list.SetCurSel(before.selection);
         dialog.m_strOutput = before.output;
         dialog.m_strRemaining = EndOf(dialog.m_strInput, before.remaining);

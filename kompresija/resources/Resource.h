@@ -82,6 +82,10 @@ inline constexpr int IDC_LZ78D_INPUT_LABEL = 1032;
 inline constexpr int IDC_LZ78D_PAIR = 1033;
 inline constexpr int IDC_LZ78D_KORAK = 1034;
 inline constexpr int IDC_LZ78D_GENERATED = 1035;
+inline constexpr int IDC_LZ78D_KORAK_NATRAG = 1154;
+inline constexpr int IDC_LZ78D_DO_KRAJA = 1155;
+inline constexpr int IDC_LZ78D_TROSAK = 1156;
+inline constexpr int IDC_LZ78D_TROSAK_LABEL = 1157;
 
 // LZW decompression (IDD_LZWD).
 inline constexpr int IDC_LZWD_CANCEL_BUTTON = 3;
@@ -90,6 +94,10 @@ inline constexpr int IDC_LZWD_KORAK = 1036;
 inline constexpr int IDC_LZWD_CODE = 1038;
 inline constexpr int IDC_LZWD_TABLE = 1039;
 inline constexpr int IDC_LZWD_GENERATED = 1040;
+inline constexpr int IDC_LZWD_KORAK_NATRAG = 1158;
+inline constexpr int IDC_LZWD_DO_KRAJA = 1159;
+inline constexpr int IDC_LZWD_TROSAK = 1160;
+inline constexpr int IDC_LZWD_TROSAK_LABEL = 1161;
 
 // LZ77 compression (IDD_LZ77K).
 inline constexpr int IDC_LZ77K_CODED = 1011;
@@ -106,6 +114,10 @@ inline constexpr int IDC_LZ77K_TROSAK_LABEL = 1103;
 inline constexpr int IDC_LZ77D_TRIPLE = 1044;
 inline constexpr int IDC_LZ77D_GENERATED = 1045;
 inline constexpr int IDC_LZ77D_KORAK = 1046;
+inline constexpr int IDC_LZ77D_KORAK_NATRAG = 1150;
+inline constexpr int IDC_LZ77D_DO_KRAJA = 1151;
+inline constexpr int IDC_LZ77D_TROSAK = 1152;
+inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
 
 // The text typed for a comparison (IDD_USPOREDBA_NIZ).
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;

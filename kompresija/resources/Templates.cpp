@@ -142,7 +142,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         List(IDC_INIT_TABLE_TABLE, {7, 7, 250, 155}, kDictionaryList),
     }});
 
-    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 251, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 282, "MS Sans Serif", 8, {
         Button(IDC_LZ78D_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZ78D_DICTIONARY, {7, 38, 224, 150}, kDictionaryList | style::Notify),
@@ -151,9 +151,13 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Generirana tablica", {7, 27, 224, 8}, IDC_LZ78D_DICTIONARY),
         Label("Input", {7, 9, 30, 8}, IDC_LZ78D_PAIR, 0, IDC_LZ78D_INPUT_LABEL),
         Value(IDC_LZ78D_PAIR, "Static", {40, 9, 191, 8}),
+        Button(IDC_LZ78D_KORAK_NATRAG, "Korak &natrag", {67, 230, 52, 14}),
+        Button(IDC_LZ78D_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
+        Label("Trosak", {7, 251, 30, 8}, IDC_LZ78D_TROSAK, 0, IDC_LZ78D_TROSAK_LABEL),
+        Value(IDC_LZ78D_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
     }});
 
-    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 251, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 282, "MS Sans Serif", 8, {
         Button(IDC_LZWD_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDC_LZWD_CANCEL_BUTTON, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZWD_TABLE, {7, 38, 224, 150}, kDictionaryList),
@@ -162,6 +166,10 @@ std::vector<DialogTemplate> MakeTemplates() {
         Value(IDC_LZWD_CODE, "Static", {40, 9, 191, 8}),
         Label("Generirana tablica", {7, 27, 224, 8}, IDC_LZWD_TABLE),
         Label("Generirani niz", {7, 196, 224, 8}, IDC_LZWD_GENERATED),
+        Button(IDC_LZWD_KORAK_NATRAG, "Korak &natrag", {67, 230, 52, 14}),
+        Button(IDC_LZWD_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
+        Label("Trosak", {7, 251, 30, 8}, IDC_LZWD_TROSAK, 0, IDC_LZWD_TROSAK_LABEL),
+        Value(IDC_LZWD_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
     }});
 
     all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 203, "MS Sans Serif", 8, {
@@ -181,13 +189,17 @@ std::vector<DialogTemplate> MakeTemplates() {
         Value(IDC_LZ77K_TROSAK, "", {40, 170, 272, 26}, style::Notify | style::WordWrap),
     }});
 
-    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 113, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 144, "MS Sans Serif", 8, {
         Button(IDC_LZ77D_KORAK, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {209, 92, 56, 14}),
         Label("Ulaz iz datoteke", {7, 16, 70, 8}, IDC_LZ77D_TRIPLE),
         Value(IDC_LZ77D_TRIPLE, "Static", {80, 16, 185, 8}),
         Label("Generirani niz", {7, 40, 258, 8}, IDC_LZ77D_GENERATED),
         Edit(IDC_LZ77D_GENERATED, {7, 51, 258, 14}, style::ReadOnly | style::HScroll),
+        Button(IDC_LZ77D_KORAK_NATRAG, "Korak &natrag", {67, 92, 56, 14}),
+        Button(IDC_LZ77D_DO_KRAJA, "&Do kraja", {127, 92, 56, 14}),
+        Label("Trosak", {7, 113, 30, 8}, IDC_LZ77D_TROSAK, 0, IDC_LZ77D_TROSAK_LABEL),
+        Value(IDC_LZ77D_TROSAK, "", {40, 113, 225, 24}, style::Notify | style::WordWrap),
     }});
 
     return all;

@@ -87,6 +87,8 @@ const bool registered = screenshots::Register("LZ77 dialogs", [] {
             scripts.When(resource::IDD_LZ77D, [](toolkit::Dialog& running) {
                 for (int press = 0; press < 40; ++press) guitest::Click(running, CLZ77DdLG::IDC_KORAK);
                 screenshots::Snap(running, "lz77-decompression-stepping");
+                for (int press = 0; press < 3; ++press) guitest::Click(running, CLZ77DdLG::IDC_KORAK_NATRAG);
+                screenshots::Snap(running, "lz77-decompression-back");
                 running.EndDialog(toolkit::IDCANCEL);
             });
             dialog.DoModal();

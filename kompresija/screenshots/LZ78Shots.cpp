@@ -51,6 +51,8 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
             screenshots::Snap(running, "lz78-decompression-stepping");
             PressKorak(running, CLZ78DDlg::IDC_KORAK, 20);
             screenshots::Snap(running, "lz78-decompression-ended");
+            PressKorak(running, CLZ78DDlg::IDC_KORAK_NATRAG, 4);
+            screenshots::Snap(running, "lz78-decompression-back");
             running.EndDialog(toolkit::IDCANCEL);
         });
         dialog.DoModal();

@@ -78,6 +78,8 @@ void DecompressionShots() {
             screenshots::Snap(running, "lzw-decompression-11");
             for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
             screenshots::Snap(running, "lzw-decompression-ended");
+            for (int i = 0; i < 3; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK_NATRAG);
+            screenshots::Snap(running, "lzw-decompression-back");
             running.EndDialog(toolkit::IDCANCEL);
         });
         dialog.DoModal();

@@ -244,6 +244,8 @@ const std::vector<ValueStatic> kValueStatics = {
     {resource::IDD_LZ77K, 1015, "Output"},      {resource::IDD_LZ77D, 1044, "Ulaz iz datoteke"},
     {resource::IDD_LZ78K, 1112, "Trosak"},      {resource::IDD_LZW, 1122, "Trosak"},
     {resource::IDD_LZ77K, 1102, "Trosak"},
+    {resource::IDD_LZ78D, 1156, "Trosak"},      {resource::IDD_LZWD, 1160, "Trosak"},
+    {resource::IDD_LZ77D, 1152, "Trosak"},
 };
 
 class ValueStatics : public ::testing::TestWithParam<ValueStatic> {};
