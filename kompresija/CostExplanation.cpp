@@ -17,17 +17,23 @@ const char* PackedFields(const MethodFormat& format) {
 
 }  // namespace
 
-std::string CostExplanation(const MethodFormat& format) {
-    return "Zapisa je broj zapisa napravljenih do sada\n"
-           "Bitova je velicina kompresirane datoteke do sada: 32 bita oznake i " +
-           std::to_string(format.recordSize * 8) +
-           " bita po zapisu; u zagradi po znaku ulaza\n"
-           "Pakirano je velicina kad bi svako polje zapisa bilo sirine koja je tocno dovoljna za vrijednosti "
-           "koje u tom koraku moze imati: " +
+std::string CostExplanation(const MethodFormat& format, CostSide side) {
+    const bool coding = side == CostSide::Coding;
+    const std::string text = coding ? "kodiranog dijela ulaza" : "generiranog niza";
+    return std::string("Zapisa: broj zapisa ") + (coding ? "napravljenih" : "procitanih") +
+           " do sada.\n"
+           "Bitova: velicina kompresirane datoteke do sada, 32 bita oznake i " +
+           std::to_string(format.recordSize * 8) + " bita po zapisu; u zagradi po znaku " + text +
+           ".\n"
+           "Pakirano: velicina kad bi svako polje zapisa bilo sirine samo koliko trebaju vrijednosti koje u tom "
+           "koraku moze imati (" +
            PackedFields(format) +
-           "\n"
-           "Entropija reda 0 je entropija do sada kodiranih znakova, u bitovima po znaku. Ona nije granica "
-           "za metode s rjecnikom, jer one kodiraju cijele nizove znakova, a ne svaki znak zasebno.";
+           "), uz 32 bita oznake; u zagradi po znaku.\n"
+           "Entropija reda 0: prosjecna informacija po znaku " +
+           text +
+           ", iz ucestalosti njegovih znakova.\n"
+           "Entropija reda 0 nije granica za metode s rjecnikom: one kodiraju cijele nizove znakova, pa mogu "
+           "biti i ispod nje.";
 }
 
 }  // namespace zix

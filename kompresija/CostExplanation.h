@@ -1,7 +1,8 @@
 #pragma once
-// What the step dialogs say when the student clicks the cost line: the
-// three figures, the packed widths of the method, and why the order-0
-// entropy is no bound for a dictionary method.
+// What the step and decompression dialogs say when the student clicks the
+// cost line: the three figures, the packed widths of the method, and why the
+// order-0 entropy is no bound for a dictionary method. One text for the six
+// dialogs; only the side of the records (made or read) differs.
 
 #include <string>
 
@@ -11,6 +12,8 @@ namespace zix {
 
 inline constexpr const char* kCostExplanationCaption = "Objasnjenje troska";
 
-std::string CostExplanation(const MethodFormat& format);
+enum class CostSide { Coding, Decoding };
+
+std::string CostExplanation(const MethodFormat& format, CostSide side);
 
 }  // namespace zix

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CostExplanation.h"
 #include "DecodeStep.h"
 #include "Dialog.h"
 #include "MessageBox.h"
@@ -37,22 +38,9 @@ inline void ShowDecodeButtons(toolkit::Dialog& dialog, const DecodeButtons& butt
     dialog.GetDlgItem(buttons.backId).EnableWindow(steps > 0);
 }
 
-// What the figures of the cost line mean, for a click on it; `fixedRecord`
-// and `packedRecord` say how wide a record is in the file and packed.
-inline void ExplainDecodeCost(const std::string& fixedRecord, const std::string& packedRecord) {
-    toolkit::MessageBox("Zapisa: broj zapisa procitanih do sada.\n"
-                        "Bitova: velicina kompresirane datoteke do tog zapisa, 32 bita oznake i " +
-                            fixedRecord +
-                            "; u zagradi po znaku generiranog niza.\n"
-                            "Pakirano: velicina kad bi svako polje zapisa bilo sirine samo koliko trebaju "
-                            "vrijednosti koje u tom koraku moze imati (" +
-                            packedRecord +
-                            "), uz 32 bita oznake; u zagradi po znaku.\n"
-                            "Entropija reda 0: prosjecna informacija po znaku generiranog niza, iz ucestalosti "
-                            "njegovih znakova.\n"
-                            "Entropija reda 0 nije granica za metode s rjecnikom: one kodiraju cijele nizove "
-                            "znakova, pa mogu biti i ispod nje.",
-                        "Objasnjenje Troska");
+// What the figures of the cost line mean, for a click on it.
+inline void ExplainDecodeCost(const zix::MethodFormat& format) {
+    toolkit::MessageBox(zix::CostExplanation(format, zix::CostSide::Decoding), zix::kCostExplanationCaption);
 }
 
 // The decoders' list lines put eight blanks between the entry's number and

@@ -140,7 +140,20 @@ private:
             }
             if (!toTheEnd) break;
         }
-        for (const ShownStep& step : steps) list.AddString(step.line, step.entryStart);
+        if (steps.size() == 1) {
+            list.AddString(steps.front().line, steps.front().entryStart);
+        } else if (!steps.empty()) {
+            // Many lines at once: the list's columns are widened once.
+            std::vector<std::string> lines;
+            std::vector<std::size_t> entryStarts;
+            lines.reserve(steps.size());
+            entryStarts.reserve(steps.size());
+            for (ShownStep& step : steps) {
+                lines.push_back(std::move(step.line));
+                entryStarts.push_back(step.entryStart);
+            }
+            list.AddStrings(lines, entryStarts);
+        }
         if (selects) list.SetCurSel(selection);
         dialog.m_strRemaining = EndOf(dialog.m_strInput, remaining);
         ShowBackAndCost(dialog);

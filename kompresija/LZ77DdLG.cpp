@@ -35,8 +35,7 @@ void CLZ77DdLG::OnKorakNatrag() { Show(Back()); }
 void CLZ77DdLG::OnDoKraja() { Show(ToEnd()); }
 
 void CLZ77DdLG::OnTrosak() {
-    ExplainDecodeCost("48 bitova po zapisu",
-                      "8 bitova pomaka i 8 bitova duljine za spremnik od 256 znakova te 8 bitova znaka");
+    ExplainDecodeCost(zix::kLZ77);
 }
 
 void CLZ77DdLG::Finish() {

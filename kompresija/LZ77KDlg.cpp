@@ -79,7 +79,7 @@ void CLZ77KDlg::ShowStep() {
     if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
 }
 
-void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ77), zix::kCostExplanationCaption); }
+void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ77, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZ77KDlg::SelectInCoded(int start, int length) {
     const int end = start + length;

@@ -35,7 +35,7 @@ void CLZ78DDlg::OnKorakNatrag() { Show(Back()); }
 void CLZ78DDlg::OnDoKraja() { Show(ToEnd()); }
 
 void CLZ78DDlg::OnTrosak() {
-    ExplainDecodeCost("64 bita po zapisu", "k-ti zapis ima ceil(log2 k) bitova indeksa i 8 bitova znaka");
+    ExplainDecodeCost(zix::kLZ78);
 }
 
 void CLZ78DDlg::OnCancel() {

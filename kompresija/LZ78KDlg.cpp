@@ -61,7 +61,7 @@ void CLZ78KDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ78), zix::kCostExplanationCaption); }
+void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ78, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZ78KDlg::OnOutputClicked() {
     toolkit::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");

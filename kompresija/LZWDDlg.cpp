@@ -42,7 +42,7 @@ void CLZWDDlg::OnDoKraja() {
 }
 
 void CLZWDDlg::OnTrosak() {
-    ExplainDecodeCost("32 bita po kodu", "k-ti kod ima ceil(log2 (256 + k - 1)) bitova");
+    ExplainDecodeCost(zix::kLZW);
 }
 
 void CLZWDDlg::OnCancelButton() {

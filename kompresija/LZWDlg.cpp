@@ -69,7 +69,7 @@ void CLZWDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZW), zix::kCostExplanationCaption); }
+void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZW, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZWDlg::OnInicijalnaTablica() {
     CInitTableDlg table;

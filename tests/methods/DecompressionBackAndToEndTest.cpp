@@ -337,7 +337,7 @@ TEST_P(DecompressionDialogOf, ExplainsTheCostLineOnAClick) {
     guitest::MessageBoxRecorder boxes;
     guitest::Click(*dialog, ids.trosak);
     ASSERT_EQ(boxes.Calls().size(), 1U);
-    EXPECT_EQ(boxes.Calls()[0].caption, "Objasnjenje Troska");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Objasnjenje troska");
     const std::string& text = boxes.Calls()[0].text;
     for (const char* part : {"Zapisa", "Bitova", "Pakirano", "Entropija reda 0",
                              "Entropija reda 0 nije granica za metode s rjecnikom"}) {
