@@ -1,7 +1,8 @@
 // Arbitrary bytes as a compressed file: zix's whole-file decoder must
 // accept exactly what the step decoders accept (LoadFile, then every step
 // to the end without a damaged record) and give the same text, and refuse
-// everything else.
+// everything else. A file the step decoders refuse because its text would
+// pass their limit must be one that zix refuses or restores to such a text.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(bytes), file.path());
     const bool stepAccepts = step.loaded && !step.damaged;
     const zix::RestoredBytes ours = zix::DecompressBytes(bytes);
+    if (step.tooLong) {
+        fuzzsupport::Require(!ours.report.ok() || ours.text.size() > MaxDecodedText(zix::MethodOfTag(bytes)),
+                             "the step decoders refuse a text within their limit");
+        return 0;
+    }
     fuzzsupport::Require(ours.report.ok() == stepAccepts, "zix and the step decoders disagree on the file");
     fuzzsupport::Require(ours.report.ok() || !ours.report.problem.empty(), "a refusal without a reason");
     if (stepAccepts) fuzzsupport::Require(ours.text == step.text, "zix restores another text");

@@ -38,6 +38,7 @@ void EndDecoding(DecodeResult& result, toolkit::BinaryFile& file, const char* te
 
 bool CoderOutput::Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind) {
     m_path = path;
+    m_length = 0;
     int cause = 0;
     bool created = false;
     if (!inputPath.empty() && toolkit::NamesSameFile(path, inputPath)) {
@@ -67,7 +68,10 @@ void CoderOutputs::CreateOutputs(const zix::MethodFormat& format, const std::str
 
 bool CoderOutput::Write(const void* data, std::size_t count) {
     if (!m_file.IsOpen()) return false;
-    if (m_file.Write(data, count)) return true;
+    if (m_file.Write(data, count)) {
+        m_length += static_cast<long long>(count);
+        return true;
+    }
     coderfiles::ReportCannotWrite(m_path);
     m_file.Close();
     return false;
@@ -94,4 +98,24 @@ void TextCoder::EndRun() {
     m_bEnd = false;
     m_nPos = 0;
     CloseFiles();
+}
+
+bool CoderOutput::RestoreLength(long long length) {
+    if (m_file.IsOpen() && length == m_length) return true;
+    if (!m_file.IsOpen() && !m_file.Open(m_path, toolkit::BinaryFile::Mode::WriteExisting)) {
+        coderfiles::ReportCannotOpen(m_path);
+        return false;
+    }
+    if (!m_file.SetLength(length)) {
+        coderfiles::ReportCannotWrite(m_path);
+        m_file.Close();
+        return false;
+    }
+    m_length = length;
+    return true;
+}
+
+void CoderOutputs::RestoreOutputs(const OutputMarks& marks) {
+    if (marks.zix) m_bZix = m_zixFile.RestoreLength(marks.zixLength);
+    if (marks.txt) m_bTxt = m_txtFile.RestoreLength(marks.txtLength);
 }

@@ -13,6 +13,11 @@
 // and the coding goes on without it. Every write is checked: the first one
 // that fails is reported once ("Ne mogu pisati u datoteku " + path), and
 // that output is switched off, so a full disk never passes unnoticed.
+//
+// A coder that takes a step back gives each output the length it had before
+// that step (reopening it if the end of the run or a failed write closed
+// it), so that the files on disk are those of a run stopped one step
+// earlier.
 
 #include <cstddef>
 #include <string>
@@ -70,9 +75,25 @@ public:
     bool IsOpen() const { return m_file.IsOpen(); }
     void Close() { m_file.Close(); }
 
+    // The bytes written since the output was created or last restored.
+    long long Length() const { return m_length; }
+    // Gives the output back its first `length` bytes and keeps it open for
+    // the writes that follow; false when it cannot be reopened or cut
+    // (reported once, and the output is then closed).
+    bool RestoreLength(long long length);
+
 private:
     toolkit::BinaryFile m_file;
     std::string m_path;
+    long long m_length = 0;
+};
+
+// Which outputs were on, and how long they were, before a step.
+struct OutputMarks {
+    bool zix = false;
+    bool txt = false;
+    long long zixLength = 0;
+    long long txtLength = 0;
 };
 
 // The input file of a coder, as the main dialog hands it over.
@@ -103,6 +124,11 @@ public:
                        bool writeTrace);
     // Closes the trace, then the compressed file, each when it is on.
     void CloseFiles();
+
+    OutputMarks MarkOutputs() const { return {m_bZix, m_bTxt, m_zixFile.Length(), m_txtFile.Length()}; }
+    // Puts the outputs back as `marks` found them: an output that was on
+    // holds its bytes of then again and is open; one that was off stays off.
+    void RestoreOutputs(const OutputMarks& marks);
 
     bool m_bZix = false;  // the compressed file is written
     bool m_bTxt = false;  // the readable trace is written

@@ -25,9 +25,21 @@ void PrepareDictionaryCoder(Coder& coder, const CodingRequest& request) {
 template <typename Coder, typename Step>
 void CodeDictionaryToEnd(Coder& coder, Step step) {
     coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-    if (coder.m_strInput.empty()) return;
+    if (coder.m_strInput.empty() || coder.RunEnded()) return;
     while (!coder.m_bEnd) step();
     coder.EndRun();
+}
+
+template <typename Coder, typename Step>
+bool CodeOneDictionaryStep(Coder& coder, Step step) {
+    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
+    if (coder.m_strInput.empty() || coder.RunEnded()) return false;
+    if (coder.m_bEnd) {
+        coder.EndRun();
+    } else {
+        step();
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,6 +67,20 @@ void CodeToEnd(LZWCoder& coder, const std::function<void(const LZWStep&)>& onSte
         const LZWStep step = coder.CodeNextStep();
         if (onStep) onStep(step);
     });
+}
+
+bool CodeOneStep(LZ77Coder& coder) {
+    if (coder.CodingEnded()) return false;
+    coder.CodeNextStep();
+    return true;
+}
+
+bool CodeOneStep(LZ78Coder& coder) {
+    return CodeOneDictionaryStep(coder, [&] { coder.CodeNextPhrase(); });
+}
+
+bool CodeOneStep(LZWCoder& coder) {
+    return CodeOneDictionaryStep(coder, [&] { coder.CodeNextStep(); });
 }
 
 void CodeWithMethod(int method, const CodingRequest& request) {

@@ -39,17 +39,33 @@ bool PrepareCoder(LZ77Coder& coder, const CodingRequest& request);
 void PrepareCoder(LZ78Coder& coder, const CodingRequest& request);
 void PrepareCoder(LZWCoder& coder, const CodingRequest& request);
 
-// Presses "Korak" until the coding has ended and its files are closed. LZ78
-// and LZW code nothing for an empty text, as their dialog refuses it.
+// Presses "Korak" until the coding has ended and its files are closed, as
+// "Do kraja" does from wherever the coding stands. LZ78 and LZW code nothing
+// for an empty text, as their dialog refuses it, nor after the end.
 void CodeToEnd(LZ77Coder& coder, const std::function<void(const LZ77Step&)>& onStep = {});
 void CodeToEnd(LZ78Coder& coder, const std::function<void(const LZ78Pair&)>& onStep = {});
 void CodeToEnd(LZWCoder& coder, const std::function<void(const LZWStep&)>& onStep = {});
+
+// One press of "Korak": a step, or for LZ78 and LZW the press after the last
+// step that ends the run. False when the press finds nothing to do (an empty
+// text, or the coding has ended).
+bool CodeOneStep(LZ77Coder& coder);
+bool CodeOneStep(LZ78Coder& coder);
+bool CodeOneStep(LZWCoder& coder);
+
+// One press of "Korak natrag": the last press taken back, files included.
+// False at the start.
+template <typename Coder>
+bool StepBack(Coder& coder) {
+    return coder.StepBack();
+}
 
 // Set-up and coding in one, for any method code.
 void CodeWithMethod(int method, const CodingRequest& request);
 
 struct DecodeRun {
     bool loaded = false;   // LoadFile accepted the file
+    bool tooLong = false;  // LoadFile refused it: its text would pass MaxDecodedText
     bool damaged = false;  // a step found the file damaged
     std::size_t steps = 0;
     std::string text;  // the generated text at the end
@@ -63,6 +79,7 @@ DecodeRun DecodeToEnd(Decoder& decoder, const std::string& file,
     DecodeRun run;
     decoder.m_strFile = file;
     run.loaded = decoder.LoadFile();
+    run.tooLong = decoder.RefusedAsTooLong();
     if (!run.loaded) return run;
     for (;;) {
         const DecodeResult result = decoder.Step();

@@ -1,9 +1,12 @@
 #include "LZ77Coder.h"
 
+#include <algorithm>
+
 #include "MessageBox.h"
 #include "TraceLines.h"
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
+    m_nRunBufferSize = m_nBufferSize;
     CreateOutputs(zix::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     int cause = 0;
     if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
@@ -76,15 +79,29 @@ bool LZ77Coder::AdvanceWindow() {
 
 void LZ77Coder::SlideBuffer(int count) {
     m_strBuffer.erase(0, static_cast<std::size_t>(count));
-    std::string fresh(static_cast<std::size_t>(count), '\0');
-    m_inFile.Seek(m_nBytesRead);
-    const std::size_t got = m_inFile.Read(fresh.data(), fresh.size());
-    m_strBuffer.append(fresh, 0, got);
+    const std::size_t wanted = static_cast<std::size_t>(count);
+    const std::size_t got = ReadAhead(m_nBytesRead, wanted);
+    m_strBuffer.append(m_ahead, static_cast<std::size_t>(m_nBytesRead - m_aheadStart), got);
     m_nBytesRead += static_cast<long long>(got);
-    if (got < fresh.size()) {
+    if (got < wanted) {
         m_bInputEnd = true;
         m_nBufferSize -= count - static_cast<int>(got);
     }
+}
+
+std::size_t LZ77Coder::ReadAhead(long long position, std::size_t count) {
+    const long long aheadEnd = m_aheadStart + static_cast<long long>(m_ahead.size());
+    if (position < m_aheadStart || position + static_cast<long long>(count) > aheadEnd) {
+        // A slide reads a few bytes at a time; one read of a block serves
+        // many of them.
+        constexpr std::size_t kBlock = 64 * 1024;
+        m_ahead.assign(std::max(count, kBlock), '\0');
+        m_inFile.Seek(position);
+        m_ahead.resize(m_inFile.Read(m_ahead.data(), m_ahead.size()));
+        m_aheadStart = position;
+    }
+    const auto available = static_cast<std::size_t>(m_aheadStart + static_cast<long long>(m_ahead.size()) - position);
+    return std::min(count, available);
 }
 
 void LZ77Coder::WriteTriple() {
@@ -98,15 +115,31 @@ void LZ77Coder::WriteTriple() {
 
 LZ77Step LZ77Coder::CodeNextStep() {
     LZ77Step step;
+    Undo undo{m_nPos, m_nBufferSize, m_nBytesRead, m_triple, m_bInputEnd, false, 0, 0, MarkOutputs()};
     if (!HasInputToCode()) {
         CloseFiles();
         step.ended = true;
+        if (!m_bCodingEnded) m_journal.push_back(std::move(undo));
+        m_bCodingEnded = true;
         return step;
     }
     const int matchFrom = m_nPos;
     CodeStep();
     const int posAfterStep = m_nPos;
+    m_coded.Add(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(matchFrom),
+                                                     static_cast<std::size_t>(posAfterStep - matchFrom)));
+    ++m_nRecords;
+    undo.coded = true;
+    if (!m_bInputEnd && m_nPos > m_nWindowSize) {
+        // What the slide in AdvanceWindow is about to drop.
+        undo.dropped = static_cast<std::uint32_t>(m_nPos - m_nWindowSize);
+        m_dropped.append(m_strBuffer, 0, undo.dropped);
+    }
+    const long long readBefore = m_nBytesRead;
     step.ended = AdvanceWindow();
+    undo.appended = static_cast<std::uint32_t>(m_nBytesRead - readBefore);
+    m_journal.push_back(std::move(undo));
+    m_bCodingEnded = step.ended;
     step.coded = true;
     // A match that runs into the look-ahead is not wholly on display.
     step.showsMatch = m_triple.length >= 1 && m_triple.length <= m_triple.offset;
@@ -115,3 +148,34 @@ LZ77Step LZ77Coder::CodeNextStep() {
     if (step.ended) CloseFiles();
     return step;
 }
+
+bool LZ77Coder::StepBack() {
+    if (m_journal.empty()) return false;
+    const Undo undo = m_journal.back();
+    m_journal.pop_back();
+    if (undo.coded) {
+        // The buffer as it was: the characters read in by the slide go, the
+        // ones it dropped come back.
+        m_strBuffer.erase(m_strBuffer.size() - std::min<std::size_t>(undo.appended, m_strBuffer.size()));
+        const std::size_t dropped = std::min<std::size_t>(undo.dropped, m_dropped.size());
+        m_strBuffer.insert(0, m_dropped, m_dropped.size() - dropped, dropped);
+        m_dropped.resize(m_dropped.size() - dropped);
+        const auto codedLength = static_cast<std::size_t>(m_triple.length) + 1;
+        m_coded.Remove(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(undo.pos), codedLength));
+        --m_nRecords;
+    }
+    m_nPos = undo.pos;
+    m_nBufferSize = undo.bufferSize;
+    m_nBytesRead = undo.bytesRead;
+    m_bInputEnd = undo.inputEnd;
+    m_triple = undo.triple;
+    // The output shows the triple before, or nothing before the first.
+    m_strOutput = m_nRecords == 0 ? std::string()
+                                  : zix::LZ77TripleText(m_triple.offset, m_triple.length,
+                                                        static_cast<unsigned char>(m_triple.next));
+    m_bCodingEnded = false;
+    RestoreOutputs(undo.outputs);
+    return true;
+}
+
+zix::CostFigures LZ77Coder::Cost() const { return zix::CostOf(zix::kLZ77, m_nRecords, m_nRunBufferSize, m_coded); }

@@ -14,11 +14,19 @@
 // The coder knows nothing of windows; the step dialog inherits it and only
 // shows its members. The caller sets m_strInFile, m_nBufferSize and
 // m_nWindowSize (N > W >= 0) before PrepareFiles.
+//
+// Every press of "Korak" is kept in a journal with what it takes to undo it
+// (the buffer's state and the characters a slide dropped from its front, the
+// last triple, the outputs' lengths), so that a press of "Korak natrag"
+// costs about what a step costs, however many steps came before.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BinaryFile.h"
 #include "CoderFiles.h"
+#include "CodingCost.h"
 #include "ZixFormat.h"
 
 // What one press of "Korak" did, for the step dialog to show.
@@ -55,6 +63,17 @@ public:
     // and at once for an empty input).
     bool HasInputToCode() const { return m_nPos < m_nBufferSize; }
 
+    // One press of "Korak natrag": takes back the last press, the files'
+    // bytes included (reopening them if the end closed them). False when
+    // there is nothing to take back.
+    bool StepBack();
+    bool CanStepBack() const { return !m_journal.empty(); }
+    // The press that ends the coding has been made (and not taken back).
+    bool CodingEnded() const { return m_bCodingEnded; }
+    // The triples made so far and what they cost, fields as wide as the
+    // buffer size the run was set up with.
+    std::uint64_t Records() const { return m_nRecords; }
+    zix::CostFigures Cost() const;
     int m_nBufferSize = 0;      // N; shrinks only when the input runs out
     int m_nWindowSize = 0;      // W
     std::string m_strBuffer;    // always exactly N characters
@@ -67,4 +86,31 @@ public:
 private:
     // The buffer's character at `position` (0 <= position < m_nBufferSize).
     char CharAt(int position) const { return m_strBuffer[static_cast<std::size_t>(position)]; }
+
+    // Small, since a long input makes many: the characters a slide drops
+    // are kept together in m_dropped, and the output is the triple's text.
+    struct Undo {
+        int pos = 0;
+        int bufferSize = 0;
+        long long bytesRead = 0;
+        LZ77Triple triple;  // the one before the press
+        bool inputEnd = false;
+        bool coded = false;
+        std::uint32_t appended = 0;  // characters the slide read in at the end
+        std::uint32_t dropped = 0;   // characters it dropped from the front, the last ones of m_dropped
+        OutputMarks outputs;
+    };
+
+    // Makes the input's bytes from `position` on available in m_ahead and
+    // answers how many of the `count` wanted are there (fewer at its end).
+    std::size_t ReadAhead(long long position, std::size_t count);
+
+    std::string m_ahead;  // input bytes read ahead of the buffer, from m_aheadStart
+    long long m_aheadStart = 0;
+    std::vector<Undo> m_journal;
+    std::string m_dropped;
+    int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
+    zix::ByteCounts m_coded;
+    std::uint64_t m_nRecords = 0;
+    bool m_bCodingEnded = false;
 };

@@ -3,17 +3,39 @@
 #include "DecodeView.h"
 #include "Resource.h"
 
-CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) { OnClicked(IDC_KORAK, &CLZ77DdLG::OnKorak); }
+CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) {
+    OnClicked(IDC_KORAK, &CLZ77DdLG::OnKorak);
+    OnClicked(IDC_KORAK_NATRAG, &CLZ77DdLG::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZ77DdLG::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZ77DdLG::OnTrosak);
+}
+
+bool CLZ77DdLG::OnInitDialog() {
+    const bool focusDefault = Dialog::OnInitDialog();
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+    return focusDefault;
+}
 
 void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
     toolkit::DDX_Text(dx, IDC_TRIPLE, m_strTriple);
     toolkit::DDX_Text(dx, IDC_GENERATED, m_strGenerated);
+    toolkit::DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
-void CLZ77DdLG::OnKorak() {
-    const DecodeResult result = Step();
+void CLZ77DdLG::Show(const DecodeResult& result) {
     ShowDecodeResult(*this, result, {IDC_GENERATED});
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
     if (result.ended) Finish();
+}
+
+void CLZ77DdLG::OnKorak() { Show(Step()); }
+
+void CLZ77DdLG::OnKorakNatrag() { Show(Back()); }
+
+void CLZ77DdLG::OnDoKraja() { Show(ToEnd()); }
+
+void CLZ77DdLG::OnTrosak() {
+    ExplainDecodeCost(zix::kLZ77);
 }
 
 void CLZ77DdLG::Finish() {

@@ -2,7 +2,9 @@
 // The LZ77 decompression dialog: each press of "Korak" reads one record of
 // the compressed file and shows it with the text rebuilt so far. Reading and
 // decoding live in LZ77Decoder; this class shows what each step produced and
-// closes when the decoding ends.
+// closes when the decoding ends. "Korak natrag" takes the newest step back,
+// "Do kraja" takes every remaining step at once (and so closes the dialog),
+// and the cost line shows what the records read so far cost.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -14,6 +16,9 @@ public:
         IDC_KORAK = resource::IDC_LZ77D_KORAK,
         IDC_TRIPLE = resource::IDC_LZ77D_TRIPLE,
         IDC_GENERATED = resource::IDC_LZ77D_GENERATED,
+        IDC_KORAK_NATRAG = resource::IDC_LZ77D_KORAK_NATRAG,
+        IDC_DO_KRAJA = resource::IDC_LZ77D_DO_KRAJA,
+        IDC_TROSAK = resource::IDC_LZ77D_TROSAK,
     };
 
     CLZ77DdLG();
@@ -22,8 +27,13 @@ public:
     void Finish();
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(toolkit::DataExchange& dx) override;
 
 private:
     void OnKorak();
+    void OnKorakNatrag();
+    void OnDoKraja();
+    void OnTrosak();
+    void Show(const DecodeResult& result);
 };

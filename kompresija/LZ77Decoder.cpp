@@ -1,14 +1,31 @@
 #include "LZ77Decoder.h"
 
 #include <algorithm>
+#include <new>
 
 #include "CoderFiles.h"
+#include "DecodeInput.h"
 #include "Format.h"
 
 namespace {
 
+constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ77);
+
 constexpr std::size_t kRecordSize = zix::kLZ77.recordSize;
 constexpr const char* kCaption = "LZ77  Dekompresija";
+constexpr const char* kCompleted = "Zadana datoteka je dekompresirana";
+constexpr const char* kUnreadable = "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!";
+constexpr const char* kDamaged = zix::kDamagedFileMessage;
+
+toolkit::MessageBoxCall Message(const std::string& text) {
+    return toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
+}
+
+std::string TripleText(const LZ77Triple& triple) {
+    return toolkit::Format("(%d,%d,%c)", triple.offset, triple.length, triple.next);
+}
+
+void Show(const toolkit::MessageBoxCall& call) { toolkit::MessageBox(call.text, call.caption, call.icon); }
 
 }  // namespace
 
@@ -24,49 +41,161 @@ bool LZ77Decoder::LoadFile() {
     }
     m_nBytesRead = static_cast<long long>(zix::kTagSize);
     m_nFileLength = m_file.GetLength();
-    m_file.Seek(static_cast<long long>(zix::kTagSize));
+    try {
+        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZ77));
+        const std::size_t bound = TextBound();
+        if (bound > kLimit) {
+            m_bTooLong = true;
+            m_file.Close();
+            Show(Message(TooLongTextMessage(kMethodLZ77)));
+            return false;
+        }
+        m_strText.reserve(bound);
+        m_strGenerated.reserve(bound);
+    } catch (const std::bad_alloc&) {
+        m_records = std::string();
+        m_file.Close();
+        Show(Message(kOutOfMemoryMessage));
+        return false;
+    }
+    m_bLoaded = true;
     return true;
 }
 
+std::size_t LZ77Decoder::TextBound() const {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at + kRecordSize <= m_records.size() && length <= kLimit; at += kRecordSize) {
+        const LZ77Triple triple = zix::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + at));
+        if (!RecordFitsText(triple, length)) break;
+        length += static_cast<std::size_t>(triple.length) + 1;
+    }
+    return length;
+}
+
+LZ77Triple LZ77Decoder::RecordAt(std::size_t index) const {
+    return zix::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + index * kRecordSize));
+}
+
 void LZ77Decoder::End(DecodeResult& result, const char* text) {
+    m_bEnded = true;
     coderfiles::EndDecoding(result, m_file, text, kCaption, toolkit::MessageIcon::Exclamation);
 }
 
 DecodeResult LZ77Decoder::Step() {
-    DecodeResult result;
-    if (!m_file.IsOpen()) {
-        result.ended = true;
-        return result;
-    }
-    unsigned char record[kRecordSize] = {};
-    const std::size_t got = m_file.Read(record, kRecordSize);
-    m_nBytesRead += static_cast<long long>(got);
-    if (got < kRecordSize) {
-        result.damaged = got > 0;
-        End(result, "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!");
-        return result;
-    }
-    m_triple = zix::DecodeLZ77Record(record);
-    const std::size_t before = m_strText.size();
-    if (!DecodeStep()) {
-        result.damaged = true;
-        End(result, zix::kDamagedFileMessage);
-        return result;
-    }
-    m_strTriple = toolkit::Format("(%d,%d,%c)", m_triple.offset, m_triple.length, m_triple.next);
-    result.decoded = true;
-    result.refreshFields = true;
-    result.appended = m_strText.substr(before);
-    if (m_file.GetPosition() == m_nFileLength) End(result, "Zadana datoteka je dekompresirana");
+    DecodeResult result = StepOnce(true);
+    if (result.refreshFields) ShowCost();
     return result;
 }
 
-bool LZ77Decoder::RecordFitsText() const {
-    return zix::LZ77RecordFault(m_triple.offset, m_triple.length, m_strText.size()) == zix::LZ77Fault::None;
+DecodeResult LZ77Decoder::ToEnd() {
+    // The steps of a run leave their text in m_strText; the run hands it on
+    // once and shows only its last record.
+    const std::size_t start = m_strText.size();
+    DecodeResult run;
+    for (;;) {
+        DecodeResult step = StepOnce(false);
+        const bool ended = step.ended;
+        AddToRun(run, std::move(step));
+        if (ended) break;
+    }
+    run.appended = m_strText.substr(std::min(start, m_strText.size()));
+    if (run.decoded) m_strTriple = TripleText(RecordAt(m_nDecoded - 1));
+    if (run.refreshFields) ShowCost();
+    return run;
+}
+
+DecodeResult LZ77Decoder::StepOnce(bool show) {
+    DecodeResult result;
+    if (!m_bLoaded || m_bEnded) {
+        result.ended = true;
+        return result;
+    }
+    ++m_nSteps;
+    const std::size_t at = static_cast<std::size_t>(m_nBytesRead) - zix::kTagSize;
+    const std::size_t got = std::min(kRecordSize, m_records.size() - at);
+    m_nBytesRead += static_cast<long long>(got);
+    if (got < kRecordSize) {
+        result.damaged = got > 0;
+        End(result, kUnreadable);
+        return result;
+    }
+    m_triple = RecordAt(m_nDecoded);
+    const std::size_t before = m_strText.size();
+    try {
+        if (!DecodeStep()) {
+            result.damaged = true;
+            End(result, kDamaged);
+            return result;
+        }
+        if (show) {
+            m_strTriple = TripleText(m_triple);
+            result.appended = m_strText.substr(before);
+        }
+    } catch (const std::bad_alloc&) {
+        // The text and its copy were reserved whole; what failed is only
+        // taken back, and the decoding ends as on a damaged record.
+        m_strText.resize(before);
+        m_strGenerated.resize(std::min(m_strGenerated.size(), before));
+        m_nTextLength = static_cast<long long>(before);
+        result = DecodeResult();
+        result.damaged = true;
+        End(result, kOutOfMemoryMessage);
+        return result;
+    }
+    ++m_nDecoded;
+    m_counts.Add(std::string_view(m_strText).substr(before));
+    result.decoded = true;
+    result.refreshFields = true;
+    if (at + kRecordSize == m_records.size()) End(result, kCompleted);
+    return result;
+}
+
+DecodeResult LZ77Decoder::Back() {
+    DecodeResult result;
+    if (m_nSteps == 0) return result;
+    if (m_bEnded) {
+        m_bEnded = false;
+        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize);
+    }
+    // The step that ended the decoding without a record leaves only its
+    // reading to take back.
+    if (m_nSteps > m_nDecoded) {
+        --m_nSteps;
+    } else {
+        --m_nSteps;
+        --m_nDecoded;
+        const std::size_t removed = static_cast<std::size_t>(RecordAt(m_nDecoded).length) + 1;
+        const std::size_t kept = m_strText.size() - removed;
+        m_counts.Remove(std::string_view(m_strText).substr(kept));
+        m_strText.resize(kept);
+        m_strGenerated.resize(kept);
+        m_nTextLength = static_cast<long long>(kept);
+    }
+    const std::size_t consumed = zix::kTagSize + m_nDecoded * kRecordSize;
+    m_nBytesRead = static_cast<long long>(consumed);
+    m_triple = m_nDecoded == 0 ? LZ77Triple() : RecordAt(m_nDecoded - 1);
+    m_strTriple = m_nDecoded == 0 ? std::string() : TripleText(m_triple);
+    result.undone = true;
+    result.refreshFields = true;
+    result.generatedLength = m_strGenerated.size();
+    if (m_nSteps == 0) {
+        m_strCost.clear();
+    } else {
+        ShowCost();
+    }
+    return result;
+}
+
+void LZ77Decoder::ShowCost() {
+    m_strCost = zix::CostLine(zix::CostOf(zix::kLZ77, m_nDecoded, kBufferSize, m_counts));
+}
+
+bool LZ77Decoder::RecordFitsText(const LZ77Triple& triple, std::size_t textLength) {
+    return zix::LZ77RecordFault(triple.offset, triple.length, textLength) == zix::LZ77Fault::None;
 }
 
 bool LZ77Decoder::DecodeStep() {
-    if (!RecordFitsText()) return false;
+    if (!RecordFitsText(m_triple, m_strText.size())) return false;
     // When length exceeds offset the copy reads characters it has itself
     // just appended, so the copied characters repeat the `offset` ones before
     // them. Everything from `from` on keeps that period, which lets each

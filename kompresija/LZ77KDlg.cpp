@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "CostExplanation.h"
 #include "MessageBox.h"
 #include "Resource.h"
 
 CLZ77KDlg::CLZ77KDlg() : Dialog(resource::IDD_LZ77K) {
     OnClicked(IDC_KORAK, &CLZ77KDlg::OnKorak);
     OnClicked(IDC_OUTPUT, &CLZ77KDlg::OnOutputClicked);
+    OnClicked(IDC_KORAK_NATRAG, &CLZ77KDlg::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZ77KDlg::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZ77KDlg::OnTrosakClicked);
+    OnClicked(IDC_TROSAK_LABEL, &CLZ77KDlg::OnTrosakClicked);
+}
+
+bool CLZ77KDlg::OnInitDialog() {
+    const bool focusFirst = Dialog::OnInitDialog();
+    GetDlgItem(IDC_KORAK_NATRAG).EnableWindow(false);
+    return focusFirst;
 }
 
 void CLZ77KDlg::DoDataExchange(toolkit::DataExchange& dx) {
@@ -15,21 +26,60 @@ void CLZ77KDlg::DoDataExchange(toolkit::DataExchange& dx) {
     toolkit::DDX_Text(dx, IDC_INPUT, m_strInput);
     toolkit::DDX_Text(dx, IDC_LOOKAHEAD, m_strLookahead);
     toolkit::DDX_Text(dx, IDC_CODED, m_strCoded);
+    toolkit::DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
 void CLZ77KDlg::OnKorak() {
     const LZ77Step step = CodeNextStep();
     if (step.coded) {
-        m_strCoded = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos));
-        m_strLookahead = m_strBuffer.substr(static_cast<std::size_t>(m_nPos));
-        m_strInput = m_strBuffer;
-        UpdateData(false);
-        // The match stays marked where it stands after the slide, so that it
-        // is visible until the next press.
-        if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
+        m_steps.push_back(step);
+        ShowStep();
     }
     if (step.ended) FinishCoding();
 }
+
+void CLZ77KDlg::OnDoKraja() {
+    // Every press Korak would make; only the last one is shown.
+    LZ77Step step;
+    do {
+        step = CodeNextStep();
+        if (step.coded) m_steps.push_back(step);
+    } while (!step.ended);
+    if (step.coded) ShowStep();
+    if (step.ended) FinishCoding();
+}
+
+void CLZ77KDlg::OnKorakNatrag() {
+    if (!StepBack()) return;
+    if (!m_steps.empty()) m_steps.pop_back();
+    if (m_steps.empty()) {
+        // Back at the start, where the fields are empty.
+        m_strCoded.clear();
+        m_strLookahead.clear();
+        m_strInput.clear();
+        m_strCost.clear();
+        GetDlgItem(IDC_KORAK_NATRAG).EnableWindow(false);
+        UpdateData(false);
+        return;
+    }
+    ShowStep();
+    if (!m_steps.back().showsMatch) GetDlgItem(IDC_CODED).SetSel(-1, 0);
+}
+
+void CLZ77KDlg::ShowStep() {
+    m_strCoded = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos));
+    m_strLookahead = m_strBuffer.substr(static_cast<std::size_t>(m_nPos));
+    m_strInput = m_strBuffer;
+    m_strCost = zix::CostLine(Cost());
+    GetDlgItem(IDC_KORAK_NATRAG).EnableWindow(CanStepBack());
+    UpdateData(false);
+    // The match stays marked where it stands after the slide, so that it
+    // is visible until the next press.
+    const LZ77Step& step = m_steps.back();
+    if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
+}
+
+void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ77, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZ77KDlg::SelectInCoded(int start, int length) {
     const int end = start + length;

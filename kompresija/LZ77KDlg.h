@@ -3,9 +3,13 @@
 // buffer split at the current position into the coded part (where the match
 // is selected) and the look-ahead, and the triple itself. The press that
 // codes the end of the input reports it and closes the dialog. The coding
-// lives in LZ77Coder; this class only shows its members.
+// lives in LZ77Coder; this class only shows its members. "Korak natrag"
+// takes the last press back (files included) while the dialog is open, "Do
+// kraja" codes the rest and shows the last step as Korak would, and the cost
+// line shows what the triples so far cost.
 
 #include <string>
+#include <vector>
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -19,6 +23,10 @@ public:
         IDC_CODED = resource::IDC_LZ77K_CODED,
         IDC_LOOKAHEAD = resource::IDC_LZ77K_LOOKAHEAD,
         IDC_OUTPUT = resource::IDC_LZ77K_OUTPUT,
+        IDC_KORAK_NATRAG = resource::IDC_LZ77K_KORAK_NATRAG,
+        IDC_DO_KRAJA = resource::IDC_LZ77K_DO_KRAJA,
+        IDC_TROSAK = resource::IDC_LZ77K_TROSAK,
+        IDC_TROSAK_LABEL = resource::IDC_LZ77K_TROSAK_LABEL,
     };
 
     CLZ77KDlg();
@@ -26,16 +34,26 @@ public:
     std::string m_strInput;      // the whole buffer
     std::string m_strLookahead;  // the buffer from the current position on
     std::string m_strCoded;      // the coded part before the current position
+    std::string m_strCost;       // the cost line, empty before the first step
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(toolkit::DataExchange& dx) override;
 
 private:
     void OnKorak();
     void OnOutputClicked();
+    void OnKorakNatrag();
+    void OnDoKraja();
+    void OnTrosakClicked();
+    // Shows the coder's buffer split at the current position, the last
+    // step's match selected, the cost line and the buttons.
+    void ShowStep();
     // Reports the end of the coding (the files are closed) and closes the dialog.
     void FinishCoding();
     // Selects `length` characters of the coded part from `start`, as far as
     // they are still shown in it.
     void SelectInCoded(int start, int length);
+
+    std::vector<LZ77Step> m_steps;  // every coded press, for the selection after a step back
 };

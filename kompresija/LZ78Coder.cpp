@@ -47,12 +47,46 @@ void LZ78Coder::WritePair(const LZ78Pair& pair) {
     }
 }
 
-void LZ78Coder::ClearDictionary() { m_dictionary.Clear(); }
+void LZ78Coder::ClearDictionary() {
+    m_dictionary.Clear();
+    m_journal.clear();
+}
 
 LZ78Pair LZ78Coder::CodeNextPhrase() {
+    m_journal.push_back({m_nPos, false, MarkOutputs()});
     LZ78Pair pair;
     NextPhrase(pair);
+    m_coded.Add(pair.phrase);
+    ++m_nRecords;
     AddPhrase(pair);
     if (m_bTxt || m_bZix) WritePair(pair);
     return pair;
 }
+
+void LZ78Coder::EndRun() {
+    m_journal.push_back({m_nPos, true, MarkOutputs()});
+    TextCoder::EndRun();
+    m_bRunEnded = true;
+}
+
+bool LZ78Coder::StepBack() {
+    if (m_journal.empty()) return false;
+    const Undo undo = m_journal.back();
+    m_journal.pop_back();
+    if (undo.endOfRun) {
+        m_bRunEnded = false;
+    } else {
+        m_dictionary.RemoveLast();
+        m_coded.Remove(std::string_view(m_strInput).substr(static_cast<std::size_t>(undo.pos),
+                                                           static_cast<std::size_t>(m_nPos - undo.pos)));
+        --m_nRecords;
+    }
+    // Only the last phrase reaches the end of the text, and the end of the
+    // run comes right after it.
+    m_bEnd = undo.endOfRun;
+    m_nPos = undo.pos;
+    RestoreOutputs(undo.outputs);
+    return true;
+}
+
+zix::CostFigures LZ78Coder::Cost() const { return zix::CostOf(zix::kLZ78, m_nRecords, 0, m_coded); }

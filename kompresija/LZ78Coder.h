@@ -13,11 +13,18 @@
 // (ZixFormat.h), and the trace LZ78Output.txt, one line "%d  %c \n" per pair.
 // The text is typed by the user or is the first 256 bytes of the input file,
 // up to its first zero byte.
+//
+// Every press of "Korak" is kept in a journal with what it takes to undo it
+// (the position, the outputs' lengths), so that a press of "Korak natrag"
+// costs about what a step costs, however many steps came before.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BinaryFile.h"
 #include "CoderFiles.h"
+#include "CodingCost.h"
 #include "PhraseDictionary.h"
 #include "ZixFormat.h"
 
@@ -40,11 +47,38 @@ public:
     void AddPhrase(const LZ78Pair& pair);
     // Appends the pair to the trace (if m_bTxt), then to the compressed file (if m_bZix).
     void WritePair(const LZ78Pair& pair);
+    // Also forgets the journal: without its entries no step can be taken back.
     void ClearDictionary();
 
     // One coding press of "Korak": NextPhrase, AddPhrase, and WritePair when
     // an output is on. Requires m_nPos < m_nLength.
     LZ78Pair CodeNextPhrase();
+    // The press after the last phrase: closes the files and makes the coder
+    // ready for another text; a step back takes it back.
+    void EndRun();
+
+    // One press of "Korak natrag": takes back the last press, a phrase with
+    // its entry and what it wrote, or the end of the run (the files are
+    // reopened). False when there is nothing to take back.
+    bool StepBack();
+    bool CanStepBack() const { return !m_journal.empty(); }
+    // The run's end has been pressed (and not taken back).
+    bool RunEnded() const { return m_bRunEnded; }
+    // The pairs made so far and what they cost.
+    std::uint64_t Records() const { return m_nRecords; }
+    zix::CostFigures Cost() const;
 
     PhraseDictionary m_dictionary;
+
+private:
+    struct Undo {
+        int pos = 0;  // m_nPos before the press
+        bool endOfRun = false;
+        OutputMarks outputs;
+    };
+
+    std::vector<Undo> m_journal;
+    zix::ByteCounts m_coded;  // the text's bytes coded so far
+    std::uint64_t m_nRecords = 0;
+    bool m_bRunEnded = false;
 };

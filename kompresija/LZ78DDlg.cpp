@@ -3,18 +3,39 @@
 #include "DecodeView.h"
 #include "Resource.h"
 
-CLZ78DDlg::CLZ78DDlg() : Dialog(resource::IDD_LZ78D) { OnClicked(IDC_KORAK, &CLZ78DDlg::OnKorak); }
+CLZ78DDlg::CLZ78DDlg() : Dialog(resource::IDD_LZ78D) {
+    OnClicked(IDC_KORAK, &CLZ78DDlg::OnKorak);
+    OnClicked(IDC_KORAK_NATRAG, &CLZ78DDlg::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZ78DDlg::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZ78DDlg::OnTrosak);
+}
+
+bool CLZ78DDlg::OnInitDialog() {
+    const bool focusDefault = Dialog::OnInitDialog();
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+    return focusDefault;
+}
 
 void CLZ78DDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_GENERATED, m_strGenerated);
     DDX_Text(dx, IDC_PAIR, m_strPair);
+    DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
-void CLZ78DDlg::OnKorak() {
-    // Only ever members into controls: text typed into the generated field is replaced.
-    const DecodeResult result = Step();
+// Only ever members into controls: text typed into the generated field is replaced.
+void CLZ78DDlg::Show(const DecodeResult& result) {
     ShowDecodeResult(*this, result, {IDC_GENERATED, IDC_DICTIONARY});
-    if (result.ended) GetDlgItem(IDC_KORAK).EnableWindow(false);
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+}
+
+void CLZ78DDlg::OnKorak() { Show(Step()); }
+
+void CLZ78DDlg::OnKorakNatrag() { Show(Back()); }
+
+void CLZ78DDlg::OnDoKraja() { Show(ToEnd()); }
+
+void CLZ78DDlg::OnTrosak() {
+    ExplainDecodeCost(zix::kLZ78);
 }
 
 void CLZ78DDlg::OnCancel() {

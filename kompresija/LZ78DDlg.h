@@ -1,7 +1,10 @@
 #pragma once
 // The LZ78 decompression dialog: every press of "Korak" lets the decoder it
 // inherits read one record, and shows the pair read, the rebuilt dictionary
-// (with the prefix entry selected) and the text generated so far.
+// (with the prefix entry selected) and the text generated so far. "Korak
+// natrag" takes the newest step back, also from the end; "Do kraja" takes
+// every remaining step at once; the cost line shows what the records read
+// so far cost.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -14,14 +17,22 @@ public:
         IDC_DICTIONARY = resource::IDC_LZ78D_DICTIONARY,
         IDC_GENERATED = resource::IDC_LZ78D_GENERATED,
         IDC_PAIR = resource::IDC_LZ78D_PAIR,
+        IDC_KORAK_NATRAG = resource::IDC_LZ78D_KORAK_NATRAG,
+        IDC_DO_KRAJA = resource::IDC_LZ78D_DO_KRAJA,
+        IDC_TROSAK = resource::IDC_LZ78D_TROSAK,
     };
 
     CLZ78DDlg();
 
 protected:
+    bool OnInitDialog() override;
     void OnCancel() override;
     void DoDataExchange(toolkit::DataExchange& dx) override;
 
 private:
     void OnKorak();
+    void OnKorakNatrag();
+    void OnDoKraja();
+    void OnTrosak();
+    void Show(const DecodeResult& result);
 };

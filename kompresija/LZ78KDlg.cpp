@@ -1,6 +1,6 @@
 #include "LZ78KDlg.h"
 
-#include "DictionaryStepPress.h"
+#include "CostExplanation.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "Resource.h"
@@ -11,35 +11,58 @@ CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
     OnClicked(IDC_OBRISI_TABLICU, &CLZ78KDlg::OnObrisiTablicu);
     OnClicked(IDC_OUTPUT, &CLZ78KDlg::OnOutputClicked);
     OnClicked(IDC_RIJECNIK, &CLZ78KDlg::OnRijecnikClicked);
+    OnClicked(IDC_KORAK_NATRAG, &CLZ78KDlg::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZ78KDlg::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZ78KDlg::OnTrosakClicked);
+    OnClicked(IDC_TROSAK_LABEL, &CLZ78KDlg::OnTrosakClicked);
+}
+
+bool CLZ78KDlg::OnInitDialog() {
+    const bool focusFirst = Dialog::OnInitDialog();
+    DictionaryPresses::ShowBackAndCost(*this);
+    UpdateData(false);
+    return focusFirst;
 }
 
 void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_INPUT, m_strInput);
     DDX_Text(dx, IDC_REMAINING, m_strRemaining);
     DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+    DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
 void CLZ78KDlg::OnKorak() {
-    PressDictionaryKorak(*this, [this] { CodeOnePhrase(); });
+    m_presses.Korak(*this, [this](int lines) { return CodeOnePhrase(lines); });
 }
 
-void CLZ78KDlg::CodeOnePhrase() {
+void CLZ78KDlg::OnDoKraja() {
+    m_presses.DoKraja(*this, [this](int lines) { return CodeOnePhrase(lines); });
+}
+
+void CLZ78KDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
+
+ShownStep CLZ78KDlg::CodeOnePhrase(int lines) {
     const LZ78Pair pair = CodeNextPhrase();
     m_strOutput = zix::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
 
-    toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
+    ShownStep shown;
     // The phrase's blanks are drawn so that they can be seen.
-    const std::string number = toolkit::Format("%d             ", list.GetCount() + 1);
-    list.AddString(number + pair.phrase.c_str(), number.size());
+    const std::string number = toolkit::Format("%d             ", lines + 1);
+    shown.line = number + pair.phrase.c_str();
+    shown.entryStart = number.size();
     // Line n-1 shows entry n; an empty match leaves the selection as it was.
-    if (pair.index > 0) list.SetCurSel(pair.index - 1);
-    m_strRemaining.erase(0, pair.phrase.size());
+    if (pair.index > 0) shown.selection = pair.index - 1;
+    shown.used = pair.phrase.size();
+    return shown;
 }
 
 void CLZ78KDlg::OnObrisiTablicu() {
     ClearDictionary();
     GetDlgItem(IDC_DICTIONARY).ResetContent();
+    m_presses.Forget(*this);
 }
+
+void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ78, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZ78KDlg::OnOutputClicked() {
     toolkit::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");

@@ -2,11 +2,14 @@
 // The LZ78 step compression dialog: every press of "Korak" codes one phrase
 // with the coder it inherits, shows the pair, the dictionary (with the entry
 // just matched selected) and the text still to code, and appends the pair to
-// the output files that PrepareFiles opened.
+// the output files that PrepareFiles opened. "Korak natrag" takes the last
+// press back (files included), "Do kraja" makes every press up to the end,
+// and the cost line shows what the pairs so far cost.
 
 #include <string>
 
 #include "Dialog.h"
+#include "DictionaryStepPress.h"
 #include "Resource.h"
 #include "LZ78Coder.h"
 
@@ -20,14 +23,20 @@ public:
         IDC_DICTIONARY = resource::IDC_LZ78K_DICTIONARY,
         IDC_RIJECNIK = resource::IDC_LZ78K_RIJECNIK,
         IDC_OUTPUT = resource::IDC_LZ78K_OUTPUT,
+        IDC_KORAK_NATRAG = resource::IDC_LZ78K_KORAK_NATRAG,
+        IDC_DO_KRAJA = resource::IDC_LZ78K_DO_KRAJA,
+        IDC_TROSAK = resource::IDC_LZ78K_TROSAK,
+        IDC_TROSAK_LABEL = resource::IDC_LZ78K_TROSAK_LABEL,
     };
 
     CLZ78KDlg();
 
     std::string m_strRemaining;  // the text from the next step's position to its end
     std::string m_strOutput;     // the last pair, "%d  %c"
+    std::string m_strCost;       // the cost line, empty before the first step
 
 protected:
+    bool OnInitDialog() override;
     void OnCancel() override;
     void DoDataExchange(toolkit::DataExchange& dx) override;
 
@@ -36,6 +45,12 @@ private:
     void OnObrisiTablicu();
     void OnOutputClicked();
     void OnRijecnikClicked();
+    void OnKorakNatrag();
+    void OnDoKraja();
+    void OnTrosakClicked();
 
-    void CodeOnePhrase();
+    // Codes one phrase and shows its pair; answers the rest to show.
+    ShownStep CodeOnePhrase(int lines);
+
+    DictionaryPresses m_presses;
 };

@@ -72,15 +72,29 @@ void LZWCoder::WriteCode(int code) {
     }
 }
 
-void LZWCoder::ClearDictionary() { m_dictionary.Clear(); }
+void LZWCoder::ClearDictionary() {
+    m_dictionary.Clear();
+    m_journal.clear();
+}
 
-void LZWCoder::ClearCodedEntries() { m_dictionary.Truncate(kInitialTableSize); }
+void LZWCoder::ClearCodedEntries() {
+    m_dictionary.Truncate(kInitialTableSize);
+    m_journal.clear();
+}
 
 LZWStep LZWCoder::CodeNextStep() {
+    m_journal.push_back({m_nPos, m_strPrefix, m_nCoded, false, MarkOutputs()});
     LZWStep step;
     char next = 0;
     step.code = NextCode(next);
     AddPrefix();
+    // A code stands for its whole entry, the last one of a run too.
+    if (step.code >= 0 && step.code < m_dictionary.Size()) {
+        const std::string_view match = std::string_view(m_strInput).substr(m_nCoded, m_dictionary[step.code].size());
+        m_coded.Add(match);
+        m_nCoded += match.size();
+    }
+    ++m_nRecords;
     if (m_bTxt || m_bZix) WriteCode(step.code);
     // The new entry is the match plus the breaking character, which stays
     // pending: all but that last character has been coded.
@@ -88,3 +102,32 @@ LZWStep LZWCoder::CodeNextStep() {
     m_strPrefix = std::string(1, next);
     return step;
 }
+
+void LZWCoder::EndRun() {
+    m_journal.push_back({m_nPos, m_strPrefix, m_nCoded, true, MarkOutputs()});
+    TextCoder::EndRun();
+    m_bRunEnded = true;
+}
+
+bool LZWCoder::StepBack() {
+    if (m_journal.empty()) return false;
+    const Undo undo = m_journal.back();
+    m_journal.pop_back();
+    if (undo.endOfRun) {
+        m_bRunEnded = false;
+    } else {
+        m_dictionary.RemoveLast();
+        m_coded.Remove(std::string_view(m_strInput).substr(undo.coded, m_nCoded - undo.coded));
+        m_nCoded = undo.coded;
+        --m_nRecords;
+    }
+    // Only the last code reaches the end of the string, and the end of the
+    // run comes right after it.
+    m_bEnd = undo.endOfRun;
+    m_nPos = undo.pos;
+    m_strPrefix = undo.prefix;
+    RestoreOutputs(undo.outputs);
+    return true;
+}
+
+zix::CostFigures LZWCoder::Cost() const { return zix::CostOf(zix::kLZW, m_nRecords, 0, m_coded); }

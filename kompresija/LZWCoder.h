@@ -14,11 +14,18 @@
 // (ZixFormat.h; the initial table is not stored), and the trace
 // "LZWOutput.txt", one line "%d \n" per code. A typed string's compressed
 // file is "LZWOutput.zix" in the current directory.
+//
+// Every press of "Korak" is kept in a journal with what it takes to undo it
+// (the position, the pending string, the outputs' lengths), so that a press
+// of "Korak natrag" costs about what a step costs, however many came before.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BinaryFile.h"
 #include "CoderFiles.h"
+#include "CodingCost.h"
 #include "PhraseDictionary.h"
 #include "ZixFormat.h"
 
@@ -47,6 +54,7 @@ public:
     void AddPrefix();
     // Writes `code` to whichever output file is open.
     void WriteCode(int code);
+    // Both also forget the journal: without the entries no step can be taken back.
     void ClearDictionary();
     // Keeps the initial table and drops every entry made by coding.
     void ClearCodedEntries();
@@ -54,11 +62,38 @@ public:
     // One coding press of "Korak": NextCode, AddPrefix, WriteCode when an
     // output is on, and the breaking character becomes the pending string.
     LZWStep CodeNextStep();
+    // The press after the last code: closes the files and makes the coder
+    // ready for another string; a step back takes it back.
+    void EndRun();
+
+    // One press of "Korak natrag": takes back the last press, a code with
+    // its entry and what it wrote, or the end of the run (the files are
+    // reopened). False when there is nothing to take back.
+    bool StepBack();
+    bool CanStepBack() const { return !m_journal.empty(); }
+    // The run's end has been pressed (and not taken back).
+    bool RunEnded() const { return m_bRunEnded; }
+    // The codes made so far and what they cost.
+    std::uint64_t Records() const { return m_nRecords; }
+    zix::CostFigures Cost() const;
 
     PhraseDictionary m_dictionary;
     std::string m_strPrefix;
 
 private:
+    struct Undo {
+        int pos = 0;  // m_nPos before the press
+        std::string prefix;  // m_strPrefix before the press
+        std::size_t coded = 0;  // m_nCoded before the press
+        bool endOfRun = false;
+        OutputMarks outputs;
+    };
     bool HasMoreInput() const;
     char ReadChar();
+
+    std::vector<Undo> m_journal;
+    zix::ByteCounts m_coded;     // the string's bytes that the codes so far stand for
+    std::size_t m_nCoded = 0;    // how many: they are the string's first ones
+    std::uint64_t m_nRecords = 0;
+    bool m_bRunEnded = false;
 };

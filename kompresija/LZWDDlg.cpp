@@ -6,19 +6,43 @@
 CLZWDDlg::CLZWDDlg() : Dialog(resource::IDD_LZWD) {
     OnClicked(IDC_KORAK, &CLZWDDlg::OnKorak);
     OnClicked(IDC_CANCEL_BUTTON, &CLZWDDlg::OnCancelButton);
+    OnClicked(IDC_KORAK_NATRAG, &CLZWDDlg::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZWDDlg::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZWDDlg::OnTrosak);
+}
+
+bool CLZWDDlg::OnInitDialog() {
+    const bool focusDefault = Dialog::OnInitDialog();
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, m_bEnd, StepsTaken());
+    return focusDefault;
 }
 
 void CLZWDDlg::DoDataExchange(toolkit::DataExchange& dx) {
     if (dx.m_bSaveAndValidate) return;
     DDX_Text(dx, IDC_CODE, m_strCode);
     DDX_Text(dx, IDC_GENERATED, m_strGenerated);
+    DDX_Text(dx, IDC_TROSAK, m_strCost);
+}
+
+void CLZWDDlg::Show(const DecodeResult& result) {
+    ShowDecodeResult(*this, result, {IDC_GENERATED, IDC_TABLE});
+    ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, m_bEnd, StepsTaken());
 }
 
 void CLZWDDlg::OnKorak() {
     if (m_bEnd) return;
-    const DecodeResult result = Step();
-    ShowDecodeResult(*this, result, {IDC_GENERATED, IDC_TABLE});
-    if (result.ended) GetDlgItem(IDC_KORAK).EnableWindow(false);
+    Show(Step());
+}
+
+void CLZWDDlg::OnKorakNatrag() { Show(Back()); }
+
+void CLZWDDlg::OnDoKraja() {
+    if (m_bEnd) return;
+    Show(ToEnd());
+}
+
+void CLZWDDlg::OnTrosak() {
+    ExplainDecodeCost(zix::kLZW);
 }
 
 void CLZWDDlg::OnCancelButton() {

@@ -2,7 +2,9 @@
 // The LZW decompression dialog: each press of "Korak" decodes one code of
 // the compressed file, shows it, extends the rebuilt text and lists the
 // dictionary entry the decoder creates. It only shows what LZWDecoder
-// produces; no file is written.
+// produces; no file is written. "Korak natrag" takes the newest step back,
+// also from the end; "Do kraja" takes every remaining step at once; the
+// cost line shows what the codes read so far cost.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -16,16 +18,24 @@ public:
         IDC_TABLE = resource::IDC_LZWD_TABLE,
         IDC_GENERATED = resource::IDC_LZWD_GENERATED,
         IDC_KORAK = resource::IDC_LZWD_KORAK,
+        IDC_KORAK_NATRAG = resource::IDC_LZWD_KORAK_NATRAG,
+        IDC_DO_KRAJA = resource::IDC_LZWD_DO_KRAJA,
+        IDC_TROSAK = resource::IDC_LZWD_TROSAK,
     };
 
     CLZWDDlg();
 
 protected:
+    bool OnInitDialog() override;
     // The controls are only ever refreshed from the members: whatever the
     // user types into the text field is overwritten by the next press.
     void DoDataExchange(toolkit::DataExchange& dx) override;
 
 private:
     void OnKorak();
+    void OnKorakNatrag();
+    void OnDoKraja();
+    void OnTrosak();
     void OnCancelButton();
+    void Show(const DecodeResult& result);
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "DictionaryStepPress.h"
+#include "CostExplanation.h"
 #include "Format.h"
 #include "InitTableDlg.h"
 #include "MessageBox.h"
@@ -13,6 +13,17 @@ CLZWDlg::CLZWDlg() : Dialog(resource::IDD_LZW) {
     OnClicked(IDC_OBRISI_TABLICU, &CLZWDlg::OnObrisiTablicu);
     OnClicked(IDC_INICIJALNA_TABLICA, &CLZWDlg::OnInicijalnaTablica);
     OnClicked(IDC_OUTPUT, &CLZWDlg::OnOutputClicked);
+    OnClicked(IDC_KORAK_NATRAG, &CLZWDlg::OnKorakNatrag);
+    OnClicked(IDC_DO_KRAJA, &CLZWDlg::OnDoKraja);
+    OnClicked(IDC_TROSAK, &CLZWDlg::OnTrosakClicked);
+    OnClicked(IDC_TROSAK_LABEL, &CLZWDlg::OnTrosakClicked);
+}
+
+bool CLZWDlg::OnInitDialog() {
+    const bool focusFirst = Dialog::OnInitDialog();
+    DictionaryPresses::ShowBackAndCost(*this);
+    UpdateData(false);
+    return focusFirst;
 }
 
 void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
@@ -20,24 +31,34 @@ void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_REMAINING, m_strRemaining);
     // The output is a code laid out by the format's own tab: no data bytes.
     DDX_LayoutText(dx, IDC_OUTPUT, m_strOutput);
+    DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
 void CLZWDlg::OnKorak() {
-    PressDictionaryKorak(*this, [this] { CodeOneStep(); });
+    m_presses.Korak(*this, [this](int lines) { return CodeOneStep(lines); });
 }
 
-void CLZWDlg::CodeOneStep() {
+void CLZWDlg::OnDoKraja() {
+    m_presses.DoKraja(*this, [this](int lines) { return CodeOneStep(lines); });
+}
+
+void CLZWDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
+
+// The list's line k shows entry 256 + k, so the entry's code numbers it
+// rather than the count of lines.
+ShownStep CLZWDlg::CodeOneStep(int /*lines*/) {
     const LZWStep step = CodeNextStep();
     m_strOutput = toolkit::Format("\t%d   ", step.code);
     const int entryCode = m_dictionary.Size() - 1;
-    toolkit::Control list = GetDlgItem(IDC_DICTIONARY);
+    ShownStep shown;
     // The entry's blanks are drawn so that they can be seen.
     const std::string number = toolkit::Format("%d             ", entryCode);
-    list.AddString(number + m_dictionary[entryCode].c_str(), number.size());
-    // Highlights the entry whose code was just produced; the list's line k
-    // shows entry 256 + k.
-    if (step.code >= kInitialTableSize) list.SetCurSel(step.code - kInitialTableSize);
-    m_strRemaining.erase(0, std::min(static_cast<std::size_t>(step.codedLength), m_strRemaining.size()));
+    shown.line = number + m_dictionary[entryCode].c_str();
+    shown.entryStart = number.size();
+    // Highlights the entry whose code was just produced.
+    if (step.code >= kInitialTableSize) shown.selection = step.code - kInitialTableSize;
+    shown.used = static_cast<std::size_t>(step.codedLength);
+    return shown;
 }
 
 // Drops the entries made by coding with their lines, and keeps the initial
@@ -45,7 +66,10 @@ void CLZWDlg::CodeOneStep() {
 void CLZWDlg::OnObrisiTablicu() {
     ClearCodedEntries();
     GetDlgItem(IDC_DICTIONARY).ResetContent();
+    m_presses.Forget(*this);
 }
+
+void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZW, zix::CostSide::Coding), zix::kCostExplanationCaption); }
 
 void CLZWDlg::OnInicijalnaTablica() {
     CInitTableDlg table;

@@ -17,8 +17,23 @@ class PhraseDictionary {
 public:
     // Appends `entry`; its position is the size before the append.
     void Append(const std::string& entry) {
-        m_highestCode[entry] = Size();
+        const auto [slot, added] = m_highestCode.try_emplace(entry, Size());
+        m_shadowed.push_back(added ? -1 : slot->second);
+        slot->second = Size();
         m_entries.push_back(entry);
+    }
+
+    // Takes the newest entry back; an equal entry before it answers again.
+    void RemoveLast() {
+        if (m_entries.empty()) return;
+        const int shadowed = m_shadowed.back();
+        if (shadowed < 0) {
+            m_highestCode.erase(m_entries.back());
+        } else {
+            m_highestCode[m_entries.back()] = shadowed;
+        }
+        m_shadowed.pop_back();
+        m_entries.pop_back();
     }
 
     int Size() const { return static_cast<int>(m_entries.size()); }
@@ -38,6 +53,7 @@ public:
     void Truncate(int size) {
         if (size < 0 || size >= Size()) return;
         m_entries.resize(static_cast<std::size_t>(size));
+        m_shadowed.resize(static_cast<std::size_t>(size));
         m_highestCode.clear();
         for (int code = 0; code < Size(); ++code) m_highestCode[m_entries[static_cast<std::size_t>(code)]] = code;
     }
@@ -47,10 +63,12 @@ public:
 
     void Clear() {
         m_entries.clear();
+        m_shadowed.clear();
         m_highestCode.clear();
     }
 
 private:
     std::vector<std::string> m_entries;
     std::unordered_map<std::string, int> m_highestCode;
+    std::vector<int> m_shadowed;  // per entry: the position its string had before, or -1
 };

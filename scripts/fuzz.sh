@@ -39,7 +39,14 @@ declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 # largest seed) stops short of the format: a ulvent compressed file may have
 # some 130 KB, and a source reaches a stream of 65536 bytes, a count of
 # 65535 or a zero-byte gap of 65536 only past 64 KB.
-declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000)
+# The decode targets get room for files of a few thousand records, where the
+# bomb-shaped ones (every record extends the newest entry) make texts of
+# megabytes, and a memory limit that zix's bound (a window of text and a few
+# bytes a record) keeps far below, while the step decoders of such a file
+# stay within it too.
+declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000
+  [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536)
+declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024)
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -64,6 +71,12 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Large bomb-shaped seeds, made rather than kept: 1024 LZ78 and LZW records
+# (texts of 525 KB) and 128 LZ77 records (4 MB), for each decode target.
+bombs="$root/build/fuzz/bombs"
+rm -rf "$bombs"
+python3 "$root/fuzz/make_bomb_seeds.py" 1024 "$bombs"
+
 failed=()
 for target in "${targets[@]}"; do
   # Every seed and earlier finding once, before any fuzzing.
@@ -78,12 +91,14 @@ for target in "${targets[@]}"; do
   # Findings belong to the run that made them.
   rm -rf "${findings:?}/$target"
   mkdir -p "$work/$target" "$findings/$target"
+  extra=()
+  [ -d "$bombs/$target" ] && extra=("$bombs/$target")
   "$bin/fuzz_$target" \
     -fork="${workers[$target]:-1}" -ignore_timeouts=0 -ignore_ooms=0 \
     ${max_len[$target]:+-max_len="${max_len[$target]}"} \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb="${rss_limit_mb[$target]:-2048}" \
     -artifact_prefix="$findings/$target/" \
-    "$work/$target" "$seeds/$target" >"$logs/$target.log" 2>&1 &
+    "$work/$target" "$seeds/$target" "${extra[@]}" >"$logs/$target.log" 2>&1 &
   pids+=($!)
 done
 

@@ -53,12 +53,16 @@ bool IsOnPseudoFilesystem(int descriptor) {
 // descriptor and reads as an empty stream.
 class InputFile {
 public:
-    explicit InputFile(const std::string& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit InputFile(const std::string& path)
+        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), m_openError(m_descriptor < 0 ? errno : 0) {}
     ~InputFile() {
         if (m_descriptor >= 0) ::close(m_descriptor);
     }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
+
+    // Why the open failed (an errno value), 0 when it did not.
+    int openError() const { return m_openError; }
 
     // Size of a regular file as fstat gives it on the open descriptor, so it
     // belongs to the very file that would be read; nullopt for a missing
@@ -90,6 +94,7 @@ public:
 
 private:
     int m_descriptor;
+    int m_openError;
 };
 
 // True when both are regular files whose trustworthy sizes differ: then they
@@ -119,11 +124,18 @@ bool ContentsAreSame(InputFile& first, InputFile& second) {
 
 }  // namespace
 
-bool FilesAreSame(const std::string& firstPath, const std::string& secondPath) {
+Comparison CompareFiles(const std::string& firstPath, const std::string& secondPath) {
     InputFile first(firstPath);
     InputFile second(secondPath);
-    if (SizesDiffer(first, second)) return false;
-    return ContentsAreSame(first, second);
+    Comparison comparison;
+    comparison.firstOpenError = first.openError();
+    comparison.secondOpenError = second.openError();
+    comparison.same = !SizesDiffer(first, second) && ContentsAreSame(first, second);
+    return comparison;
+}
+
+bool FilesAreSame(const std::string& firstPath, const std::string& secondPath) {
+    return CompareFiles(firstPath, secondPath).same;
 }
 
 }  // namespace tamric

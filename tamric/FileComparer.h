@@ -11,4 +11,13 @@ namespace tamric {
 // else is read in blocks as a stream up to the first difference.
 bool FilesAreSame(const std::string& firstPath, const std::string& secondPath);
 
+// FilesAreSame, and why each file that could not be opened could not (an
+// errno value, 0 for a file that opened).
+struct Comparison {
+    bool same = false;
+    int firstOpenError = 0;
+    int secondOpenError = 0;
+};
+Comparison CompareFiles(const std::string& firstPath, const std::string& secondPath);
+
 }  // namespace tamric

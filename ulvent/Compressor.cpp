@@ -1,5 +1,7 @@
 // The encoder: the source's codewords as one bit stream, then the file.
 
+#include <cerrno>
+
 #include "CompressedFile.h"
 #include "Console.h"
 #include "ShannonFanoCoder.h"
@@ -45,7 +47,7 @@ std::vector<std::uint8_t> ShannonFanoCoder::compressText(std::span<const std::ui
 
 void ShannonFanoCoder::compress() {
     const auto source = ReadSource(sourceName, kSourceReadLimit);
-    if (!source) abortMissingFile(sourceName);
+    if (!source) abortMissingFile(sourceName, errno);
     if (!source->readProblem.empty()) abortWithError(sourceName, source->readProblem);
 
     std::vector<std::uint8_t> file;

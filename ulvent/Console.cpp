@@ -1,7 +1,9 @@
 #include "Console.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace ulvent {
 
@@ -25,8 +27,13 @@ void WriteLine(std::string_view text) {
     std::fflush(stdout);
 }
 
-void abortMissingFile(const std::string& name) {
+void abortMissingFile(const std::string& name, int openError) {
     WriteText("\nFile " + name + " not found! Aborting program.");
+    // The file may be there and only unreadable: the line above would then
+    // mislead without the system's reason.
+    if (openError != ENOENT && openError != ENOTDIR) {
+        std::fprintf(stderr, "ulvent: %s: cannot read file: %s\n", name.c_str(), std::strerror(openError));
+    }
     std::exit(1);
 }
 

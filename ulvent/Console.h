@@ -32,8 +32,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The missing-input message on standard output, then exit code 1.
-[[noreturn]] void abortMissingFile(const std::string& name);
+// The missing-input message on standard output, then exit code 1. When the
+// open failed for another reason than a missing file (`openError`, an
+// errno value), that reason follows on standard error as
+// "ulvent: <name>: cannot read file: <reason>".
+[[noreturn]] void abortMissingFile(const std::string& name, int openError);
 
 // "ulvent: <name>: <problem>" on standard error, then exit code 1.
 [[noreturn]] void abortWithError(const std::string& name, const std::string& problem);

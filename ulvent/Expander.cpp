@@ -1,6 +1,7 @@
 // The expansion: the code rebuilt from the stored counts, then the stream
 // decoded and checked against those counts.
 
+#include <cerrno>
 #include <utility>
 
 #include "CompressedFile.h"
@@ -48,7 +49,7 @@ std::vector<std::uint8_t> ShannonFanoCoder::expandImage(std::span<const std::uin
 
 void ShannonFanoCoder::expand() {
     const auto image = ReadFileBytes(compressedName, kMaxCompressedFileBytes + 1);
-    if (!image) abortMissingFile(compressedName);
+    if (!image) abortMissingFile(compressedName, errno);
     WriteText("\nINFLATING\n");
     if (!image->readProblem.empty()) abortWithError(compressedName, image->readProblem);
 

@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "SafeOutput.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,93 +139,9 @@ std::optional<Place> PlaceOf(const std::string& name) {
 
 std::string Problem(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
-// Writes all the bytes; an empty string, or what went wrong.
-std::string WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return Problem("cannot write file", put < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(put);
-    }
-    return {};
-}
-
-// The permissions that open() gives a file it creates with 0666.
-mode_t NewFileMode() {
-    // The mask can only be read by setting it; it is put straight back.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Removes a file when it goes out of scope, unless released first.
-class RemovalOnExit {
-public:
-    explicit RemovalOnExit(std::string path) : m_path(std::move(path)) {}
-    ~RemovalOnExit() {
-        if (!m_path.empty()) ::unlink(m_path.c_str());
-    }
-    RemovalOnExit(const RemovalOnExit&) = delete;
-    RemovalOnExit& operator=(const RemovalOnExit&) = delete;
-
-    void release() { m_path.clear(); }
-
-private:
-    std::string m_path;
-};
-
-// "<target>.XXXXXX" in the target's folder, the name cut so that it stays
-// within the 255 bytes a file name may have.
-std::string TemporaryPattern(const std::filesystem::path& target) {
-    constexpr std::size_t kLongestEntry = 255;
-    constexpr std::string_view kSuffix = ".XXXXXX";
-    const std::string entry = target.filename().string().substr(0, kLongestEntry - kSuffix.size());
-    return (target.parent_path() / (entry + std::string(kSuffix))).string();
-}
-
-// Writes the bytes to a temporary file beside the target and renames it
-// onto the target only once it is whole and closed, so that a failed write
-// leaves an older file of that name as it was. The temporary never stays.
-std::string ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, mode_t mode) {
-    std::string temporary = TemporaryPattern(target);
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.isOpen()) return Problem("cannot create file", errno);
-    RemovalOnExit removal(temporary);
-    if (::fchmod(file.get(), mode) != 0) return Problem("cannot create file", errno);
-    if (std::string problem = WriteAll(file.get(), bytes); !problem.empty()) return problem;
-    if (!file.close()) return Problem("cannot write file", errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return Problem("cannot create file", errno);
-    removal.release();
-    return {};
-}
-
-// A FIFO or a device holds no contents that a failed write could destroy,
-// and renaming onto it would remove it, so it is written in place.
-std::string WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-    Descriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.isOpen()) return Problem("cannot create file", errno);
-    if (std::string problem = WriteAll(file.get(), bytes); !problem.empty()) return problem;
-    if (!file.close()) return Problem("cannot write file", errno);
-    return {};
-}
-
 }  // namespace
 
-std::filesystem::path FinalPath(const std::string& name) {
-    // The kernel gives up after 40 links; so does this.
-    constexpr int kMostLinks = 40;
-    std::filesystem::path path = name;
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-        std::error_code error;
-        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-        if (error) break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
-}
+std::filesystem::path FinalPath(const std::string& name) { return safe_output::FinalPath(name); }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
     const auto first = IdentityOf(a);
@@ -267,21 +185,14 @@ std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t li
 }
 
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
-    // Through symbolic links to the file they lead to: renaming onto a link
-    // would replace the link instead of the file.
-    const std::filesystem::path target = FinalPath(name);
-    if (target.filename().empty()) return Problem("cannot create file", EISDIR);
-    struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) {
-        if (errno != ENOENT) return Problem("cannot create file", errno);
-        return ReplaceFile(target, bytes, NewFileMode());
-    }
-    if (S_ISDIR(info.st_mode)) return Problem("cannot create file", EISDIR);
-    if (!S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
-    // A file that may not be written is not replaced either, and its
-    // replacement keeps its permissions, as a write in place would.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Problem("cannot create file", errno);
-    return ReplaceFile(target, bytes, info.st_mode & 0777);
+    safe_output::SafeOutput output;
+    int error = output.Open(name);
+    if (error == 0) error = output.Write(bytes.data(), bytes.size());
+    if (error == 0) error = output.Commit();
+    if (error == 0) return {};
+    const auto step = output.failedStep();
+    const bool writing = step == safe_output::SafeOutput::Step::Write || step == safe_output::SafeOutput::Step::Close;
+    return Problem(writing ? "cannot write file" : "cannot create file", error);
 }
 
 }  // namespace ulvent

@@ -34,10 +34,11 @@ struct SourceText : FileContent {
 };
 
 // Reads a source file, at most `limit` bytes of it; nullopt when it cannot be
-// opened.
+// opened (errno then says why).
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit);
 
-// Reads at most `limit` bytes of a file; nullopt when it cannot be opened.
+// Reads at most `limit` bytes of a file; nullopt when it cannot be opened
+// (errno then says why).
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit);
 
 // The name with its symbolic links followed to the entry they lead to,

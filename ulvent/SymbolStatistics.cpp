@@ -1,6 +1,7 @@
 // Counting, ordering and the Shannon-Fano construction.
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "CompressedFile.h"
@@ -29,7 +30,7 @@ void ShannonFanoCoder::reset() {
 
 void ShannonFanoCoder::countSymbols(bool addEndSymbol) {
     const auto source = ReadSource(sourceName, kSourceReadLimit);
-    if (!source) abortMissingFile(sourceName);
+    if (!source) abortMissingFile(sourceName, errno);
     if (!source->readProblem.empty()) abortWithError(sourceName, source->readProblem);
     countSymbolsIn(source->bytes, addEndSymbol);
 }

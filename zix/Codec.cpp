@@ -1,6 +1,7 @@
 #include "Codec.h"
 
 #include <cmath>
+#include <utility>
 
 #include "DictionaryCompressors.h"
 #include "LZ77Compressor.h"
@@ -59,6 +60,19 @@ void ByteCounter::Write(const unsigned char* data, std::size_t count) {
         m_counts[value] += partial[0][value] + partial[1][value] + partial[2][value] + partial[3][value];
     }
     m_total += count;
+}
+
+ProgressSink::ProgressSink(ByteSink& next, std::ostream* err, std::string name, Clock::duration every)
+    : m_next(next), m_err(err), m_name(std::move(name)), m_every(every), m_due(Clock::now() + every) {}
+
+void ProgressSink::Write(const unsigned char* data, std::size_t count) {
+    m_next.Write(data, count);
+    m_total += count;
+    if (m_err == nullptr) return;
+    const Clock::time_point now = Clock::now();
+    if (now < m_due) return;
+    m_due = now + m_every;
+    *m_err << "zix: " << m_name << ": " << m_total << " bytes restored so far\n" << std::flush;
 }
 
 double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts) {

@@ -5,7 +5,9 @@
 // fuzz targets.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,25 @@ public:
 
 private:
     std::array<std::uint64_t, 256> m_counts{};
+    std::uint64_t m_total = 0;
+};
+
+// Passes the restored text on and tells on `err` how much has been
+// restored, at most once every `every`: a small file says nothing, a large
+// one (a text of gigabytes from a file of a megabyte) shows it is moving.
+// With no `err` it only passes the text on.
+class ProgressSink : public ByteSink {
+public:
+    using Clock = std::chrono::steady_clock;
+    ProgressSink(ByteSink& next, std::ostream* err, std::string name, Clock::duration every);
+    void Write(const unsigned char* data, std::size_t count) override;
+
+private:
+    ByteSink& m_next;
+    std::ostream* m_err;
+    std::string m_name;
+    Clock::duration m_every;
+    Clock::time_point m_due;
     std::uint64_t m_total = 0;
 };
 

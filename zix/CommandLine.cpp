@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cctype>
+
 namespace zix {
 
 const char* const kUsage =
@@ -21,11 +23,14 @@ const char* const kUsage =
     "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
     "  -f FORMAT     with -s: csv instead of the table; with -k: csv (the default) or tex\n"
     "  -v            print a progress line on standard error\n"
-    "  --help        print this text\n";
+    "  --help        print this text\n"
+    "A file named - is standard input (infile) or standard output (outfile).\n";
 
 namespace {
 
-const MethodFormat* MethodNamed(const std::string& name) {
+// In any case, as ulvent takes its options: "LZW" and "lzw" alike.
+const MethodFormat* MethodNamed(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     for (const MethodFormat* format : {&kLZ77, &kLZ78, &kLZW}) {
         if (name == format->commandName) return format;
     }

@@ -12,11 +12,18 @@
 //    a later code beyond the dictionary size (a code equal to the size
 //    names the entry it creates itself).
 //
-// LZ77 keeps only the last 32767 bytes of the text (no offset reaches
-// further) and writes the rest out as it goes. LZ78 and LZW keep the text
-// in memory and an entry as the place where it occurs in the text: an LZ78
-// entry is what its record appended, an LZW entry the text of its code plus
-// the byte that follows it. No entry is copied into a string of its own.
+// Memory is bounded by the compressed file, never by the restored text:
+//  - LZ77 (LZ77Decompressor.cpp) keeps only the last 32767 bytes of the
+//    text, as far as an offset reaches;
+//  - LZ78 and LZW (DictionaryDecompressors.cpp) keep, per entry, where its
+//    text started, the entry it extends and its last byte (9 bytes an
+//    entry, one entry per record; 8 more for an entry in use once the text
+//    outgrows the window), and of the text only a window of the latest
+//    bytes (DecodeWindow). An entry whose text is still in the window is copied
+//    from it; an older one is spelled out backwards along the entries it
+//    extends. So a file whose records each extend the newest entry (its
+//    text grows with the square of the records) restores in the window
+//    plus 9 bytes a record, in time proportional to its text.
 
 #include <cstdint>
 #include <string>
@@ -35,10 +42,22 @@ struct DecodeReport {
     bool ok() const { return problem.empty(); }
 };
 
-// Decodes `compressed` and writes the restored text to `restored` (when the
-// file proves damaged, some of it may have gone there already).
-// `sizeHint`, the compressed file's size if known, sizes the memory at the
-// start.
-DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0);
+// How much restored text LZ78 and LZW keep to copy entries from: `least`
+// bytes, or `perCompressedByte` for every byte of the file read so far if
+// that is more (the window slides by half of it). An ordinary file's text
+// is some 1 to 3 times its file, so with 8 a byte it stays whole in the
+// window and every entry is copied; a bomb's text outgrows any window, and
+// its memory stays at the window and the entries.
+struct DecodeWindow {
+    std::size_t least = std::size_t{32} << 20;
+    std::size_t perCompressedByte = 8;
+};
+
+// Decodes `compressed` and writes the restored text to `restored` as it is
+// made (when the file proves damaged, some of it may have gone there
+// already). `sizeHint`, the compressed file's size if known, sizes the
+// memory at the start; `window` serves tests that want it small.
+DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0,
+                        DecodeWindow window = {});
 
 }  // namespace zix

@@ -1,14 +1,14 @@
 #pragma once
 // The files zix reads and writes, so that a run never harms the user's data:
 //  - an input opens only when it is a regular file; a FIFO, a device or a
-//    folder is refused at once, without waiting for a writer;
-//  - an output is written to a temporary file beside its target (created
-//    with mkstemp, given the mode 0666 less the umask) and renamed into
-//    place only when it is complete and closed without error. Until then an
-//    existing file of that name stays as it was, and an output that is not
-//    committed (a failure, an interrupt) is removed. An output named by a
-//    symbolic link replaces the file the link leads to; a device or a FIFO
-//    is refused as an output, since a rename would replace it.
+//    folder is refused at once, without waiting for a writer. "-" reads
+//    standard input, whatever it is;
+//  - an output goes through the safe-output unit that ulvent uses too: a
+//    temporary file ".zix-XXXXXX" beside its target, renamed into place only
+//    when complete and closed without error, removed on a failure and on
+//    any signal that ends the program; links followed (also dangling),
+//    permissions of an existing file kept, a file the user may not write
+//    refused, a device or FIFO written in place. "-" writes standard output.
 
 #include <sys/types.h>
 
@@ -16,13 +16,15 @@
 #include <string>
 
 #include "ByteIO.h"
+#include "SafeOutput.h"
 
 namespace zix {
 
 // A regular file open for reading.
 class InputFile : public ByteSource {
 public:
-    // Throws FileError when the file cannot be opened or is no regular file.
+    // Throws FileError when the file cannot be opened or is no regular
+    // file; "-" is standard input.
     explicit InputFile(std::string path);
     ~InputFile() override;
     InputFile(const InputFile&) = delete;
@@ -31,13 +33,14 @@ public:
     std::size_t Read(unsigned char* into, std::size_t count) override;
 
     const std::string& path() const { return m_path; }
-    std::uint64_t size() const { return m_size; }
+    std::uint64_t size() const { return m_size; }  // 0 when not known
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
 
 private:
     std::string m_path;
     int m_fd = -1;
+    bool m_ownsDescriptor = true;
     std::uint64_t m_size = 0;
     dev_t m_device = 0;
     ino_t m_inode = 0;
@@ -51,14 +54,14 @@ bool IsSameFile(const std::string& path, const InputFile& input);
 // same place in the file system for a file not there yet.
 bool NameTheSameFile(const std::string& first, const std::string& second);
 
-// An output that appears under its name only when Commit succeeds.
+// An output that appears under its name only when Commit succeeds ("-":
+// standard output, written as it comes).
 class OutputFile : public ByteSink {
 public:
-    // Creates the temporary file in the target's folder; throws FileError
-    // (naming the target) when it cannot.
+    // Opens the output; throws FileError (naming the target) when it cannot.
     explicit OutputFile(std::string target);
     // Removes the temporary file unless it was committed.
-    ~OutputFile() override;
+    ~OutputFile() override = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -73,13 +76,11 @@ public:
     const std::string& target() const { return m_target; }
 
 private:
-    void Discard();
-    std::string m_target;       // as the user named it
-    std::string m_destination;  // where it is put: the file a symbolic link leads to
-    std::string m_temporary;
-    int m_fd = -1;
-    bool m_committed = false;
-    int m_slot = -1;  // where the interrupt handler finds the temporary name
+    std::string m_target;  // as the user named it
+    safe_output::SafeOutput m_file;
 };
+
+// The name that stands for standard input or output.
+inline bool IsStandardStream(const std::string& name) { return name == "-"; }
 
 }  // namespace zix

@@ -60,7 +60,8 @@ void DecompressFile(const Command& command, std::ostream& err) {
     InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     OutputFile output(command.output);
-    const DecodeReport report = Decompress(input, output, input.size());
+    ProgressSink progress(output, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    const DecodeReport report = Decompress(input, progress, input.size());
     if (!report.ok()) throw FileError(input.path(), report.problem);
     output.Commit();
     if (command.verbose) {
@@ -83,9 +84,13 @@ std::string Fixed3(double value) {
     return text;
 }
 
-void ListFile(const Command& command, std::ostream& out) {
+void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
     InputFile input(command.input);
-    const FileFigures figures = FiguresOf(input, input.size());
+    ByteCounter counter;
+    ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    FileFigures figures;
+    figures.report = Decompress(input, progress, input.size());
+    if (figures.report.ok()) figures.entropy = OrderZeroEntropy(counter.counts());
     const DecodeReport& report = figures.report;
     if (!report.ok()) throw FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
@@ -103,6 +108,11 @@ void ListFile(const Command& command, std::ostream& out) {
 }
 
 void SurveyFile(const Command& command, std::ostream& out) {
+    // The survey reads its input once per method, which standard input
+    // cannot give.
+    if (IsStandardStream(command.input)) {
+        throw FileError(command.input, "the survey reads its input more than once: give a file, not standard input");
+    }
     // The input is checked, and the curves file created, before the work.
     auto input = std::make_unique<InputFile>(command.input);
     std::optional<OutputFile> curves;
@@ -159,7 +169,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Help: out << kUsage; break;
         case Mode::Compress: CompressFile(command, err); break;
         case Mode::Decompress: DecompressFile(command, err); break;
-        case Mode::List: ListFile(command, out); break;
+        case Mode::List: ListFile(command, out, err); break;
         case Mode::Survey: SurveyFile(command, out); break;
         case Mode::Steps: StepsOfFile(command, out); break;
         }

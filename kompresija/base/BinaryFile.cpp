@@ -15,7 +15,9 @@ bool BinaryFile::Open(const std::string& path, Mode mode, int* cause) {
     // O_NONBLOCK keeps a FIFO without a writer (or reader) from blocking the
     // open; anything but a regular file is then refused, so that a device,
     // a pipe or a folder is reported as a file that cannot be opened.
-    const int access = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
+    const int access = mode == Mode::Read            ? O_RDONLY
+                       : mode == Mode::WriteExisting ? O_WRONLY
+                                                     : (O_WRONLY | O_CREAT | O_TRUNC);
     int fd;
     do {
         fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC, 0644);
@@ -77,6 +79,17 @@ long long BinaryFile::GetLength() const {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) return -1;
     return info.st_size;
+}
+
+bool BinaryFile::SetLength(long long length) {
+    if (m_fd < 0 || length < 0) return false;
+    int result;
+    do {
+        result = ::ftruncate(m_fd, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    // Without the seek a later write would land past the new end and leave
+    // a hole of zero bytes.
+    return result == 0 && ::lseek(m_fd, static_cast<off_t>(length), SEEK_SET) == static_cast<off_t>(length);
 }
 
 void BinaryFile::Close() {

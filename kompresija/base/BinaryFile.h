@@ -3,7 +3,9 @@
 // their platform: open for reading, create (truncating) for writing with a
 // numeric failure cause, read up to n bytes returning the count, write, seek,
 // position, length, close, and close on destruction. No translation of line
-// ends, no buffering: every Write reaches the file at once.
+// ends, no buffering: every Write reaches the file at once. A file opened
+// for writing can also be cut back to a length, so that a coder that takes
+// a step back leaves on disk what it had written before that step.
 
 #include <cstddef>
 #include <string>
@@ -12,7 +14,9 @@ namespace toolkit {
 
 class BinaryFile {
 public:
-    enum class Mode { Read, CreateWrite };
+    // WriteExisting opens a file that exists for writing, keeping its bytes,
+    // at its start.
+    enum class Mode { Read, CreateWrite, WriteExisting };
     enum class Origin { Begin, Current, End };
 
     BinaryFile() = default;
@@ -38,6 +42,10 @@ public:
     long long Seek(long long offset, Origin origin = Origin::Begin);
     long long GetPosition() const;
     long long GetLength() const;
+    // Cuts the file to `length` bytes (or extends it with zero bytes) and
+    // puts the file position there, where the next Write continues; false
+    // when the file is closed, the length negative or the system refuses.
+    bool SetLength(long long length);
     void Close();
 
 private:

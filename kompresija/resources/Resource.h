@@ -56,6 +56,10 @@ inline constexpr int IDC_LZ78K_DICTIONARY = 1012;
 inline constexpr int IDC_LZ78K_RIJECNIK = 1013;
 inline constexpr int IDC_LZ78K_OUTPUT = 1015;
 inline constexpr int IDC_LZ78K_KORAK = 1016;
+inline constexpr int IDC_LZ78K_KORAK_NATRAG = 1110;
+inline constexpr int IDC_LZ78K_DO_KRAJA = 1111;
+inline constexpr int IDC_LZ78K_TROSAK = 1112;
+inline constexpr int IDC_LZ78K_TROSAK_LABEL = 1113;
 
 // LZW compression (IDD_LZW) and its initial table (IDD_INIT_TABLE).
 inline constexpr int IDC_LZW_OBRISI_TABLICU = 3;
@@ -65,6 +69,10 @@ inline constexpr int IDC_LZW_INPUT = 1027;
 inline constexpr int IDC_LZW_REMAINING = 1028;
 inline constexpr int IDC_LZW_OUTPUT = 1029;
 inline constexpr int IDC_LZW_KORAK = 1030;
+inline constexpr int IDC_LZW_KORAK_NATRAG = 1120;
+inline constexpr int IDC_LZW_DO_KRAJA = 1121;
+inline constexpr int IDC_LZW_TROSAK = 1122;
+inline constexpr int IDC_LZW_TROSAK_LABEL = 1123;
 inline constexpr int IDC_INIT_TABLE_PREGLEDAJ = 2;  // also what Escape and the close box send
 inline constexpr int IDC_INIT_TABLE_TABLE = 1025;
 
@@ -74,6 +82,10 @@ inline constexpr int IDC_LZ78D_INPUT_LABEL = 1032;
 inline constexpr int IDC_LZ78D_PAIR = 1033;
 inline constexpr int IDC_LZ78D_KORAK = 1034;
 inline constexpr int IDC_LZ78D_GENERATED = 1035;
+inline constexpr int IDC_LZ78D_KORAK_NATRAG = 1154;
+inline constexpr int IDC_LZ78D_DO_KRAJA = 1155;
+inline constexpr int IDC_LZ78D_TROSAK = 1156;
+inline constexpr int IDC_LZ78D_TROSAK_LABEL = 1157;
 
 // LZW decompression (IDD_LZWD).
 inline constexpr int IDC_LZWD_CANCEL_BUTTON = 3;
@@ -82,6 +94,10 @@ inline constexpr int IDC_LZWD_KORAK = 1036;
 inline constexpr int IDC_LZWD_CODE = 1038;
 inline constexpr int IDC_LZWD_TABLE = 1039;
 inline constexpr int IDC_LZWD_GENERATED = 1040;
+inline constexpr int IDC_LZWD_KORAK_NATRAG = 1158;
+inline constexpr int IDC_LZWD_DO_KRAJA = 1159;
+inline constexpr int IDC_LZWD_TROSAK = 1160;
+inline constexpr int IDC_LZWD_TROSAK_LABEL = 1161;
 
 // LZ77 compression (IDD_LZ77K).
 inline constexpr int IDC_LZ77K_CODED = 1011;
@@ -89,11 +105,19 @@ inline constexpr int IDC_LZ77K_LOOKAHEAD = 1013;
 inline constexpr int IDC_LZ77K_OUTPUT = 1015;
 inline constexpr int IDC_LZ77K_INPUT = 1042;
 inline constexpr int IDC_LZ77K_KORAK = 1043;
+inline constexpr int IDC_LZ77K_KORAK_NATRAG = 1100;
+inline constexpr int IDC_LZ77K_DO_KRAJA = 1101;
+inline constexpr int IDC_LZ77K_TROSAK = 1102;
+inline constexpr int IDC_LZ77K_TROSAK_LABEL = 1103;
 
 // LZ77 decompression (IDD_LZ77D).
 inline constexpr int IDC_LZ77D_TRIPLE = 1044;
 inline constexpr int IDC_LZ77D_GENERATED = 1045;
 inline constexpr int IDC_LZ77D_KORAK = 1046;
+inline constexpr int IDC_LZ77D_KORAK_NATRAG = 1150;
+inline constexpr int IDC_LZ77D_DO_KRAJA = 1151;
+inline constexpr int IDC_LZ77D_TROSAK = 1152;
+inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
 
 // The text typed for a comparison (IDD_USPOREDBA_NIZ).
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;

@@ -84,7 +84,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDCANCEL, "Cancel", {180, 41, 56, 14}),
     }});
 
-    all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 225, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 275, "MS Sans Serif", 8, {
         Button(IDC_LZ78K_KORAK, "Korak", {7, 204, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {180, 204, 56, 14}),
         Label("Niz za Kompresiju", {7, 7, 229, 8}, IDC_LZ78K_INPUT),
@@ -96,6 +96,10 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Output", {7, 184, 30, 8}, IDC_LZ78K_OUTPUT),
         Value(IDC_LZ78K_OUTPUT, "Static", {40, 184, 196, 8}, style::Notify),
         Button(IDC_LZ78K_OBRISI_TABLICU, "Obrisi Tablicu", {69, 204, 64, 14}),
+        Button(IDC_LZ78K_KORAK_NATRAG, "Korak &natrag", {7, 222, 56, 14}),
+        Button(IDC_LZ78K_DO_KRAJA, "&Do kraja", {69, 222, 64, 14}),
+        Label("Trosak", {7, 242, 30, 8}, IDC_LZ78K_TROSAK, style::Notify, IDC_LZ78K_TROSAK_LABEL),
+        Value(IDC_LZ78K_TROSAK, "", {40, 242, 196, 26}, style::Notify | style::WordWrap),
     }});
 
     all.push_back({IDD_DATOTEKE, "Izaberi ulaznu datoteku", 273, 167, "MS Sans Serif", 8, {
@@ -113,7 +117,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDCANCEL, "Cancel", {212, 146, 54, 14}),
     }});
 
-    all.push_back({IDD_LZW, "LZW Razivuvudu", 263, 225, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZW, "LZW Razivuvudu", 263, 275, "MS Sans Serif", 8, {
         Button(IDC_LZW_KORAK, "Korak", {7, 204, 50, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {206, 204, 50, 14}),
         Button(IDC_LZW_OBRISI_TABLICU, "Obrisi tablicu", {63, 204, 60, 14}),
@@ -126,6 +130,10 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Nekompresirani dio niza", {7, 37, 249, 8}, IDC_LZW_REMAINING),
         Label("Output", {7, 184, 30, 8}, IDC_LZW_OUTPUT),
         Label("Rijecnik", {7, 67, 100, 8}, IDC_LZW_DICTIONARY),
+        Button(IDC_LZW_KORAK_NATRAG, "Korak &natrag", {7, 222, 56, 14}),
+        Button(IDC_LZW_DO_KRAJA, "&Do kraja", {69, 222, 54, 14}),
+        Label("Trosak", {7, 242, 30, 8}, IDC_LZW_TROSAK, style::Notify, IDC_LZW_TROSAK_LABEL),
+        Value(IDC_LZW_TROSAK, "", {40, 242, 216, 26}, style::Notify | style::WordWrap),
     }});
 
     all.push_back({IDD_INIT_TABLE, "Pocetna inicijalna LZW tablica", 264, 190, "MS Sans Serif", 8, {
@@ -134,7 +142,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         List(IDC_INIT_TABLE_TABLE, {7, 7, 250, 155}, kDictionaryList),
     }});
 
-    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 251, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 282, "MS Sans Serif", 8, {
         Button(IDC_LZ78D_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZ78D_DICTIONARY, {7, 38, 224, 150}, kDictionaryList | style::Notify),
@@ -143,9 +151,13 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Generirana tablica", {7, 27, 224, 8}, IDC_LZ78D_DICTIONARY),
         Label("Input", {7, 9, 30, 8}, IDC_LZ78D_PAIR, 0, IDC_LZ78D_INPUT_LABEL),
         Value(IDC_LZ78D_PAIR, "Static", {40, 9, 191, 8}),
+        Button(IDC_LZ78D_KORAK_NATRAG, "Korak &natrag", {67, 230, 52, 14}),
+        Button(IDC_LZ78D_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
+        Label("Trosak", {7, 251, 30, 8}, IDC_LZ78D_TROSAK, 0, IDC_LZ78D_TROSAK_LABEL),
+        Value(IDC_LZ78D_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
     }});
 
-    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 251, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 282, "MS Sans Serif", 8, {
         Button(IDC_LZWD_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDC_LZWD_CANCEL_BUTTON, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZWD_TABLE, {7, 38, 224, 150}, kDictionaryList),
@@ -154,9 +166,13 @@ std::vector<DialogTemplate> MakeTemplates() {
         Value(IDC_LZWD_CODE, "Static", {40, 9, 191, 8}),
         Label("Generirana tablica", {7, 27, 224, 8}, IDC_LZWD_TABLE),
         Label("Generirani niz", {7, 196, 224, 8}, IDC_LZWD_GENERATED),
+        Button(IDC_LZWD_KORAK_NATRAG, "Korak &natrag", {67, 230, 52, 14}),
+        Button(IDC_LZWD_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
+        Label("Trosak", {7, 251, 30, 8}, IDC_LZWD_TROSAK, 0, IDC_LZWD_TROSAK_LABEL),
+        Value(IDC_LZWD_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
     }});
 
-    all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 170, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 203, "MS Sans Serif", 8, {
         Button(IDC_LZ77K_KORAK, "Korak", {7, 149, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {256, 149, 56, 14}),
         Label("Ulazni niz", {7, 22, 305, 8}, IDC_LZ77K_INPUT),
@@ -167,15 +183,23 @@ std::vector<DialogTemplate> MakeTemplates() {
         Edit(IDC_LZ77K_LOOKAHEAD, {160, 83, 152, 15}, style::ReadOnly | style::HScroll),
         Label("Output", {7, 110, 305, 8}, IDC_LZ77K_OUTPUT, style::Centre),
         Value(IDC_LZ77K_OUTPUT, "Static", {7, 122, 305, 10}, style::Centre | style::Notify),
+        Button(IDC_LZ77K_KORAK_NATRAG, "Korak &natrag", {69, 149, 56, 14}),
+        Button(IDC_LZ77K_DO_KRAJA, "&Do kraja", {131, 149, 56, 14}),
+        Label("Trosak", {7, 170, 30, 8}, IDC_LZ77K_TROSAK, style::Notify, IDC_LZ77K_TROSAK_LABEL),
+        Value(IDC_LZ77K_TROSAK, "", {40, 170, 272, 26}, style::Notify | style::WordWrap),
     }});
 
-    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 113, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 144, "MS Sans Serif", 8, {
         Button(IDC_LZ77D_KORAK, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {209, 92, 56, 14}),
         Label("Ulaz iz datoteke", {7, 16, 70, 8}, IDC_LZ77D_TRIPLE),
         Value(IDC_LZ77D_TRIPLE, "Static", {80, 16, 185, 8}),
         Label("Generirani niz", {7, 40, 258, 8}, IDC_LZ77D_GENERATED),
         Edit(IDC_LZ77D_GENERATED, {7, 51, 258, 14}, style::ReadOnly | style::HScroll),
+        Button(IDC_LZ77D_KORAK_NATRAG, "Korak &natrag", {67, 92, 56, 14}),
+        Button(IDC_LZ77D_DO_KRAJA, "&Do kraja", {127, 92, 56, 14}),
+        Label("Trosak", {7, 113, 30, 8}, IDC_LZ77D_TROSAK, 0, IDC_LZ77D_TROSAK_LABEL),
+        Value(IDC_LZ77D_TROSAK, "", {40, 113, 225, 24}, style::Notify | style::WordWrap),
     }});
 
     return all;

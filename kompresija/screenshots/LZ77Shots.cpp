@@ -59,6 +59,10 @@ void ShootStepDialog(const std::filesystem::path& folder, const std::string& nam
         if (shot == "lz77-step-match-selected") screenshots::Snap(running, "lz77-step-ready");
         PressUntilMatch(running, matchLength, coded);
         screenshots::Snap(running, shot);
+        if (shot == "lz77-step-match-selected") {
+            guitest::Click(running, CLZ77KDlg::IDC_KORAK_NATRAG);
+            screenshots::Snap(running, "lz77-step-back");
+        }
         running.EndDialog(toolkit::IDCANCEL);
     });
     dialog.DoModal();
@@ -83,6 +87,8 @@ const bool registered = screenshots::Register("LZ77 dialogs", [] {
             scripts.When(resource::IDD_LZ77D, [](toolkit::Dialog& running) {
                 for (int press = 0; press < 40; ++press) guitest::Click(running, CLZ77DdLG::IDC_KORAK);
                 screenshots::Snap(running, "lz77-decompression-stepping");
+                for (int press = 0; press < 3; ++press) guitest::Click(running, CLZ77DdLG::IDC_KORAK_NATRAG);
+                screenshots::Snap(running, "lz77-decompression-back");
                 running.EndDialog(toolkit::IDCANCEL);
             });
             dialog.DoModal();

@@ -31,6 +31,10 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
             guitest::TypeText(running, CLZ78KDlg::IDC_INPUT, kText);
             PressKorak(running, CLZ78KDlg::IDC_KORAK, 9);
             screenshots::Snap(running, "lz78-step-coding");
+            // Two steps taken back and made again: the cost line follows.
+            PressKorak(running, CLZ78KDlg::IDC_KORAK_NATRAG, 2);
+            screenshots::Snap(running, "lz78-step-back");
+            PressKorak(running, CLZ78KDlg::IDC_KORAK, 2);
             PressKorak(running, CLZ78KDlg::IDC_KORAK, 20);
             screenshots::Snap(running, "lz78-step-ended");
             running.EndDialog(toolkit::IDCANCEL);
@@ -47,6 +51,8 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
             screenshots::Snap(running, "lz78-decompression-stepping");
             PressKorak(running, CLZ78DDlg::IDC_KORAK, 20);
             screenshots::Snap(running, "lz78-decompression-ended");
+            PressKorak(running, CLZ78DDlg::IDC_KORAK_NATRAG, 4);
+            screenshots::Snap(running, "lz78-decompression-back");
             running.EndDialog(toolkit::IDCANCEL);
         });
         dialog.DoModal();

@@ -28,6 +28,10 @@ void StepDialogShots() {
         guitest::TypeText(running, CLZWDlg::IDC_INPUT, kSample);
         for (int i = 0; i < 12; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         screenshots::Snap(running, "lzw-step-12");
+        // Two steps taken back and made again: the cost line follows.
+        for (int i = 0; i < 2; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK_NATRAG);
+        screenshots::Snap(running, "lzw-step-back");
+        for (int i = 0; i < 2; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDlg::IDC_KORAK);
         screenshots::Snap(running, "lzw-step-ended");
         running.EndDialog(toolkit::IDCANCEL);
@@ -74,6 +78,8 @@ void DecompressionShots() {
             screenshots::Snap(running, "lzw-decompression-11");
             for (int i = 0; i < 5; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK);
             screenshots::Snap(running, "lzw-decompression-ended");
+            for (int i = 0; i < 3; ++i) guitest::Click(running, CLZWDDlg::IDC_KORAK_NATRAG);
+            screenshots::Snap(running, "lzw-decompression-back");
             running.EndDialog(toolkit::IDCANCEL);
         });
         dialog.DoModal();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace toolkit {
 namespace {
@@ -25,6 +26,8 @@ Widget* As(QWidget* widget) {
 
 // The bytes a list line holds; the line shows them through ScreenTextFromBytes.
 constexpr int kBytesRole = Qt::UserRole;
+// The columns' width before the line was added, for taking the line back.
+constexpr int kGridBeforeRole = Qt::UserRole + 1;
 
 // Tells assistive tools of the list's new last line, as a child added to
 // the list.
@@ -95,6 +98,10 @@ void Control::AppendText(const std::string& bytes) {
     if (auto* field = As<LineField>(m_widget)) field->AppendBytes(bytes);
 }
 
+void Control::TruncateText(std::size_t length) {
+    if (auto* field = As<LineField>(m_widget)) field->TruncateBytes(length);
+}
+
 void Control::ShowEnd() {
     if (auto* field = As<LineField>(m_widget)) field->SetCursorPosition(static_cast<int>(field->Text().size()));
 }
@@ -163,9 +170,34 @@ void Control::SetCheck(int check) {
 
 int Control::AddString(const std::string& bytes) { return AddString(bytes, std::string::npos); }
 
-int Control::AddString(const std::string& bytes, std::size_t entryStart) {
-    auto* list = As<QListWidget>(m_widget);
-    if (list == nullptr) return -1;
+namespace {
+
+// The width of a line's text in a list: the sum of its characters'
+// advances, each measured once for the list's font. Lines come one per step,
+// or thousands at once after "Do kraja"; shaping each whole line would then
+// cost more than everything else of the run.
+int LineWidth(const QListWidget& list, const QString& text) {
+    static QFont measured;
+    static std::vector<int> advances;
+    if (advances.empty() || measured != list.font()) {
+        measured = list.font();
+        advances.assign(std::size_t{1} << 16, -1);
+    }
+    const QFontMetrics metrics(measured);
+    int width = 0;
+    for (const QChar character : text) {
+        int& advance = advances[character.unicode()];
+        if (advance < 0) advance = metrics.horizontalAdvance(character);
+        width += advance;
+    }
+    return width;
+}
+
+// Appends one line and widens `grid` for it: in a list whose lines flow into
+// columns, the columns are of one width, as wide as the longest line plus
+// two characters, so that a column never runs into the next one. The line
+// keeps the grid it found, for taking it back.
+void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entryStart, QSize& grid) {
     const std::string shownBytes = bytes.substr(0, bytes.find('\0'));
     QString text = ScreenTextFromBytes(shownBytes);
     for (qsizetype index = static_cast<qsizetype>(std::min(entryStart, shownBytes.size())); index < text.size(); ++index) {
@@ -175,23 +207,49 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     // What a screen reader says: the symbols in words.
     if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
-    list->addItem(item);
-    AnnounceNewLine(*list);
-    if (list->isWrapping()) {
-        // Columns of one width, as wide as the longest line plus two
-        // characters, so that a column never runs into the next one.
-        const QFontMetrics metrics(list->font());
-        const int width = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
-        const QSize grid = list->gridSize();
-        const QSize wanted(std::max(grid.width(), width), metrics.height() + 2);
-        if (wanted != grid) list->setGridSize(wanted);
+    item->setData(kGridBeforeRole, grid);
+    list.addItem(item);
+    AnnounceNewLine(list);
+    if (list.isWrapping()) {
+        const QFontMetrics metrics(list.font());
+        const int width = LineWidth(list, text) + 2 * metrics.averageCharWidth();
+        grid = QSize(std::max(grid.width(), width), metrics.height() + 2);
     }
+}
+
+}  // namespace
+
+int Control::AddString(const std::string& bytes, std::size_t entryStart) {
+    auto* list = As<QListWidget>(m_widget);
+    if (list == nullptr) return -1;
+    QSize grid = list->gridSize();
+    AppendLine(*list, bytes, entryStart, grid);
+    if (grid != list->gridSize()) list->setGridSize(grid);
     return list->count() - 1;
+}
+
+void Control::AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts) {
+    auto* list = As<QListWidget>(m_widget);
+    if (list == nullptr) return;
+    QSize grid = list->gridSize();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        AppendLine(*list, lines[line], line < entryStarts.size() ? entryStarts[line] : std::string::npos, grid);
+    }
+    if (grid != list->gridSize()) list->setGridSize(grid);
 }
 
 int Control::GetCount() const {
     auto* list = As<QListWidget>(m_widget);
     return list == nullptr ? 0 : list->count();
+}
+
+void Control::DeleteLastString() {
+    auto* list = As<QListWidget>(m_widget);
+    if (list == nullptr || list->count() == 0) return;
+    QListWidgetItem* last = list->takeItem(list->count() - 1);
+    const QSize gridBefore = last->data(kGridBeforeRole).toSize();
+    delete last;
+    if (list->isWrapping() && gridBefore != list->gridSize()) list->setGridSize(gridBefore);
 }
 
 int Control::SetCurSel(int index) {

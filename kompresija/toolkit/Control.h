@@ -5,6 +5,7 @@
 // Texts are bytes; positions and lengths count bytes (one per character).
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 class QWidget;
@@ -36,6 +37,9 @@ public:
     // Edit fields.
     // Extends the edit's text by `bytes`, converting only them.
     void AppendText(const std::string& bytes);
+    // Keeps the first `length` bytes of the text the edit was given, without
+    // converting any again.
+    void TruncateText(std::size_t length);
     // Puts the cursor after the last character and scrolls there, so that
     // the newest characters are seen.
     void ShowEnd();
@@ -57,7 +61,13 @@ public:
     // entry's blanks are drawn as U+2423 OPEN BOX, so that an entry of blanks
     // can be seen and counted. GetText() still gives the blanks.
     int AddString(const std::string& bytes, std::size_t entryStart);
+    // Many lines at once, as many calls of AddString would add them (line i
+    // with entryStarts[i]), with the columns widened once.
+    void AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts);
     int GetCount() const;
+    // Removes the newest line; the columns go back to the width they had
+    // before it was added.
+    void DeleteLastString();
     int SetCurSel(int index);  // -1 clears; answers -1 for an index out of range
     int GetCurSel() const;     // -1 when no line is selected
     std::string GetText(int index) const;

@@ -276,6 +276,10 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         auto* label = new DialogLabel(text, this, std::move(onClick), CaptionOf(id));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(AlignmentOf(control.styles));
+        if (control.styles & style::WordWrap) {
+            label->setWordWrap(true);
+            label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        }
         return label;
     }
     case ControlKind::Edit: {

@@ -93,6 +93,27 @@ void LineField::AppendBytes(std::string_view bytes) {
     update();
 }
 
+void LineField::TruncateBytes(std::size_t length) {
+    if (!m_bytesCurrent) return;
+    // Bytes after a zero byte are not shown: cutting them changes nothing,
+    // unless the cut takes the zero byte itself.
+    if (length > m_bytes.size() || (length == m_bytes.size() && !m_endedByZero)) return;
+    m_endedByZero = false;
+    const int oldCursor = m_cursor;
+    const int oldAnchor = m_anchor;
+    const auto kept = static_cast<qsizetype>(length);
+    const QString removed = m_text.mid(kept);
+    m_bytes.resize(length);
+    m_text.truncate(kept);
+    const int size = static_cast<int>(m_text.size());
+    m_cursor = std::min(m_cursor, size);
+    m_anchor = std::min(m_anchor, size);
+    ScrollToCursor();
+    NotifyTextChanged(size, removed, 0);
+    LineFieldAccessible::AnnounceCursor(this, oldCursor, oldAnchor);
+    update();
+}
+
 std::string LineField::Bytes() const {
     if (!m_bytesCurrent) {
         m_bytes = BytesFromText(m_text);

@@ -40,6 +40,12 @@ public:
     // view stay where they are. Nothing more is shown once a zero byte has
     // ended the text.
     void AppendBytes(std::string_view bytes);
+    // Keeps the first `length` bytes of those the field was given (also of
+    // those after a zero byte, which show nothing): only the end is cut, the
+    // rest is not converted again. The cursor and the view stay where they
+    // are as far as the shorter text allows. A text the user has edited is
+    // left alone.
+    void TruncateBytes(std::size_t length);
     // The bytes that the field holds: those last set while the user has not
     // edited them, the bytes of what is shown otherwise.
     std::string Bytes() const;

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -398,6 +399,54 @@ TEST_P(Recognitions, OpenTheDecompressionDialogOfTheTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Recognitions, ::testing::ValuesIn(kRecognitions),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A file whose restored text would pass the decompression dialogs' limit,
+// made here in the shape of a bomb (every LZ78 record or LZW code extends the
+// newest entry; LZ77 records of the longest length): its dialog says so under
+// its own caption and does not open, and the main dialog goes on.
+struct OverTheLimit {
+    const char* name;
+    std::string bytes;
+    MessageBoxCall said;
+};
+
+void PrintTo(const OverTheLimit& c, std::ostream* os) { *os << c.name; }
+
+std::string LittleEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::vector<OverTheLimit> OverTheLimitCases() {
+    std::string lz77 = "LZ77" + LittleEndian(0, 4) + "a\xCC";
+    for (int record = 0; record < 130; ++record) lz77 += LittleEndian(1, 2) + LittleEndian(32767, 2) + "a\xCC";
+    std::string lz78 = "LZ78";
+    std::string lzw = "LZW " + LittleEndian('a', 4);
+    for (std::uint32_t k = 0; k < 800; ++k) {
+        lz78 += LittleEndian(k, 4) + "a\xCC\xCC\xCC";
+        lzw += LittleEndian(256 + k, 4);
+    }
+    return {
+        {"lz77", lz77, {"Generirani niz bio bi dulji od 4194304 znakova!", "LZ77  Dekompresija", MessageIcon::Exclamation}},
+        {"lz78", lz78, {"Generirani niz bio bi dulji od 262144 znakova!", "LZ78 Dekompresija", MessageIcon::None}},
+        {"lzw", lzw, {"Generirani niz bio bi dulji od 262144 znakova!", "LZW Dekompresija", MessageIcon::None}},
+    };
+}
+
+class OverTheLimitFiles : public Commands, public ::testing::WithParamInterface<OverTheLimit> {};
+
+TEST_P(OverTheLimitFiles, AreRefusedBeforeTheirDialogOpens) {
+    const OverTheLimit& c = GetParam();
+    testsupport::WriteFileBytes(m_in + "bomba.zix", c.bytes);
+    AnswerInputDialog(m_in + "bomba.zix");
+    RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
+    EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
+    EXPECT_EQ(Lines(boxes.Calls()), Lines({c.said}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OverTheLimitFiles, ::testing::ValuesIn(OverTheLimitCases()),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Commands, DetectMethodClosesTheFileAgain) {

@@ -34,8 +34,8 @@ xvfb-run -a bash -c '
   [ $up -eq 1 ] || { echo "no window titled Razivuvudu within 20 seconds"; exit 1; }
   echo "main window is up"
   # No window manager here: give the window the focus, then walk to
-  # "Cancel" (the last control but "Usporedi", which Tab reaches after it)
-  # with Shift+Tab from the first and press it.
+  # "Cancel" with Shift+Tab from the first control (past "Usporedi", the
+  # last) and press it.
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^Razivuvudu\$" | head -1)"
   sleep 0.2
   xdotool key shift+Tab; sleep 0.2

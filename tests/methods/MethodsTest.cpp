@@ -22,6 +22,7 @@
 
 #include "CoderRuns.h"
 #include "CurrentDirectory.h"
+#include "FileSizeLimit.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 #include "ZixFormat.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using testsupport::CurrentDirectory;
+using testsupport::FileSizeLimit;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
 using toolkit::MessageBoxCall;
@@ -254,36 +256,6 @@ TEST_P(Methods, AFifoAsTheInputIsRefusedAtOnceInsteadOfBlocking) {
     };
     EXPECT_EXIT(refuseTheFifo(), ::testing::ExitedWithCode(0), "");
 }
-
-// Lowers this process's limit on the size of the files it writes for a
-// scope, so that a write past `bytes` fails (EFBIG) as on a full disk.
-// SIGXFSZ, which would end the process, is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(std::size_t bytes) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, &ignore, &m_previousAction);
-        ::getrlimit(RLIMIT_FSIZE, &m_previousLimit);
-        rlimit lowered = m_previousLimit;
-        lowered.rlim_cur = std::min<rlim_t>(bytes, m_previousLimit.rlim_max);
-        m_lowered = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0 && lowered.rlim_cur == bytes;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_previousLimit);
-        ::sigaction(SIGXFSZ, &m_previousAction, nullptr);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool Lowered() const { return m_lowered; }
-
-private:
-    rlimit m_previousLimit{};
-    struct sigaction m_previousAction {};
-    bool m_lowered = false;
-};
 
 TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
     m_dir.write("in/ulaz.txt", "abracadabra");

@@ -24,6 +24,9 @@ const std::string kSame = " RESULT: Files are the same! \n";
 const std::string kDifferent = " RESULT: Files are not the same! \n";
 const std::string kUsage = " Bad arguments !!! \n Usage: \n tamric infile outfile \n";
 
+// What tamric says on standard error of an operand it cannot open.
+std::string Unopened(const std::string& path) { return "tamric: " + path + ": No such file or directory (compared as empty)\n"; }
+
 struct CompareCase {
     const char* name;
     std::optional<std::string> first;   // nullopt: the file does not exist
@@ -75,7 +78,7 @@ TEST_P(TamricCompare, PrintsVerdict) {
     const auto result = RunProcess(TAMRIC_BINARY, {dir.file("in"), dir.file("out")});
 
     EXPECT_EQ(result.out, c.same ? kSame : kDifferent);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, (c.first ? "" : Unopened(dir.file("in"))) + (c.second ? "" : Unopened(dir.file("out"))));
     EXPECT_EQ(result.exitCode, 0);
 }
 
@@ -195,7 +198,8 @@ TEST_P(TamricStreams, PrintsVerdict) {
     const auto result = RunProcess("/bin/bash", {"-c", script, TAMRIC_BINARY, first.path, second.path});
 
     EXPECT_EQ(result.out, c.same ? kSame : kDifferent);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, (c.first.kind == Operand::Kind::kMissing ? Unopened(first.path) : "") +
+                              (c.second.kind == Operand::Kind::kMissing ? Unopened(second.path) : ""));
     EXPECT_EQ(result.exitCode, 0);
 }
 
@@ -219,6 +223,22 @@ TEST(TamricArguments, SameFileTwiceIsSame) {
     dir.write("a", Large(5000));
     const auto result = RunProcess(TAMRIC_BINARY, {dir.file("a"), dir.file("a")});
     EXPECT_EQ(result.out, kSame);
+}
+
+// Two names that lead nowhere: the described verdict and exit code, and a
+// line for each on standard error, in the order of the arguments. A file
+// that is there but may not be read says why.
+TEST(TamricUnopened, EachFileGetsALineOnStandardError) {
+    TempDir dir;
+    std::filesystem::create_symlink("loop", dir.path() / "loop");
+    const auto missing = RunProcess(TAMRIC_BINARY, {"nope1", "nope2"}, dir.path().string());
+    EXPECT_EQ(missing.out, kSame);
+    EXPECT_EQ(missing.err, Unopened("nope1") + Unopened("nope2"));
+    EXPECT_EQ(missing.exitCode, 0);
+    dir.write("empty", "");
+    const auto loop = RunProcess(TAMRIC_BINARY, {"empty", "loop"}, dir.path().string());
+    EXPECT_EQ(loop.out, kSame);
+    EXPECT_EQ(loop.err, "tamric: loop: Too many levels of symbolic links (compared as empty)\n");
 }
 
 }  // namespace

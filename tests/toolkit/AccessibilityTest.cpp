@@ -252,6 +252,10 @@ const std::vector<ValueStatic> kValueStatics = {
     {resource::IDD_LZ78K, resource::IDC_LZ78K_OUTPUT, "Output"},      {resource::IDD_LZW, resource::IDC_LZW_OUTPUT, "Output"},
     {resource::IDD_LZ78D, resource::IDC_LZ78D_PAIR, "Input"},       {resource::IDD_LZWD, resource::IDC_LZWD_CODE, "Input"},
     {resource::IDD_LZ77K, resource::IDC_LZ77K_OUTPUT, "Output"},      {resource::IDD_LZ77D, resource::IDC_LZ77D_TRIPLE, "Ulaz iz datoteke"},
+    {resource::IDD_LZ78K, resource::IDC_LZ78K_TROSAK, "Trosak"},      {resource::IDD_LZW, resource::IDC_LZW_TROSAK, "Trosak"},
+    {resource::IDD_LZ77K, resource::IDC_LZ77K_TROSAK, "Trosak"},
+    {resource::IDD_LZ78D, resource::IDC_LZ78D_TROSAK, "Trosak"},      {resource::IDD_LZWD, resource::IDC_LZWD_TROSAK, "Trosak"},
+    {resource::IDD_LZ77D, resource::IDC_LZ77D_TROSAK, "Trosak"},
 };
 
 class ValueStatics : public ::testing::TestWithParam<ValueStatic> {};

@@ -103,6 +103,47 @@ TEST_P(Console, PrintsTextsAndTouchesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, Console, ::testing::ValuesIn(kConsoleCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// An input that is there but cannot be opened: the described line on
+// standard output, and the system's reason on standard error. Root reads
+// any file, so the unreadable one is tried as the user nobody.
+struct UnreadableCase {
+    const char* name;
+    std::string option;
+    std::string file;  // "loop" leads to itself, "secret" has mode 0000
+    std::string reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableInput : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
+    const UnreadableCase& c = GetParam();
+    TempDir dir;
+    std::filesystem::create_symlink("loop", dir.path() / "loop");
+    dir.write("secret", "abracadabra");
+    ASSERT_EQ(::chmod(dir.file("secret").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const auto result = RunProcess(
+        "/bin/sh", {"-c", "exec " + asUser + "\"$0\" \"$@\"", ULVENT_BINARY, c.option, c.file, "out"},
+        dir.path().string());
+    const std::string header = c.option == "-c" ? Compressing(c.file, "out") : Header(c.file, "out");
+    EXPECT_EQ(result.out, header + "\nFile " + c.file + " not found! Aborting program.");
+    EXPECT_EQ(result.err, "ulvent: " + c.file + ": cannot read file: " + c.reason + "\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(dir.exists("out"));
+    EXPECT_FALSE(dir.exists("outputSF.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableInput,
+    ::testing::Values(UnreadableCase{"compress_a_link_loop", "-c", "loop", "Too many levels of symbolic links"},
+                      UnreadableCase{"expand_a_link_loop", "-e", "loop", "Too many levels of symbolic links"},
+                      UnreadableCase{"compress_a_private_file", "-c", "secret", "Permission denied"},
+                      UnreadableCase{"expand_a_private_file", "-e", "secret", "Permission denied"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // ---- Compressed files of the worked inputs --------------------------------
 
 struct FileCase {
@@ -637,6 +678,24 @@ TEST(OutputPlace, ReplacedFileKeepsItsPermissions) {
     ASSERT_EQ(Ulvent(dir, {"-c", "in", "sf"}).exitCode, 0);
     EXPECT_EQ(dir.read("sf"), kAbracadabraFile);
     EXPECT_EQ(PermissionsOf(dir.path() / "sf"), 0600u);
+}
+
+// A file the user may not write is not replaced either. Root may write any
+// file, so as root the run goes through setpriv as the user nobody.
+TEST(OutputPlace, ReadOnlyFileIsRefused) {
+    TempDir dir;
+    dir.write("in", "abracadabra");
+    dir.write("sf", "read only");
+    ASSERT_EQ(::chmod(dir.file("sf").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const auto result = RunProcess("/bin/sh", {"-c", "exec " + asUser + "\"$0\" \"$@\"", ULVENT_BINARY, "-c", "in", "sf"},
+                                   dir.path().string());
+    EXPECT_EQ(result.out, Compressing("in", "sf"));
+    EXPECT_EQ(result.err, "ulvent: sf: cannot create file: Permission denied\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(dir.read("sf"), "read only");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"in", "sf"}));
 }
 
 // The link stays and its target gets the file, whether it existed or not.

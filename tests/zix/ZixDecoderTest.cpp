@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Inputs.h"
 #include "RecordBytes.h"
 #include "SeamRecorder.h"
+#include "ZixBombs.h"
 
 namespace {
 
@@ -113,6 +116,114 @@ TEST_P(DecodesAsTheStepDecoders, VerdictAndText) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DecodesAsTheStepDecoders, ::testing::ValuesIn(kDecodeCases),
                          [](const ::testing::TestParamInfo<DecodeCase>& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- A window smaller than the text ------------------------------------------
+
+// The dictionary decoders keep only a window of the latest text; entries
+// older than the window are spelled out along the entries they extend.
+// With windows of a few bytes every way of making an entry is taken, and
+// the text must be the one the whole text in memory gives.
+struct WindowCase {
+    const char* name;
+    std::string file;
+    std::string text;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<WindowCase> WindowCases() {
+    std::vector<WindowCase> cases;
+    const std::pair<const char*, std::string> inputs[] = {
+        {"english", zixtest::EnglishLikeText(60000)},
+        {"random", zixtest::RandomBytes(30000, 3)},
+        {"two_letters", zixtest::RandomBytes(40000, 4, 'a', 'b')},
+        {"one_letter", std::string(50000, 'x')},
+    };
+    for (const auto& [name, input] : inputs) {
+        cases.push_back({name, zix::CompressBytes(zix::kLZ78, input).file, input});
+        cases.push_back({name, zix::CompressBytes(zix::kLZW, input).file, input});
+    }
+    cases.push_back({"lz78_bomb", testsupport::LZ78Bomb(600), std::string(testsupport::BombTextSize(600), 'a')});
+    cases.push_back({"lzw_bomb", testsupport::LZWBomb(600), std::string(testsupport::BombTextSize(600), 'a')});
+    return cases;
+}
+
+class SmallWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(SmallWindow, RestoresTheWholeText) {
+    const WindowCase& c = GetParam();
+    for (const std::size_t window : {std::size_t{1}, std::size_t{100}, std::size_t{5000}}) {
+        SCOPED_TRACE("window " + std::to_string(window));
+        zix::MemorySource source(c.file);
+        zix::StringSink text;
+        const zix::DecodeReport report = zix::Decompress(source, text, c.file.size(), zix::DecodeWindow{window, 0});
+        ASSERT_TRUE(report.ok()) << report.problem;
+        EXPECT_EQ(report.restoredBytes, c.text.size());
+        EXPECT_TRUE(text.bytes() == c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SmallWindow, ::testing::ValuesIn(WindowCases()),
+                         [](const ::testing::TestParamInfo<WindowCase>& test) {
+                             return std::string(test.param.file.substr(0, 4) == "LZ78" ? "lz78_" : "lzw_") +
+                                    test.param.name;
+                         });
+
+// A damaged record after the window has slid is still refused.
+TEST(SmallWindowDamage, IsRefusedAfterASlide) {
+    std::string lz78 = testsupport::LZ78Bomb(300);
+    testsupport::AppendLE32(lz78, 1000);
+    lz78 += "b\xCC\xCC\xCC";
+    std::string lzw = testsupport::LZWBomb(300);
+    testsupport::AppendLE32(lzw, 1000);
+    for (const std::string& file : {lz78, lzw}) {
+        zix::MemorySource source(file);
+        zix::StringSink text;
+        const zix::DecodeReport report = zix::Decompress(source, text, file.size(), zix::DecodeWindow{64, 0});
+        EXPECT_FALSE(report.ok());
+        EXPECT_NE(report.problem.find("301"), std::string::npos) << report.problem;
+    }
+}
+
+// ---- Progress ------------------------------------------------------------------
+
+// The text passes unchanged; with no time between lines each write gets its
+// line with the total so far, with a long time none does.
+TEST(Progress, TellsTheBytesRestoredSoFar) {
+    const std::string file = testsupport::LZ78Bomb(3000);
+    for (const bool often : {true, false}) {
+        SCOPED_TRACE(often ? "a line at every write" : "a line an hour");
+        zix::StringSink text;
+        std::ostringstream err;
+        zix::ProgressSink progress(text, &err, "bomb.zix",
+                                   often ? zix::ProgressSink::Clock::duration::zero() : std::chrono::hours(1));
+        zix::MemorySource source(file);
+        const zix::DecodeReport report =
+            zix::Decompress(source, progress, file.size(), zix::DecodeWindow{std::size_t{1} << 20, 0});
+        ASSERT_TRUE(report.ok()) << report.problem;
+        EXPECT_EQ(text.bytes(), std::string(testsupport::BombTextSize(3000), 'a'));
+        if (!often) {
+            EXPECT_EQ(err.str(), "");
+            continue;
+        }
+        // The window of 1 MiB slides every 512 KiB of the text's 4.5 MB.
+        std::istringstream lines(err.str());
+        std::string line;
+        std::uint64_t previous = 0;
+        int count = 0;
+        while (std::getline(lines, line)) {
+            const std::string prefix = "zix: bomb.zix: ";
+            ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+            const std::uint64_t total = std::stoull(line.substr(prefix.size()));
+            EXPECT_EQ(line, prefix + std::to_string(total) + " bytes restored so far");
+            EXPECT_GT(total, previous);
+            previous = total;
+            ++count;
+        }
+        EXPECT_GE(count, 2);
+        EXPECT_EQ(previous, testsupport::BombTextSize(3000));
+    }
+}
 
 // ---- The figures of zix -l --------------------------------------------------
 

@@ -87,12 +87,12 @@ TEST(OutputFile, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     EXPECT_EQ(EntriesIn(dir), 2u);
 }
 
-TEST(OutputFile, RefusesADevice) {
-    try {
+// A rename would replace the device; its bytes go to it directly.
+TEST(OutputFile, WritesADeviceInPlace) {
+    {
         zix::OutputFile file("/dev/null");
-        FAIL() << "a device taken as an output";
-    } catch (const zix::FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "is not a regular file; zix writes only regular files");
+        WriteText(file, "LZ77");
+        file.Commit();
     }
     struct stat info {};
     ASSERT_EQ(::stat("/dev/null", &info), 0);

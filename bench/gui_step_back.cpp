@@ -1,0 +1,228 @@
+// "Korak natrag" and "Do kraja" of the three step compression dialogs on a
+// real window: the clock runs from the click until the window has been
+// repainted (the event loop has handled every update request the press
+// caused). Run it under `xvfb-run -a`; it prints the median, 99th
+// percentile and maximum of each case beside its goal: 16 ms (one frame)
+// for "Korak natrag", 100 ms for "Do kraja".
+//
+// LZ78 and LZW get a typed text of 100 KB; "Do kraja" is timed from the
+// start on fresh dialogs, then "Korak natrag" on the way from the end all
+// the way back to the start (a step back costs the same however many steps
+// came before it). LZ77 codes files of 1 KB to 1 MB; its dialog closes at
+// the end, so "Korak natrag" is timed half-way through, and "Do kraja" from
+// the start on fresh dialogs.
+//
+// Usage: bench_gui_step_back <english text> [scratch folder [LZ78|LZW|LZ77]]
+
+#include "CoderRuns.h"
+#include "Dialog.h"
+#include "LZ77KDlg.h"
+#include "LZ78KDlg.h"
+#include "LZWDlg.h"
+#include "MessageBox.h"
+#include "QtAccess.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kBackGoalMs = 16.0;
+constexpr double kToEndGoalMs = 100.0;
+
+// Counts the update requests that reach any window.
+class UpdateCounter : public QObject {
+public:
+    int updates = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) ++updates;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+UpdateCounter* g_counter = nullptr;
+
+// Runs the event loop until a pass handles no update request.
+void WaitForRepaint() {
+    do {
+        g_counter->updates = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (g_counter->updates > 0);
+}
+
+QAbstractButton* Button(toolkit::Dialog& dialog, int id) {
+    return static_cast<QAbstractButton*>(toolkit::DialogAccess::ControlWidget(dialog, id));
+}
+
+void Show(toolkit::Dialog& dialog) {
+    dialog.Create();
+    QDialog* window = toolkit::DialogAccess::Window(dialog);
+    window->show();
+    while (!window->windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    WaitForRepaint();
+}
+
+// One click, timed until the window is repainted.
+double TimedClick(QAbstractButton* button) {
+    WaitForRepaint();
+    const Clock::time_point start = Clock::now();
+    button->click();
+    WaitForRepaint();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+void Print(const char* dialog, const char* press, std::size_t size, const std::vector<double>& ms, double goal) {
+    const double p99 = Percentile(ms, 0.99);
+    std::printf("%-9s %-13s %8zu B %6zu timed  median %7.2f  p99 %7.2f  max %7.2f ms   goal %5.1f ms  %s\n", dialog,
+                press, size, ms.size(), Percentile(ms, 0.5), p99, ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()),
+                goal, p99 <= goal ? "within" : "OVER");
+    std::fflush(stdout);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string TextOf(const std::string& english, std::size_t size) {
+    std::string text;
+    while (text.size() < size) text.append(english, 0, std::min(english.size(), size - text.size()));
+    return text;
+}
+
+// LZ78 or LZW: "Do kraja" from the start on `runs` fresh dialogs; on the
+// last one, every `stride`-th "Korak natrag" back to the start.
+template <class StepDialog>
+void BenchDictionary(const char* name, const std::string& text, int runs, std::size_t stride) {
+    const bool toEndOnly = std::getenv("BENCH_TO_END_ONLY") != nullptr;
+    std::vector<double> toEnd;
+    std::vector<double> back;
+    for (int run = 0; run < runs; ++run) {
+        StepDialog dialog;
+        dialog.m_strInput = text;  // as typed into the text field
+        Show(dialog);
+        toEnd.push_back(TimedClick(Button(dialog, StepDialog::IDC_DO_KRAJA)));
+        if (run + 1 == runs && !toEndOnly) {
+            QAbstractButton* natrag = Button(dialog, StepDialog::IDC_KORAK_NATRAG);
+            for (std::size_t press = 0; natrag->isEnabled(); ++press) {
+                if (press % stride == 0) {
+                    back.push_back(TimedClick(natrag));
+                } else {
+                    natrag->click();
+                }
+            }
+        }
+        dialog.DestroyWindow();
+    }
+    Print(name, "Do kraja", text.size(), toEnd, kToEndGoalMs);
+    Print(name, "Korak natrag", text.size(), back, kBackGoalMs);
+}
+
+void PrepareLZ77(CLZ77KDlg& dialog, const std::string& folder) {
+    CodingRequest request;
+    request.inputFolder = folder + "/";
+    request.inputName = "input.txt";
+    PrepareCoder(dialog, request);
+}
+
+// LZ77: "Do kraja" on `runs` fresh dialogs; then Korak half-way on one more,
+// and every `stride`-th of `backs` presses of "Korak natrag" from there.
+void BenchLZ77(const std::string& text, const std::string& folder, int runs, std::size_t stride) {
+    WriteFile(folder + "/input.txt", text);
+    std::vector<double> toEnd;
+    for (int run = 0; run < runs; ++run) {
+        CLZ77KDlg dialog;
+        PrepareLZ77(dialog, folder);
+        Show(dialog);
+        toEnd.push_back(TimedClick(Button(dialog, CLZ77KDlg::IDC_DO_KRAJA)));
+        dialog.DestroyWindow();
+    }
+    std::size_t presses = 0;
+    {
+        LZ77Coder coder;
+        CodingRequest request;
+        request.inputFolder = folder + "/";
+        request.inputName = "input.txt";
+        PrepareCoder(coder, request);
+        CodeToEnd(coder, [&](const LZ77Step&) { ++presses; });
+    }
+    std::vector<double> back;
+    {
+        CLZ77KDlg dialog;
+        PrepareLZ77(dialog, folder);
+        Show(dialog);
+        QAbstractButton* korak = Button(dialog, CLZ77KDlg::IDC_KORAK);
+        for (std::size_t press = 0; press < presses / 2; ++press) korak->click();
+        QAbstractButton* natrag = Button(dialog, CLZ77KDlg::IDC_KORAK_NATRAG);
+        for (std::size_t press = 0; press < presses / 4 && natrag->isEnabled(); ++press) {
+            if (press % stride == 0) {
+                back.push_back(TimedClick(natrag));
+            } else {
+                natrag->click();
+            }
+        }
+        dialog.DestroyWindow();
+    }
+    Print("LZ77KDlg", "Do kraja", text.size(), toEnd, kToEndGoalMs);
+    Print("LZ77KDlg", "Korak natrag", text.size(), back, kBackGoalMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <english text> [scratch folder]\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    UpdateCounter counter;
+    g_counter = &counter;
+    application.installEventFilter(&counter);
+    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
+
+    const std::string english = ReadFile(argv[1]);
+    if (english.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const std::string folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string() + "/gui_step_back";
+    std::filesystem::create_directories(folder);
+
+    std::printf("\"Korak natrag\" and \"Do kraja\": click until the window is repainted (platform %s)\n",
+                qPrintable(QGuiApplication::platformName()));
+    const std::string only = argc > 3 ? argv[3] : "";
+    const std::string text = TextOf(english, 100000);
+    if (only.empty() || only == "LZ78") BenchDictionary<CLZ78KDlg>("LZ78KDlg", text, 25, 5);
+    if (only.empty() || only == "LZW") BenchDictionary<CLZWDlg>("LZWDlg", text, 25, 5);
+    for (const std::size_t size : {1000UL, 10000UL, 100000UL, 1000000UL}) {
+        if (!only.empty() && only != "LZ77") break;
+        BenchLZ77(TextOf(english, size), folder, size >= 1000000 ? 10 : 25, size >= 100000 ? 25 : 1);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
