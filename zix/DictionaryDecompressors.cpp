@@ -35,8 +35,6 @@ inline std::int32_t LoadLE32(const unsigned char* from) {
     return static_cast<std::int32_t>(value);
 }
 
-// The number as an index that a negative one can never pass for.
-inline std::uint64_t IndexOf(std::int32_t number) { return static_cast<std::uint64_t>(std::int64_t{number}); }
 
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
@@ -154,7 +152,9 @@ constexpr bool Narrow = sizeof(Position) < sizeof(std::uint64_t);
 // The places as 64-bit ones, when the text has grown past kNarrowText.
 GrowingArray<std::uint64_t> Widened(const GrowingArray<std::uint32_t>& narrow) {
     GrowingArray<std::uint64_t> wide;
-    wide.Reserve(narrow.capacity());
+    // capacity() is never below size(); the max only lets the static
+    // analyzer see that the pushes below have their room.
+    wide.Reserve(std::max(narrow.capacity(), narrow.size()));
     for (std::size_t i = 0; i < narrow.size(); ++i) wide.Push(narrow[i]);
     return wide;
 }
@@ -215,8 +215,9 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord));
             if (ahead <= entries && starts[ahead] >= base) PrefetchLine(data + (starts[ahead] - base));
         }
-        const std::uint64_t entry = IndexOf(LoadLE32(record));
-        if (entry > entries) break;
+        const std::int32_t number = LoadLE32(record);
+        if (!LZ78IndexValid(number, entries)) break;
+        const std::uint64_t entry = IndexOf(number);
         starts[++entries] = static_cast<Position>(base + size);
         extended[entries] = static_cast<std::uint32_t>(entry);
         last[entries] = record[4];
@@ -289,7 +290,7 @@ BlockRun RestoreInBlocks(InputBuffer& input, std::size_t recordSize, const char*
     return run;
 }
 
-constexpr std::uint64_t kInitialTable = 256;
+constexpr std::uint64_t kInitialTable = kLZWFirstFreeCode;
 
 // Writes the `length` bytes of LZW code `code` (256 or more), whose place
 // has left the window (from `base` on, at `data`), at `to`, the text's
@@ -359,10 +360,9 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
             const std::uint64_t ahead = IndexOf(LoadLE32(record + kBytesAhead * kRecord)) - kInitialTable;
             if (ahead < codes && starts[ahead] >= base) PrefetchLine(data + (starts[ahead] - base));
         }
-        // The first code must be a byte; after it the highest code possible
-        // grows by one with every code: 255 + codes in either case.
-        const std::uint64_t code = IndexOf(LoadLE32(record));
-        if (code > kInitialTable - 1 + codes) break;
+        const std::int32_t number = LoadLE32(record);
+        if (!LZWCodeValid(number, codes)) break;
+        const std::uint64_t code = IndexOf(number);
         starts[codes] = static_cast<Position>(base + size);
         if (codes > 0) extended[codes - 1] = previousCode;
         std::size_t length = 1;
@@ -462,7 +462,7 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
             fault = "is " + std::to_string(code) + ", but a first code must be a byte of the initial table (0 to 255)";
         } else {
             fault = "is " + std::to_string(code) + ", above the highest code possible there (" +
-                    std::to_string(kInitialTable + codes - 1) + ")";
+                    std::to_string(LZWHighestCode(codes)) + ")";
         }
         report.problem = "damaged LZW file: " + RecordPlace("code", index, kRecord) + " " + fault;
     }

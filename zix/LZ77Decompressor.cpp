@@ -47,10 +47,7 @@ public:
             const unsigned offset = GetLE16U(record);
             const unsigned length = GetLE16U(record + 2);
             const std::uint64_t total = m_written + static_cast<std::size_t>(to - base);
-            // One test for every fault (a negative offset or length, one
-            // before the text, a copy from offset 0), without a branch per rule.
-            const bool faulty = (((offset | length) & 0x8000u) != 0) | (offset > total) | ((length != 0) & (offset == 0));
-            if (faulty) {
+            if (!LZ77RawRecordFits(offset, length, total)) {
                 m_fill = static_cast<std::size_t>(to - base);
                 return i;
             }
@@ -141,11 +138,13 @@ void DecodeLZ77(InputBuffer& input, ByteSink& restored, DecodeReport& report) {
         input.Skip(done * kRecord);
         if (done < count) {
             const unsigned char* record = input.data();
-            const int offset = GetLE16(record);
-            const int length = GetLE16(record + 2);
-            const char* fault = offset < 0 || length < 0                                ? "has a negative offset or length"
-                                : static_cast<std::uint64_t>(offset) > text.total() ? "points before the start of the text"
-                                                                                     : "copies from offset 0";
+            const char* fault = "copies from offset 0";
+            switch (LZ77RecordFault(GetLE16(record), GetLE16(record + 2), text.total())) {
+            case LZ77Fault::Negative: fault = "has a negative offset or length"; break;
+            case LZ77Fault::BeforeText: fault = "points before the start of the text"; break;
+            case LZ77Fault::CopyFromOffsetZero:
+            case LZ77Fault::None: break;
+            }
             report.problem = "damaged LZ77 file: " + RecordPlace("record", index, kRecord) + " " + fault;
             break;
         }
