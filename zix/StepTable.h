@@ -25,7 +25,7 @@
 
 namespace zix {
 
-inline constexpr std::size_t kStepTableLimit = 256;
+inline constexpr std::size_t kStepTableLimit = kFileInputLimit;
 inline constexpr std::size_t kShownInput = 24;
 
 struct StepRow {
