@@ -94,7 +94,7 @@ std::size_t LZ77Coder::ReadAhead(long long position, std::size_t count) {
     if (position < m_aheadStart || position + static_cast<long long>(count) > aheadEnd) {
         // A slide reads a few bytes at a time; one read of a block serves
         // many of them.
-        constexpr std::size_t kBlock = 64 * 1024;
+        constexpr std::size_t kBlock = std::size_t{64} * 1024;
         m_ahead.assign(std::max(count, kBlock), '\0');
         m_inFile.Seek(position);
         m_ahead.resize(m_inFile.Read(m_ahead.data(), m_ahead.size()));
@@ -119,7 +119,7 @@ LZ77Step LZ77Coder::CodeNextStep() {
     if (!HasInputToCode()) {
         CloseFiles();
         step.ended = true;
-        if (!m_bCodingEnded) m_journal.push_back(std::move(undo));
+        if (!m_bCodingEnded) m_journal.push_back(undo);
         m_bCodingEnded = true;
         return step;
     }
@@ -138,7 +138,7 @@ LZ77Step LZ77Coder::CodeNextStep() {
     const long long readBefore = m_nBytesRead;
     step.ended = AdvanceWindow();
     undo.appended = static_cast<std::uint32_t>(m_nBytesRead - readBefore);
-    m_journal.push_back(std::move(undo));
+    m_journal.push_back(undo);
     m_bCodingEnded = step.ended;
     step.coded = true;
     // A match that runs into the look-ahead is not wholly on display.
