@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MessageBox.h"
@@ -49,6 +50,19 @@ inline void AddToRun(DecodeResult& run, DecodeResult&& step) {
     run.ended = step.ended;
     run.damaged = step.damaged;
     if (step.message) run.message = std::move(step.message);
+}
+
+// "Do kraja": the decoder's steps, one after another, as one result, up to
+// and including the step that ends the decoding.
+template <typename StepOnce>
+DecodeResult RunToTheEnd(StepOnce stepOnce) {
+    DecodeResult run;
+    for (;;) {
+        DecodeResult step = stepOnce();
+        const bool ended = step.ended;
+        AddToRun(run, std::move(step));
+        if (ended) return run;
+    }
 }
 
 // The longest text a decompression dialog rebuilds. A file whose records

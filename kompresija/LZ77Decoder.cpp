@@ -91,13 +91,7 @@ DecodeResult LZ77Decoder::ToEnd() {
     // The steps of a run leave their text in m_strText; the run hands it on
     // once and shows only its last record.
     const std::size_t start = m_strText.size();
-    DecodeResult run;
-    for (;;) {
-        DecodeResult step = StepOnce(false);
-        const bool ended = step.ended;
-        AddToRun(run, std::move(step));
-        if (ended) break;
-    }
+    DecodeResult run = RunToTheEnd([this] { return StepOnce(false); });
     run.appended = m_strText.substr(std::min(start, m_strText.size()));
     if (run.decoded) m_strTriple = TripleText(RecordAt(m_nDecoded - 1));
     if (run.refreshFields) ShowCost();

@@ -74,13 +74,7 @@ DecodeResult LZ78Decoder::Step() {
 }
 
 DecodeResult LZ78Decoder::ToEnd() {
-    DecodeResult run;
-    for (;;) {
-        DecodeResult step = StepOnce();
-        const bool ended = step.ended;
-        AddToRun(run, std::move(step));
-        if (ended) break;
-    }
+    DecodeResult run = RunToTheEnd([this] { return StepOnce(); });
     if (run.refreshFields) ShowCost();
     return run;
 }

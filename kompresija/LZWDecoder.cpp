@@ -85,13 +85,7 @@ DecodeResult LZWDecoder::Step() {
 }
 
 DecodeResult LZWDecoder::ToEnd() {
-    DecodeResult run;
-    for (;;) {
-        DecodeResult step = StepOnce();
-        const bool ended = step.ended;
-        AddToRun(run, std::move(step));
-        if (ended) break;
-    }
+    DecodeResult run = RunToTheEnd([this] { return StepOnce(); });
     if (run.refreshFields) ShowCost();
     return run;
 }
