@@ -129,12 +129,28 @@ QChar ScreenCharacter(unsigned char byte) {
     }
 }
 
+namespace {
+
+// ScreenCharacter for every byte, worked out once: long texts are shown
+// again after every step, and thousands of list lines after "Do kraja".
+const std::array<QChar, 256>& ScreenCharacters() {
+    static const std::array<QChar, 256> characters = [] {
+        std::array<QChar, 256> all{};
+        for (std::size_t byte = 0; byte < all.size(); ++byte) all[byte] = ScreenCharacter(static_cast<unsigned char>(byte));
+        return all;
+    }();
+    return characters;
+}
+
+}  // namespace
+
 QString ScreenTextFromBytes(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos) bytes = bytes.substr(0, end);
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char byte : bytes) *out++ = ScreenCharacter(static_cast<unsigned char>(byte));
+    const std::array<QChar, 256>& characters = ScreenCharacters();
+    for (const char byte : bytes) *out++ = characters[static_cast<unsigned char>(byte)];
     return text;
 }
 
