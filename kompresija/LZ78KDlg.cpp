@@ -1,5 +1,7 @@
 #include "LZ78KDlg.h"
 
+#include <string>
+
 #include "CostExplanation.h"
 #include "Format.h"
 #include "MessageBox.h"
@@ -41,13 +43,19 @@ void CLZ78KDlg::OnDoKraja() {
 
 void CLZ78KDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
 
+namespace {
+// What stands between a line's number and its entry; "Do kraja" builds
+// thousands of lines, so the number is not formatted through printf.
+constexpr const char* kNumberGap = "             ";
+}  // namespace
+
 ShownStep CLZ78KDlg::CodeOnePhrase(int lines) {
     const LZ78Pair pair = CodeNextPhrase();
     m_strOutput = zix::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
 
     ShownStep shown;
     // The phrase's blanks are drawn so that they can be seen.
-    const std::string number = toolkit::Format("%d             ", lines + 1);
+    const std::string number = std::to_string(lines + 1) + kNumberGap;
     shown.line = number + pair.phrase.c_str();
     shown.entryStart = number.size();
     // Line n-1 shows entry n; an empty match leaves the selection as it was.

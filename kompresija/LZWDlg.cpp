@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include "CostExplanation.h"
 #include "Format.h"
 #include "InitTableDlg.h"
@@ -44,15 +46,21 @@ void CLZWDlg::OnDoKraja() {
 
 void CLZWDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
 
+namespace {
+// What stands between a line's number and its entry; "Do kraja" builds
+// thousands of lines, so the number is not formatted through printf.
+constexpr const char* kNumberGap = "             ";
+}  // namespace
+
 // The list's line k shows entry 256 + k, so the entry's code numbers it
 // rather than the count of lines.
 ShownStep CLZWDlg::CodeOneStep(int /*lines*/) {
     const LZWStep step = CodeNextStep();
-    m_strOutput = toolkit::Format("\t%d   ", step.code);
+    m_strOutput = "\t" + std::to_string(step.code) + "   ";
     const int entryCode = m_dictionary.Size() - 1;
     ShownStep shown;
     // The entry's blanks are drawn so that they can be seen.
-    const std::string number = toolkit::Format("%d             ", entryCode);
+    const std::string number = std::to_string(entryCode) + kNumberGap;
     shown.line = number + m_dictionary[entryCode].c_str();
     shown.entryStart = number.size();
     // Highlights the entry whose code was just produced.

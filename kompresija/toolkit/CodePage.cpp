@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -128,12 +129,28 @@ QChar ScreenCharacter(unsigned char byte) {
     }
 }
 
+namespace {
+
+// ScreenCharacter for every byte, worked out once: long texts are shown
+// again after every step, and thousands of list lines after "Do kraja".
+const std::array<QChar, 256>& ScreenCharacters() {
+    static const std::array<QChar, 256> characters = [] {
+        std::array<QChar, 256> all{};
+        for (std::size_t byte = 0; byte < all.size(); ++byte) all[byte] = ScreenCharacter(static_cast<unsigned char>(byte));
+        return all;
+    }();
+    return characters;
+}
+
+}  // namespace
+
 QString ScreenTextFromBytes(std::string_view bytes) {
     const std::size_t end = bytes.find('\0');
     if (end != std::string_view::npos) bytes = bytes.substr(0, end);
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char byte : bytes) *out++ = ScreenCharacter(static_cast<unsigned char>(byte));
+    const std::array<QChar, 256>& characters = ScreenCharacters();
+    for (const char byte : bytes) *out++ = characters[static_cast<unsigned char>(byte)];
     return text;
 }
 
@@ -158,24 +175,42 @@ QString SpokenWord(QChar shown) {
     return QStringLiteral("kontrolni znak %1").arg(byte);
 }
 
-QString SpokenPiece(QChar previous, QChar shown) {
-    const QString word = SpokenWord(shown);
+namespace {
+
+// Whether SpokenWord has words for `shown`, asked without building them.
+bool IsSpokenSymbol(QChar shown) { return shown.unicode() == kVisibleBlank || ByteOfSymbol(shown.unicode()) >= 0; }
+
+// Appends SpokenPiece(previous, shown) to `spoken`: a list line is spoken
+// once per line added, so no piece is built on its own.
+void AppendSpokenPiece(QString& spoken, QChar previous, QChar shown) {
     // Words are set off by a blank from the character before them, and a
     // character that follows words from them.
-    if (word.isEmpty()) {
-        const bool afterWords = !previous.isNull() && !SpokenWord(previous).isEmpty() && !shown.isSpace();
-        return afterWords ? QString(u' ') + shown : QString(shown);
+    const bool afterSomething = !previous.isNull();
+    if (!IsSpokenSymbol(shown)) {
+        if (afterSomething && IsSpokenSymbol(previous) && !shown.isSpace()) spoken.append(u' ');
+        spoken.append(shown);
+        return;
     }
-    const bool afterCharacter = !previous.isNull() && (!SpokenWord(previous).isEmpty() || !previous.isSpace());
-    return afterCharacter ? QStringLiteral(" ") + word : word;
+    if (afterSomething && (IsSpokenSymbol(previous) || !previous.isSpace())) spoken.append(u' ');
+    spoken.append(SpokenWord(shown));
+}
+
+}  // namespace
+
+QString SpokenPiece(QChar previous, QChar shown) {
+    QString piece;
+    AppendSpokenPiece(piece, previous, shown);
+    return piece;
 }
 
 QString SpokenText(const QString& shown) {
+    // Most lines hold no symbol and are spoken as they are shown.
+    if (std::none_of(shown.begin(), shown.end(), IsSpokenSymbol)) return shown;
     QString spoken;
     spoken.reserve(shown.size());
     QChar previous;
     for (const QChar character : shown) {
-        spoken.append(SpokenPiece(previous, character));
+        AppendSpokenPiece(spoken, previous, character);
         previous = character;
     }
     return spoken;

@@ -197,7 +197,17 @@ int LineWidth(const QListWidget& list, const QString& text) {
 // columns, the columns are of one width, as wide as the longest line plus
 // two characters, so that a column never runs into the next one. The line
 // keeps the grid it found, for taking it back.
-void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entryStart, QSize& grid) {
+// What a list's columns are measured with, asked of its font once per
+// batch of lines.
+struct ColumnMeasure {
+    explicit ColumnMeasure(const QListWidget& list)
+        : spacing(2 * QFontMetrics(list.font()).averageCharWidth()), height(QFontMetrics(list.font()).height() + 2) {}
+    int spacing;
+    int height;
+};
+
+void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entryStart, const ColumnMeasure& measure,
+                QSize& grid) {
     const std::string shownBytes = bytes.substr(0, bytes.find('\0'));
     QString text = ScreenTextFromBytes(shownBytes);
     for (qsizetype index = static_cast<qsizetype>(std::min(entryStart, shownBytes.size())); index < text.size(); ++index) {
@@ -211,9 +221,8 @@ void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entrySt
     list.addItem(item);
     AnnounceNewLine(list);
     if (list.isWrapping()) {
-        const QFontMetrics metrics(list.font());
-        const int width = LineWidth(list, text) + 2 * metrics.averageCharWidth();
-        grid = QSize(std::max(grid.width(), width), metrics.height() + 2);
+        const int width = LineWidth(list, text) + measure.spacing;
+        grid = QSize(std::max(grid.width(), width), measure.height);
     }
 }
 
@@ -223,7 +232,7 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr) return -1;
     QSize grid = list->gridSize();
-    AppendLine(*list, bytes, entryStart, grid);
+    AppendLine(*list, bytes, entryStart, ColumnMeasure(*list), grid);
     if (grid != list->gridSize()) list->setGridSize(grid);
     return list->count() - 1;
 }
@@ -232,8 +241,9 @@ void Control::AddStrings(std::span<const std::string> lines, std::span<const std
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr) return;
     QSize grid = list->gridSize();
+    const ColumnMeasure measure(*list);
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        AppendLine(*list, lines[line], line < entryStarts.size() ? entryStarts[line] : std::string::npos, grid);
+        AppendLine(*list, lines[line], line < entryStarts.size() ? entryStarts[line] : std::string::npos, measure, grid);
     }
     if (grid != list->gridSize()) list->setGridSize(grid);
 }
