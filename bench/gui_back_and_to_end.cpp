@@ -25,6 +25,7 @@
 #include "LZWDDlg.h"
 #include "MessageBox.h"
 #include "QtAccess.h"
+#include "WindowTiming.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,57 +49,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace windowtiming;
 constexpr double kBackGoalMs = 16.0;
 constexpr double kToEndGoalMs = 100.0;
 constexpr std::size_t kBackPresses = 400;
 constexpr int kToEndRuns = 15;
-
-class UpdateCounter : public QObject {
-public:
-    int updates = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest) ++updates;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-UpdateCounter* g_counter = nullptr;
-
-// Until a pass of the event loop handles no update request.
-void WaitForRepaint() {
-    do {
-        g_counter->updates = 0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (g_counter->updates > 0);
-}
 
 QAbstractButton* Button(toolkit::Dialog& dialog, int id) {
     return static_cast<QAbstractButton*>(toolkit::DialogAccess::ControlWidget(dialog, id));
 }
 
 void Show(toolkit::Dialog& dialog) {
-    QDialog* window = toolkit::DialogAccess::Window(dialog);
-    window->show();
-    while (!window->windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    WaitForRepaint();
-}
-
-double TimedClick(QAbstractButton* button) {
-    WaitForRepaint();
-    const Clock::time_point start = Clock::now();
-    button->click();
-    WaitForRepaint();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
+    ShowExposed(toolkit::DialogAccess::Window(dialog));
 }
 
 void Print(const std::string& dialog, const std::string& input, const char* press, const std::vector<double>& ms,
@@ -109,13 +71,6 @@ void Print(const std::string& dialog, const std::string& input, const char* pres
                 ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()), goal, p99 <= goal ? "within" : "OVER");
     std::fflush(stdout);
 }
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string TextOf(const std::string& english, std::size_t size) {
     std::string text;
@@ -260,9 +215,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    UpdateCounter counter;
-    g_counter = &counter;
-    application.installEventFilter(&counter);
+    WatchRepaints(application);
     toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
 
     const std::string english = ReadFile(argv[1]);

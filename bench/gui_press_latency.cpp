@@ -20,6 +20,7 @@
 #include "LZWDlg.h"
 #include "MessageBox.h"
 #include "QtAccess.h"
+#include "WindowTiming.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,33 +41,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace windowtiming;
 constexpr double kFrameBudgetMs = 16.0;
-
-// Counts the update requests that reach any window, so that a press can be
-// followed until the window is quiet again.
-class UpdateCounter : public QObject {
-public:
-    int updates = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest) ++updates;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-UpdateCounter* g_counter = nullptr;
-
-// Lets the event loop run until a pass handles no update request: every
-// repaint the press caused (also one that a delayed list layout asks for)
-// has then been painted and flushed.
-void WaitForRepaint() {
-    do {
-        g_counter->updates = 0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (g_counter->updates > 0);
-}
 
 struct PressRun {
     std::vector<double> sampledMs;  // the presses that were timed
@@ -81,18 +57,12 @@ PressRun PressToEnd(toolkit::Dialog& dialog, int korakId, std::size_t stride) {
     PressRun run;
     QDialog* window = toolkit::DialogAccess::Window(dialog);
     auto* korak = static_cast<QAbstractButton*>(toolkit::DialogAccess::ControlWidget(dialog, korakId));
-    window->show();
-    while (!window->windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    WaitForRepaint();
+    ShowExposed(window);
     const Clock::time_point runStart = Clock::now();
     while (window->isVisible() && korak->isEnabled()) {
         const bool timed = run.presses % stride == 0;
         if (timed) {
-            WaitForRepaint();  // what earlier presses left to paint is not this one's cost
-            const Clock::time_point start = Clock::now();
-            korak->click();
-            WaitForRepaint();
-            run.sampledMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            run.sampledMs.push_back(TimedClick(korak));
         } else {
             korak->click();
         }
@@ -101,22 +71,6 @@ PressRun PressToEnd(toolkit::Dialog& dialog, int korakId, std::size_t stride) {
     WaitForRepaint();
     run.wholeRunSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     return run;
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // The first `size` bytes of the English text, repeated as often as needed.
@@ -232,9 +186,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    UpdateCounter counter;
-    g_counter = &counter;
-    application.installEventFilter(&counter);
+    WatchRepaints(application);
     toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
 
     const std::string english = ReadFile(argv[1]);
