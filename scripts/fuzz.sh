@@ -11,6 +11,12 @@
 #   scripts/fuzz.sh 600              long run: ten minutes per target
 #   scripts/fuzz.sh 600 lz77_decode  only the targets named
 #
+# FUZZ_WORKERS=<n> gives every target n parallel workers, and
+# FUZZ_WORKERS="<target>=<n> .." the targets named; FUZZ_RUNS=<n>
+# ends each target once it has made n executions (the seconds stay the
+# longest it may take), so that a long run frees the cores of the fast
+# targets for the slow ones.
+#
 # The inputs the runs discover grow in build/fuzz/work/<target>/ and are
 # kept between runs; the figures of the run are printed at the end and
 # written to build/fuzz/summary.txt.
@@ -32,7 +38,6 @@ mkdir -p "$work" "$findings" "$logs"
 
 # Parallel workers per target: the decoders that run slowest under the
 # sanitizers (long copies, many small reads) get more of the machine.
-# FUZZ_WORKERS=<n> gives every target run n workers instead.
 declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 
 # Longest input per target, where libFuzzer's default (4096 bytes, or the
@@ -60,7 +65,9 @@ for target in "${targets[@]}"; do
     exit 1
   fi
 done
-if [ -n "${FUZZ_WORKERS:-}" ]; then
+if [[ "${FUZZ_WORKERS:-}" == *=* ]]; then
+  for pair in $FUZZ_WORKERS; do workers[${pair%%=*}]=${pair#*=}; done
+elif [ -n "${FUZZ_WORKERS:-}" ]; then
   for target in "${targets[@]}"; do workers[$target]=$FUZZ_WORKERS; done
 fi
 
@@ -96,7 +103,7 @@ for target in "${targets[@]}"; do
   "$bin/fuzz_$target" \
     -fork="${workers[$target]:-1}" -ignore_timeouts=0 -ignore_ooms=0 \
     ${max_len[$target]:+-max_len="${max_len[$target]}"} \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb="${rss_limit_mb[$target]:-2048}" \
+    -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -timeout=10 -rss_limit_mb="${rss_limit_mb[$target]:-2048}" \
     -artifact_prefix="$findings/$target/" \
     "$work/$target" "$seeds/$target" "${extra[@]}" >"$logs/$target.log" 2>&1 &
   pids+=($!)
