@@ -24,13 +24,19 @@ Decoder& DecodeArbitraryBytes(Decoder& decoder, const std::uint8_t* data, std::s
     input.Hold(data, size);
     const std::size_t stepLimit = size / recordSize + 1;
     std::size_t steps = 0;
-    std::string appended;
+    std::size_t generated = 0;  // of the text, what the steps before appended
     const DecodeRun run = DecodeToEnd(decoder, input.path(), [&](const DecodeResult& result) {
         Require(++steps <= stepLimit, "decoding does not end");
-        appended += result.appended;
+        // Compared in place: the texts reach megabytes, a copy of each would
+        // cost more than the decoding.
+        const std::string& text = decoder.m_strGenerated;
+        Require(text.size() == generated + result.appended.size() &&
+                    text.compare(generated, std::string::npos, result.appended) == 0,
+                "the generated text differs from what the steps appended");
+        generated = text.size();
     });
     if (!run.loaded) return decoder;
-    Require(run.text == appended, "the generated text differs from what the steps appended");
+    Require(run.text.size() == generated, "the generated text differs from what the steps appended");
     Require(!decoder.m_file.IsOpen(), "file left open after the end");
     const DecodeResult after = decoder.Step();
     Require(after.ended && !after.decoded && !after.listLine && !after.message, "a step after the end did something");
