@@ -1,7 +1,9 @@
 #include "LZ77Coder.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "MatchLength.h"
 #include "MessageBox.h"
 #include "TraceLines.h"
 
@@ -42,19 +44,51 @@ void LZ77Coder::FindMatch(int& offset, int& length) {
     if (m_nPos == 0 || m_nPos >= m_nBufferSize) return;
     // The match must leave the next character inside the buffer.
     const int longestAllowed = m_nBufferSize - 1 - m_nPos;
-    int bestStart = -1;
-    for (int start = 0; start < m_nPos; ++start) {
-        if (CharAt(start) != CharAt(m_nPos)) continue;
-        int candidate = 0;
-        while (candidate < longestAllowed && CharAt(start + candidate) == CharAt(m_nPos + candidate)) {
-            ++candidate;
+    if (longestAllowed == 0) return;
+    const auto* const buffer = reinterpret_cast<const unsigned char*>(m_strBuffer.data());
+    const unsigned char* const here = buffer + m_nPos;
+    if (longestAllowed >= 2) {
+        // A start that matches two characters beats every one that matches
+        // one. They are visited nearest first, eight starts at a time, so
+        // that of equal matches the nearest is kept and a match of the
+        // longest length allowed ends the search.
+        const auto limit = static_cast<unsigned>(longestAllowed);
+        for (int top = m_nPos; top > 0;) {
+            const int block = std::max(top - 8, 0);
+            std::uint64_t starts = 0;  // bit 8i+7: block + i matches two characters
+            if (block + 9 <= m_nBufferSize) {
+                starts = zix::PairStarts(buffer + block, here[0], here[1]);
+                if (top - block < 8) starts &= (std::uint64_t{1} << (8 * (top - block))) - 1;
+            } else {
+                for (int i = 0; block + i < top; ++i) {
+                    if (buffer[block + i] == here[0] && buffer[block + i + 1] == here[1]) {
+                        starts |= std::uint64_t{0x80} << (8 * i);
+                    }
+                }
+            }
+            while (starts != 0) {
+                const int i = (63 - std::countl_zero(starts)) / 8;
+                starts &= ~(std::uint64_t{0xFF} << (8 * i));
+                const int start = block + i;
+                const auto candidate = static_cast<int>(2 + zix::EqualPrefix(buffer + start + 2, here + 2, limit - 2));
+                if (candidate > length) {
+                    length = candidate;
+                    offset = m_nPos - start;
+                    if (candidate == longestAllowed) return;
+                }
+            }
+            top = block;
         }
-        if (candidate >= length) {  // ">=": the nearer of equal matches wins
-            length = candidate;
-            bestStart = start;
+        if (length > 0) return;
+    }
+    // No two characters match (or only one may): the nearest equal one.
+    for (int start = m_nPos - 1; start >= 0; --start) {
+        if (buffer[start] == here[0]) {
+            length = 1;
+            offset = m_nPos - start;
+            return;
         }
     }
-    if (length > 0) offset = m_nPos - bestStart;
 }
 
 void LZ77Coder::CodeStep() {

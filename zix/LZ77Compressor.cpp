@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "MatchLength.h"
+
 namespace zix {
 namespace {
 
 constexpr std::size_t kStoreCapacity = std::size_t{1} << 20;
-
-// How many of the first `limit` bytes at `a` and `b` are equal; the bytes
-// may overlap (b lies after a).
-unsigned EqualPrefix(const unsigned char* a, const unsigned char* b, unsigned limit) {
-    unsigned length = 0;
-    while (length + 8 <= limit) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a + length, 8);
-        std::memcpy(&y, b + length, 8);
-        if (x != y) return length + static_cast<unsigned>(__builtin_ctzll(x ^ y) / 8);
-        length += 8;
-    }
-    while (length < limit && a[length] == b[length]) ++length;
-    return length;
-}
 
 }  // namespace
 

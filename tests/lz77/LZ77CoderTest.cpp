@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -302,5 +303,47 @@ TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
 
 INSTANTIATE_TEST_SUITE_P(Clashes, LZ77OutputOverInput, testing::ValuesIn(kSameFileCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The match search looks at eight starts at a time; it must find what
+// trying every start in turn finds: the longest match that leaves one
+// look-ahead character, the nearest of equal ones. Buffers of every size
+// around the block edges, with few distinct characters so that long and
+// tied matches abound, and every position of the coded part's end.
+TEST(LZ77Match, IsTheLongestAndNearestOfAllStarts) {
+    std::mt19937 random(20261225);
+    for (const int alphabet : {1, 2, 3, 26}) {
+        for (int size = 1; size <= 40; ++size) {
+            for (int round = 0; round < 6; ++round) {
+                LZ77Coder coder;
+                coder.m_strBuffer.clear();
+                for (int i = 0; i < size; ++i) {
+                    coder.m_strBuffer += static_cast<char>('a' + static_cast<int>(random() % static_cast<unsigned>(alphabet)));
+                }
+                coder.m_nBufferSize = size;
+                for (int pos = 0; pos < size; ++pos) {
+                    coder.m_nPos = pos;
+                    int expectedLength = 0;
+                    int expectedOffset = 0;
+                    for (int start = 0; start < pos; ++start) {
+                        int length = 0;
+                        while (pos + length < size - 1 && coder.m_strBuffer[static_cast<std::size_t>(start + length)] ==
+                                                               coder.m_strBuffer[static_cast<std::size_t>(pos + length)]) {
+                            ++length;
+                        }
+                        if (length > 0 && length >= expectedLength) {
+                            expectedLength = length;
+                            expectedOffset = pos - start;
+                        }
+                    }
+                    int offset = -1;
+                    int length = -1;
+                    coder.FindMatch(offset, length);
+                    ASSERT_EQ(std::pair(offset, length), std::pair(expectedOffset, expectedLength))
+                        << "buffer " << coder.m_strBuffer << ", coded " << pos;
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
