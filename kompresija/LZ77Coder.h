@@ -27,6 +27,7 @@
 #include "BinaryFile.h"
 #include "CoderFiles.h"
 #include "CodingCost.h"
+#include "StepJournal.h"
 #include "ZixFormat.h"
 
 // What one press of "Korak" did, for the step dialog to show.
@@ -107,7 +108,7 @@ private:
 
     std::string m_ahead;  // input bytes read ahead of the buffer, from m_aheadStart
     long long m_aheadStart = 0;
-    std::vector<Undo> m_journal;
+    StepJournal<Undo> m_journal;
     std::string m_dropped;
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
     zix::ByteCounts m_coded;

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "Dialog.h"
-#include "Resource.h"
 #include "LZ77Coder.h"
+#include "Resource.h"
+#include "StepJournal.h"
 
 class CLZ77KDlg : public toolkit::Dialog, public LZ77Coder {
 public:
@@ -55,5 +56,5 @@ private:
     // they are still shown in it.
     void SelectInCoded(int start, int length);
 
-    std::vector<LZ77Step> m_steps;  // every coded press, for the selection after a step back
+    StepJournal<LZ77Step> m_steps;  // every coded press, for the selection after a step back
 };

@@ -26,6 +26,7 @@
 #include "CoderFiles.h"
 #include "CodingCost.h"
 #include "PhraseDictionary.h"
+#include "StepJournal.h"
 #include "ZixFormat.h"
 
 class LZ78Coder : public TextCoder {
@@ -77,7 +78,7 @@ private:
         OutputMarks outputs;
     };
 
-    std::vector<Undo> m_journal;
+    StepJournal<Undo> m_journal;
     zix::ByteCounts m_coded;  // the text's bytes coded so far
     std::uint64_t m_nRecords = 0;
     bool m_bRunEnded = false;

@@ -27,6 +27,7 @@
 #include "CoderFiles.h"
 #include "CodingCost.h"
 #include "PhraseDictionary.h"
+#include "StepJournal.h"
 #include "ZixFormat.h"
 
 // What one coding press of "Korak" produced, for the step dialog to show.
@@ -91,7 +92,7 @@ private:
     bool HasMoreInput() const;
     char ReadChar();
 
-    std::vector<Undo> m_journal;
+    StepJournal<Undo> m_journal;
     zix::ByteCounts m_coded;     // the string's bytes that the codes so far stand for
     std::size_t m_nCoded = 0;    // how many: they are the string's first ones
     std::uint64_t m_nRecords = 0;

@@ -33,11 +33,11 @@ inline unsigned EqualPrefix(const unsigned char* a, const unsigned char* b, unsi
 }
 
 // The eight bytes from `from` with the first as the lowest, whatever the
-// machine (written byte by byte, it compiles to one load on a
-// little-endian machine).
+// machine: one load.
 inline std::uint64_t LoadLE64(const unsigned char* from) {
-    std::uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) word = (word << 8) | from[i];
+    std::uint64_t word;
+    std::memcpy(&word, from, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     return word;
 }
 
