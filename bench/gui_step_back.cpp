@@ -115,6 +115,10 @@ void BenchLZ77(const std::string& text, const std::string& folder, int runs, std
         toEnd.push_back(TimedClick(Button(dialog, CLZ77KDlg::IDC_DO_KRAJA)));
         dialog.DestroyWindow();
     }
+    if (std::getenv("BENCH_TO_END_ONLY") != nullptr) {
+        Print("LZ77KDlg", "Do kraja", text.size(), toEnd, kToEndGoalMs);
+        return;
+    }
     std::size_t presses = 0;
     {
         LZ77Coder coder;

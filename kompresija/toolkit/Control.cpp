@@ -29,15 +29,16 @@ constexpr int kBytesRole = Qt::UserRole;
 // The columns' width before the line was added, for taking the line back.
 constexpr int kGridBeforeRole = Qt::UserRole + 1;
 
-// Tells assistive tools of the list's new last line, as a child added to
-// the list.
-void AnnounceNewLine(QListWidget& list) {
+// Tells assistive tools of a change to the list's last line: its arrival
+// (ObjectCreated, a child added to the list) or, while it is still there,
+// its removal (ObjectDestroyed, a child removed).
+void AnnounceLastLine(QListWidget& list, QAccessible::Event what) {
     if (!AnyoneListens()) return;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list);
     QAccessibleInterface* line = accessible == nullptr ? nullptr : accessible->child(accessible->childCount() - 1);
     if (line == nullptr) return;
-    QAccessibleEvent added(line, QAccessible::ObjectCreated);
-    Announce(added);
+    QAccessibleEvent event(line, what);
+    Announce(event);
 }
 
 }  // namespace
@@ -219,7 +220,7 @@ void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entrySt
     item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
     item->setData(kGridBeforeRole, grid);
     list.addItem(item);
-    AnnounceNewLine(list);
+    AnnounceLastLine(list, QAccessible::ObjectCreated);
     if (list.isWrapping()) {
         const int width = LineWidth(list, text) + measure.spacing;
         grid = QSize(std::max(grid.width(), width), measure.height);
@@ -256,7 +257,21 @@ int Control::GetCount() const {
 void Control::DeleteLastString() {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr || list->count() == 0) return;
-    QListWidgetItem* last = list->takeItem(list->count() - 1);
+    AnnounceLastLine(*list, QAccessible::ObjectDestroyed);
+    const int row = list->count() - 1;
+    QListWidgetItem* last = list->takeItem(row);
+    if (AnyoneListens()) {
+        // The list's accessible lines are kept by row, and the view does not
+        // tell them of a row taken away: the next line added in its place
+        // would be announced through the one that is gone.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        if (accessible != nullptr && accessible->tableInterface() != nullptr) {
+            QAccessibleTableModelChangeEvent removed(list, QAccessibleTableModelChangeEvent::RowsRemoved);
+            removed.setFirstRow(row);
+            removed.setLastRow(row);
+            accessible->tableInterface()->modelChange(&removed);
+        }
+    }
     const QSize gridBefore = last->data(kGridBeforeRole).toSize();
     delete last;
     if (list->isWrapping() && gridBefore != list->gridSize()) list->setGridSize(gridBefore);

@@ -6,7 +6,12 @@ file is coded with LZ77, and the three compressed files are decompressed;
 in each of the six dialogs a few presses of "Korak", with the keyboard focus
 on "Korak", must each announce the changed fields' texts, the new dictionary
 line and a changed selection, and move the focus nowhere else. The LZW
-output is heard as "Output: 97", and control bytes are read in words. The program logs no accessibility warning.
+output is heard as "Output: 97", and control bytes are read in words. Each
+dialog's "Korak natrag" and "Do kraja" are heard by their names; a press of
+"Korak natrag" announces the fields it changes, a line it takes away and the
+cost line of the step before; "Do kraja" reaches the end with its message,
+and the dialogs that stay open at the end can be stepped back from it. The
+program logs no accessibility warning.
 Runs inside dbus-run-session and xvfb-run (see tests/app/CMakeLists.txt);
 exits with 77 when there is no accessibility bus to talk to.
 
@@ -80,15 +85,18 @@ def settle(expectations, seconds=3.0):
         check(heard_it(), f"{message}; heard {heard}")
 
 
-def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None, first_value=None):
+def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, selected_text_id=None, first_value=None,
+         cost_id=None):
     """Presses Korak `presses` times with the focus on it and checks what
-    each press announced, and the value heard after the first press."""
+    each press announced, and the value heard after the first press.
+    Returns the cost line heard after each press."""
     korak_node = control(dialog, korak)
     korak_node.queryComponent().grabFocus()
     pump(0.3)
     lines = control(dialog, list_id) if list_id else None
     texts = {field: control(dialog, field).queryText() for field in fields}
     changes = 0
+    costs = []
     for press in range(1, presses + 1):
         before = selected_line(lines) if lines else -1
         line_count = lines.childCount if lines else 0
@@ -111,11 +119,17 @@ def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, sel
         if value_id is not None:
             expectations.append((lambda: of("object:property-change:accessible-name", f"id {value_id}"),
                                  f"{where}: the value of {value_id} was announced"))
+        if cost_id is not None:
+            expectations.append((lambda: of("object:property-change:accessible-name", f"id {cost_id}"),
+                                 f"{where}: the cost line was announced"))
         if selected_text_id is not None and control(dialog, selected_text_id).queryText().getNSelections():
             expectations.append((lambda: of("object:text-selection-changed", f"id {selected_text_id}"),
                                  f"{where}: the match selected in {selected_text_id} was announced"))
-        changes += len(expectations) - (value_id is not None)
+        changes += len(expectations) - (value_id is not None) - (cost_id is not None)
         settle(expectations)
+        if cost_id is not None:
+            costs.append(control(dialog, cost_id).name)
+            check(costs[-1].startswith(f"Trosak: Zapisa: {press};"), f"{where}: the cost line is heard as {costs[-1]!r}")
         if press == 1 and first_value is not None:
             name = control(dialog, value_id).name
             check(name == first_value, f"{where}: the value is heard as {name!r}, not {first_value!r}")
@@ -123,6 +137,84 @@ def step(dialog, title, korak, presses, fields, list_id=None, value_id=None, sel
                    (event[0] == "object:state-changed:focused" and event[2] == 1)) and event[1] != f"id {korak}"]
         check(not focused, f"{where}: nothing but Korak took the focus; heard {focused}")
     check(changes >= presses, f"{title}: every press changed what is shown")
+    return costs
+
+
+def answer_message(app, text):
+    """Presses OK in the message box that shows `text`."""
+    def box():
+        for child in app:
+            if child is not None and child.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) \
+                    and any(text in (node.name or "") for node in descendants(child)
+                            if node.getRole() == pyatspi.ROLE_LABEL):
+                return child
+        return None
+    message = wait_for(box, f"the message {text!r}", 10)
+    button = next(node for node in descendants(message) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and node.name.replace("&", "") == "OK")
+    do(button, "Press")
+    wait_for(lambda: None if box() else True, f"the message {text!r} closing", 5)
+
+
+def back_and_to_end(app, dialog, title, prefix, fields, costs, end_text, list_id=None, closes_at_end=False):
+    """After the presses of Korak (their cost lines in `costs`): the two
+    buttons' names, one press of "Korak natrag" with the focus on it, then
+    "Do kraja" with its end message; where the dialog stays open, one more
+    "Korak natrag" leaves the end."""
+    natrag = control(dialog, getattr(ids, f"IDC_{prefix}_KORAK_NATRAG"))
+    kraja = control(dialog, getattr(ids, f"IDC_{prefix}_DO_KRAJA"))
+    cost_id = getattr(ids, f"IDC_{prefix}_TROSAK")
+    for button, name in ((natrag, "Korak natrag"), (kraja, "Do kraja")):
+        check(button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name.replace("&", "") == name,
+              f"{title}: the button {name!r} is heard as {button.name!r}")
+        check(button.getState().contains(pyatspi.STATE_FOCUSABLE), f"{title}: {name!r} can take the focus")
+
+    def press_back(where, expected_cost, from_the_end=False):
+        natrag.queryComponent().grabFocus()
+        pump(0.3)
+        lines = control(dialog, list_id) if list_id else None
+        line_count = lines.childCount if lines else 0
+        shown = {field: control(dialog, field).queryText().getText(0, -1) for field in fields}
+        cost_before = control(dialog, cost_id).name
+        heard.clear()
+        do(natrag, "Press")
+        pump(0.3)
+        expectations = [(lambda: True, "")]
+        # A step back from the end of a typed text takes back only the end:
+        # its records, and so the cost line, stay.
+        if control(dialog, cost_id).name != cost_before:
+            expectations.append((lambda: of("object:property-change:accessible-name", f"id {cost_id}"),
+                                 f"{where}: the cost line was announced"))
+        for field in fields:
+            if control(dialog, field).queryText().getText(0, -1) != shown[field]:
+                expectations.append((lambda f=field: of("object:text-changed", f"id {f}"),
+                                     f"{where}: the text of {field} was announced"))
+        if lines is not None and lines.childCount < line_count:
+            expectations.append((lambda: of("object:children-changed:remove", f"id {list_id}"),
+                                 f"{where}: the line taken away was announced"))
+        if from_the_end:
+            korak = control(dialog, getattr(ids, f"IDC_{prefix}_KORAK"))
+            check(korak.getState().contains(pyatspi.STATE_ENABLED), f"{where}: Korak can be pressed again")
+        else:
+            check(len(expectations) > 1, f"{where}: the step back changed what is shown")
+        settle(expectations)
+        if expected_cost is not None:
+            name = control(dialog, cost_id).name
+            check(name == expected_cost, f"{where}: the cost line is heard as {name!r}, not {expected_cost!r}")
+        focused = [event for event in heard if (event[0].startswith("focus") or
+                   (event[0] == "object:state-changed:focused" and event[2] == 1))
+                   and event[1] != f"id {getattr(ids, f'IDC_{prefix}_KORAK_NATRAG')}"]
+        check(not focused, f"{where}: nothing but Korak natrag took the focus; heard {focused}")
+
+    press_back(f"{title}, Korak natrag", costs[-2] if len(costs) >= 2 else None)
+    heard.clear()
+    do(kraja, "Press")
+    answer_message(app, end_text)
+    if closes_at_end:
+        wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing at its end", 5)
+        return
+    check(of("object:property-change:accessible-name", f"id {cost_id}"), f"{title}: Do kraja announced the cost line")
+    press_back(f"{title}, Korak natrag from the end", None, from_the_end=True)
 
 
 def pick_file(app, path):
@@ -206,17 +298,19 @@ def main():
 
         # LZ78 and LZW on a typed text.
         # The LZW output's own tab is layout: heard as "Output: 97".
-        typed = ((ids.IDC_KOMPRESIJA_LZ78, "LZ78 Razivuvudu", ids.IDC_LZ78K_INPUT, ids.IDC_LZ78K_KORAK,
+        typed = ((ids.IDC_KOMPRESIJA_LZ78, "LZ78 Razivuvudu", "LZ78K", ids.IDC_LZ78K_INPUT, ids.IDC_LZ78K_KORAK,
                   [ids.IDC_LZ78K_REMAINING], ids.IDC_LZ78K_DICTIONARY, ids.IDC_LZ78K_OUTPUT, "Output: 0  a"),
-                 (ids.IDC_KOMPRESIJA_LZW, "LZW Razivuvudu", ids.IDC_LZW_INPUT, ids.IDC_LZW_KORAK,
+                 (ids.IDC_KOMPRESIJA_LZW, "LZW Razivuvudu", "LZW", ids.IDC_LZW_INPUT, ids.IDC_LZW_KORAK,
                   [ids.IDC_LZW_REMAINING], ids.IDC_LZW_DICTIONARY, ids.IDC_LZW_OUTPUT, "Output: 97"))
-        for method, title, input_id, korak, fields, list_id, value_id, first_value in typed:
+        for method, title, prefix, input_id, korak, fields, list_id, value_id, first_value in typed:
             do(control(main_dialog, method), "Toggle")
             do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
             do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
             dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
             type_letters(dialog, input_id, TYPED)
-            step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id, first_value=first_value)
+            costs = step(dialog, title, korak, CODER_PRESSES, fields, list_id, value_id, first_value=first_value,
+                         cost_id=getattr(ids, f"IDC_{prefix}_TROSAK"))
+            back_and_to_end(app, dialog, title, prefix, fields, costs, "Kraj kompresije upisanog niza", list_id)
             if method == ids.IDC_KOMPRESIJA_LZW:
                 hear_initial_table(app, dialog)
             close(app, dialog, title)
@@ -227,26 +321,32 @@ def main():
         do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
         input_dialog(app, os.path.join(work, "ulaz.txt"))
         dialog = wait_for(lambda: dialog_titled(app, "LZ77 Razivuvudu"), "LZ77 Razivuvudu")
-        step(dialog, "LZ77 Razivuvudu", ids.IDC_LZ77K_KORAK, CODER_PRESSES,
-             [ids.IDC_LZ77K_CODED, ids.IDC_LZ77K_LOOKAHEAD, ids.IDC_LZ77K_INPUT], value_id=ids.IDC_LZ77K_OUTPUT,
-             selected_text_id=ids.IDC_LZ77K_CODED)
+        lz77_fields = [ids.IDC_LZ77K_CODED, ids.IDC_LZ77K_LOOKAHEAD, ids.IDC_LZ77K_INPUT]
+        costs = step(dialog, "LZ77 Razivuvudu", ids.IDC_LZ77K_KORAK, CODER_PRESSES, lz77_fields,
+                     value_id=ids.IDC_LZ77K_OUTPUT, selected_text_id=ids.IDC_LZ77K_CODED, cost_id=ids.IDC_LZ77K_TROSAK)
         coded = control(dialog, ids.IDC_LZ77K_CODED).queryText().getText(0, -1)
         check(coded.startswith("ab novi red"), f"the line feed in the coded text is read in words: {coded!r}")
-        close(app, dialog, "LZ77 Razivuvudu")
+        back_and_to_end(app, dialog, "LZ77 Razivuvudu", "LZ77K", lz77_fields, costs, "Kraj datoteke",
+                        closes_at_end=True)
 
         # The three compressed files.
-        decoded = (("LZ78Output.zix", "LZ78 Dekompresija", ids.IDC_LZ78D_KORAK, ids.IDC_LZ78D_GENERATED,
-                    ids.IDC_LZ78D_DICTIONARY, ids.IDC_LZ78D_PAIR, None),
-                   ("LZWOutput.zix", "LZW Dekompresija", ids.IDC_LZWD_KORAK, ids.IDC_LZWD_GENERATED,
-                    ids.IDC_LZWD_TABLE, ids.IDC_LZWD_CODE, ids.IDC_LZWD_CANCEL_BUTTON),
-                   ("ulaz.zix", "LZ77 Dekompresija", ids.IDC_LZ77D_KORAK, ids.IDC_LZ77D_GENERATED,
-                    None, ids.IDC_LZ77D_TRIPLE, None))
-        for name, title, korak, generated, list_id, value_id, cancel in decoded:
+        end_of_file = "Kraj kompresirane datoteke"
+        decoded = (("LZ78Output.zix", "LZ78 Dekompresija", "LZ78D", ids.IDC_LZ78D_KORAK, ids.IDC_LZ78D_GENERATED,
+                    ids.IDC_LZ78D_DICTIONARY, ids.IDC_LZ78D_PAIR, None, end_of_file),
+                   ("LZWOutput.zix", "LZW Dekompresija", "LZWD", ids.IDC_LZWD_KORAK, ids.IDC_LZWD_GENERATED,
+                    ids.IDC_LZWD_TABLE, ids.IDC_LZWD_CODE, ids.IDC_LZWD_CANCEL_BUTTON, end_of_file),
+                   ("ulaz.zix", "LZ77 Dekompresija", "LZ77D", ids.IDC_LZ77D_KORAK, ids.IDC_LZ77D_GENERATED,
+                    None, ids.IDC_LZ77D_TRIPLE, None, "Zadana datoteka je dekompresirana"))
+        for name, title, prefix, korak, generated, list_id, value_id, cancel, end_text in decoded:
             do(control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA), "Press")
             input_dialog(app, os.path.join(work, name))
             dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
-            step(dialog, title, korak, DECODER_PRESSES, [generated], list_id, value_id)
-            close(app, dialog, title, cancel)
+            costs = step(dialog, title, korak, DECODER_PRESSES, [generated], list_id, value_id,
+                         cost_id=getattr(ids, f"IDC_{prefix}_TROSAK"))
+            closes = prefix == "LZ77D"
+            back_and_to_end(app, dialog, title, prefix, [generated], costs, end_text, list_id, closes_at_end=closes)
+            if not closes:
+                close(app, dialog, title, cancel)
 
         do(control(main_dialog, ids.IDCANCEL), "Press")
         status = process.wait(timeout=10)
@@ -262,7 +362,7 @@ def main():
     check("qt.accessibility" not in report, "no accessibility warning on standard error:\n" + report)
     if failures:
         sys.exit(1)
-    print("every press of Korak is heard in all six dialogs")
+    print("every press of Korak, Korak natrag and Do kraja is heard in all six dialogs")
 
 
 if __name__ == "__main__":

@@ -356,21 +356,30 @@ TEST_P(GroupMembers, AreHeardInsideTheirFrameAndStayWhereTheTemplatePutsThem) {
 INSTANTIATE_TEST_SUITE_P(Accessibility, GroupMembers, ::testing::ValuesIn(kMembers),
                          [](const auto& row) { return std::to_string(row.param.id); });
 
-TEST(Accessibility, ANewListLineIsAnnouncedAsANewChildOfTheList) {
+// A line added is a child added to the list; a line taken back ("Korak
+// natrag") is a child removed, announced while the line still exists.
+TEST(Accessibility, ListLinesAddedAndTakenBackAreAnnouncedAsTheListsChildren) {
     Dialog dialog(resource::IDD_INIT_TABLE);
     guitest::ModelessDialog shown(dialog);
     QWidget* list = DialogAccess::ControlWidget(dialog, resource::IDC_INIT_TABLE_TABLE);
     std::vector<std::string> heard;
     const auto previous = toolkit::SetAnnouncementRecorder([&](QAccessibleEvent& event) {
-        if (event.type() != QAccessible::ObjectCreated) return;
+        if (event.type() != QAccessible::ObjectCreated && event.type() != QAccessible::ObjectDestroyed) return;
         QAccessibleInterface* line = event.accessibleInterface();
         if (line == nullptr || line->parent() == nullptr || line->parent()->object() != list) return;
-        heard.push_back(std::to_string(line->parent()->indexOfChild(line)) + " " + line->text(QAccessible::Name).toStdString());
+        heard.push_back(std::string(event.type() == QAccessible::ObjectCreated ? "added " : "removed ") +
+                        std::to_string(line->parent()->indexOfChild(line)) + " " +
+                        line->text(QAccessible::Name).toStdString());
     });
-    dialog.GetDlgItem(resource::IDC_INIT_TABLE_TABLE).AddString("0      a", 7);
-    dialog.GetDlgItem(resource::IDC_INIT_TABLE_TABLE).AddString("10      \n", 8);
+    toolkit::Control lines = dialog.GetDlgItem(resource::IDC_INIT_TABLE_TABLE);
+    lines.AddString("0      a", 7);
+    lines.AddString("10      \n", 8);
+    lines.DeleteLastString();
+    lines.AddStrings(std::vector<std::string>{"11      b"}, std::vector<std::size_t>{8});
     toolkit::SetAnnouncementRecorder(previous);
-    EXPECT_EQ(heard, (std::vector<std::string>{"0 0      a", "1 10      novi red"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"added 0 0      a", "added 1 10      novi red", "removed 1 10      novi red",
+                                               "added 1 11      b"}));
+    EXPECT_EQ(lines.GetCount(), 2);
 }
 
 }  // namespace
