@@ -14,6 +14,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -24,10 +26,32 @@ Widget* As(QWidget* widget) {
     return qobject_cast<Widget*>(widget);
 }
 
-// The bytes a list line holds; the line shows them through ScreenTextFromBytes.
-constexpr int kBytesRole = Qt::UserRole;
-// The columns' width before the line was added, for taking the line back.
-constexpr int kGridBeforeRole = Qt::UserRole + 1;
+// One line of a list: the text it shows, the bytes it stands for (shown
+// through ScreenTextFromBytes) and the columns' grid before it came, for
+// taking it back. What a screen reader says, the symbols in words, is
+// worked out only when asked: "Do kraja" adds thousands of lines at once.
+class ListLine : public QListWidgetItem {
+public:
+    ListLine(const QString& shown, std::string bytes, QSize gridBefore)
+        : QListWidgetItem(shown, nullptr, QListWidgetItem::UserType), m_bytes(std::move(bytes)), m_gridBefore(gridBefore) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole) {
+            // Unset, as for any line, when it is spoken as it is shown.
+            const QString shown = text();
+            QString spoken = SpokenText(shown);
+            return spoken == shown ? QVariant() : QVariant(std::move(spoken));
+        }
+        return QListWidgetItem::data(role);
+    }
+
+    const std::string& bytes() const { return m_bytes; }
+    QSize gridBefore() const { return m_gridBefore; }
+
+private:
+    std::string m_bytes;
+    QSize m_gridBefore;
+};
 
 // Tells assistive tools of a change to the list's last line: its arrival
 // (ObjectCreated, a child added to the list) or, while it is still there,
@@ -214,12 +238,7 @@ void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entrySt
     for (qsizetype index = static_cast<qsizetype>(std::min(entryStart, shownBytes.size())); index < text.size(); ++index) {
         if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
     }
-    auto* item = new QListWidgetItem(text);
-    // What a screen reader says: the symbols in words.
-    if (const QString spoken = SpokenText(text); spoken != text) item->setData(Qt::AccessibleTextRole, spoken);
-    item->setData(kBytesRole, QByteArray(shownBytes.data(), static_cast<qsizetype>(shownBytes.size())));
-    item->setData(kGridBeforeRole, grid);
-    list.addItem(item);
+    list.addItem(new ListLine(text, shownBytes, grid));
     AnnounceLastLine(list, QAccessible::ObjectCreated);
     if (list.isWrapping()) {
         const int width = LineWidth(list, text) + measure.spacing;
@@ -272,7 +291,7 @@ void Control::DeleteLastString() {
             accessible->tableInterface()->modelChange(&removed);
         }
     }
-    const QSize gridBefore = last->data(kGridBeforeRole).toSize();
+    const QSize gridBefore = static_cast<ListLine*>(last)->gridBefore();
     delete last;
     if (list->isWrapping() && gridBefore != list->gridSize()) list->setGridSize(gridBefore);
 }
@@ -300,8 +319,8 @@ int Control::GetCurSel() const {
 std::string Control::GetText(int index) const {
     auto* list = As<QListWidget>(m_widget);
     if (list == nullptr || index < 0 || index >= list->count()) return {};
-    const QByteArray bytes = list->item(index)->data(kBytesRole).toByteArray();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Every line of a list comes from AppendLine.
+    return static_cast<const ListLine*>(list->item(index))->bytes();
 }
 
 void Control::ResetContent() {
