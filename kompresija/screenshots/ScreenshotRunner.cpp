@@ -48,16 +48,22 @@ int& Written() {
 // with the icon and the caption.
 QImage Framed(QDialog& window) {
     const QPixmap client = window.grab();
+    // Drawn in the window's own units; at a scale factor of 2 every one of
+    // them is two pixels of the picture, the grabbed client area's too.
+    const qreal ratio = client.devicePixelRatio();
+    const QSize clientSize = client.deviceIndependentSize().toSize();
     const int border = 1;
     const int titleHeight = window.fontMetrics().height() + 12;
-    QImage image(client.width() + 2 * border, client.height() + titleHeight + border, QImage::Format_RGB32);
+    const QSize framed(clientSize.width() + 2 * border, clientSize.height() + titleHeight + border);
+    QImage image((QSizeF(framed) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(0x5a, 0x5a, 0x5a));
 
     QPainter painter(&image);
     QLinearGradient title(0, 0, 0, titleHeight);
     title.setColorAt(0, QColor(0xe9, 0xed, 0xf2));
     title.setColorAt(1, QColor(0xd3, 0xd9, 0xe1));
-    const QRect titleBar(border, border, client.width(), titleHeight - border);
+    const QRect titleBar(border, border, clientSize.width(), titleHeight - border);
     painter.fillRect(titleBar, title);
     int textLeft = titleBar.left() + 8;
     if (!window.windowIcon().isNull()) {
