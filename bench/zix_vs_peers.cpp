@@ -58,7 +58,7 @@ double EntropyOf(const fs::path& path) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         counter.Write(reinterpret_cast<const unsigned char*>(block.data()), static_cast<std::size_t>(in.gcount()));
     }
-    return zix::OrderZeroEntropy(counter.counts());
+    return counter.counts().Entropy();
 }
 
 Run RunChecked(const Command& command) {

@@ -1,5 +1,7 @@
 #include "CodingCost.h"
 
+#include <array>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -71,8 +73,27 @@ std::uint64_t PackedFileBits(const MethodFormat& format, std::uint64_t records, 
 }
 
 void ByteCounts::Add(std::string_view bytes) {
-    for (const char c : bytes) ++m_counts[static_cast<unsigned char>(c)];
-    m_total += bytes.size();
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t count = bytes.size();
+    std::size_t i = 0;
+    // A long text (zix -l restores gigabytes) is counted in four tables, so
+    // that runs of one byte value do not wait on one counter; a step's few
+    // bytes go straight to the counts.
+    constexpr std::size_t kLongText = 4096;
+    if (count >= kLongText) {
+        std::array<std::array<std::uint64_t, 256>, 4> partial{};
+        for (; i + 4 <= count; i += 4) {
+            ++partial[0][data[i]];
+            ++partial[1][data[i + 1]];
+            ++partial[2][data[i + 2]];
+            ++partial[3][data[i + 3]];
+        }
+        for (std::size_t value = 0; value < 256; ++value) {
+            m_counts[value] += partial[0][value] + partial[1][value] + partial[2][value] + partial[3][value];
+        }
+    }
+    for (; i < count; ++i) ++m_counts[data[i]];
+    m_total += count;
 }
 
 void ByteCounts::Remove(std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ByteIO.h"
+#include "CodingCost.h"
 #include "Decompressors.h"
 #include "ZixFormat.h"
 
@@ -44,13 +45,14 @@ RestoredBytes DecompressBytes(std::string_view file);
 // Counts the bytes written to it, for the figures of a restored text.
 class ByteCounter : public ByteSink {
 public:
-    void Write(const unsigned char* data, std::size_t count) override;
-    const std::array<std::uint64_t, 256>& counts() const { return m_counts; }
-    std::uint64_t total() const { return m_total; }
+    void Write(const unsigned char* data, std::size_t count) override {
+        m_counts.Add(std::string_view(reinterpret_cast<const char*>(data), count));
+    }
+    const ByteCounts& counts() const { return m_counts; }
+    std::uint64_t total() const { return m_counts.Total(); }
 
 private:
-    std::array<std::uint64_t, 256> m_counts{};
-    std::uint64_t m_total = 0;
+    ByteCounts m_counts;
 };
 
 // Passes the restored text on and tells on `err` how much has been
@@ -72,8 +74,6 @@ private:
     std::uint64_t m_total = 0;
 };
 
-// Order-0 entropy in bits per byte; 0 for no bytes.
-double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts);
 
 struct FileFigures {
     DecodeReport report;

@@ -90,7 +90,7 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
     ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
     FileFigures figures;
     figures.report = Decompress(input, progress, input.size());
-    if (figures.report.ok()) figures.entropy = OrderZeroEntropy(counter.counts());
+    if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
     const DecodeReport& report = figures.report;
     if (!report.ok()) throw FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"

@@ -239,15 +239,28 @@ TEST(FileFigures, OfTheAbracadabraFile) {
     EXPECT_NEAR(figures.entropy, 2.0403733936, 1e-9);
 }
 
+// zix -l counts a restored text in long writes, four tables at a time.
 TEST(FileFigures, EntropyOfKnownCounts) {
-    std::array<std::uint64_t, 256> counts{};
-    EXPECT_EQ(zix::OrderZeroEntropy(counts), 0.0);
-    counts['a'] = 7;
-    EXPECT_EQ(zix::OrderZeroEntropy(counts), 0.0);
-    counts['b'] = 7;
-    EXPECT_DOUBLE_EQ(zix::OrderZeroEntropy(counts), 1.0);
-    for (std::size_t value = 0; value < 256; ++value) counts[value] = 3;
-    EXPECT_DOUBLE_EQ(zix::OrderZeroEntropy(counts), 8.0);
+    zix::ByteCounter counter;
+    EXPECT_EQ(counter.counts().Entropy(), 0.0);
+    const auto write = [&](const std::string& bytes) {
+        counter.Write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    };
+    write(std::string(7, 'a'));
+    EXPECT_EQ(counter.counts().Entropy(), 0.0);
+    write(std::string(7, 'b'));
+    EXPECT_DOUBLE_EQ(counter.counts().Entropy(), 1.0);
+    std::string every;
+    for (int round = 0; round < 24; ++round) {
+        for (int value = 0; value < 256; ++value) every += static_cast<char>(value);
+    }
+    counter = zix::ByteCounter();
+    write(every);  // 6144 bytes in one write
+    EXPECT_EQ(counter.total(), 6144u);
+    EXPECT_EQ(counter.counts().Count('a'), 24u);
+    EXPECT_DOUBLE_EQ(counter.counts().Entropy(), 8.0);
+    write(std::string(4097, 'z'));
+    EXPECT_EQ(counter.counts().Count('z'), 24u + 4097u);
 }
 
 }  // namespace
