@@ -19,6 +19,7 @@
 #include "FileSizeLimit.h"
 #include "PhraseDictionary.h"
 #include "SeamRecorder.h"
+#include "StepJournal.h"
 #include "TempDir.h"
 
 namespace {
@@ -262,6 +263,45 @@ TEST_P(PressSequences, LeaveTheStateAndFilesOfARunStoppedAfterAsManyPresses) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, PressSequences, ::testing::ValuesIn(kScenarios),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// ---- The journal's blocks --------------------------------------------------------
+
+// "Do kraja" on a large input pushes hundreds of thousands of entries, kept
+// in blocks of a few thousand; a run that goes to and fro across a block's
+// edge must get its entries back newest first, each as it was pushed.
+TEST(StepJournal, GivesBackEveryEntryNewestFirstAcrossItsBlocks) {
+    StepJournal<std::string> journal;
+    std::vector<std::string> expected;
+    const auto push = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            expected.push_back(std::to_string(expected.size()) + " long enough not to fit in a string itself");
+            journal.push_back(expected.back());
+        }
+    };
+    const auto pop = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_FALSE(journal.empty());
+            ASSERT_EQ(journal.back(), expected.back());
+            journal.pop_back();
+            expected.pop_back();
+        }
+    };
+    EXPECT_TRUE(journal.empty());
+    push(4096);  // one block exactly
+    pop(1);
+    push(2);     // over its edge and back
+    pop(2);
+    push(10000);
+    pop(9000);
+    push(5000);
+    EXPECT_EQ(journal.size(), expected.size());
+    pop(expected.size());
+    EXPECT_TRUE(journal.empty());
+    push(3);
+    journal.clear();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal.size(), 0U);
+}
 
 // ---- The dictionary's newest entry taken back ---------------------------------
 
