@@ -53,6 +53,8 @@ void LZ78Coder::ClearDictionary() {
 }
 
 LZ78Pair LZ78Coder::CodeNextPhrase() {
+    // Every pair takes at least one character: the text bounds the entries.
+    if (m_nRecords == 0) m_dictionary.Reserve(static_cast<std::size_t>(m_dictionary.Size()) + m_strInput.size());
     m_journal.push_back({m_nPos, false, MarkOutputs()});
     LZ78Pair pair;
     NextPhrase(pair);

@@ -83,6 +83,8 @@ void LZWCoder::ClearCodedEntries() {
 }
 
 LZWStep LZWCoder::CodeNextStep() {
+    // Every code adds one entry and codes at least one character, but the last.
+    if (m_nRecords == 0) m_dictionary.Reserve(static_cast<std::size_t>(m_dictionary.Size()) + m_strInput.size() + 1);
     m_journal.push_back({m_nPos, m_strPrefix, m_nCoded, false, MarkOutputs()});
     LZWStep step;
     char next = 0;

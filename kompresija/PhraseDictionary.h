@@ -36,6 +36,14 @@ public:
         m_entries.pop_back();
     }
 
+    // Room for `entries` in all, so that a run to the end of a long text
+    // does not rebuild the index as it grows.
+    void Reserve(std::size_t entries) {
+        m_entries.reserve(entries);
+        m_shadowed.reserve(entries);
+        m_highestCode.reserve(entries);
+    }
+
     int Size() const { return static_cast<int>(m_entries.size()); }
     bool Empty() const { return m_entries.empty(); }
 
