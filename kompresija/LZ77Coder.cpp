@@ -17,6 +17,8 @@ bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::
         return false;
     }
     LoadFirstBuffer();
+    m_zixLength = m_zixFile.Length();
+    m_txtLength = m_txtFile.Length();
     return true;
 }
 
@@ -149,7 +151,10 @@ void LZ77Coder::WriteTriple() {
 
 LZ77Step LZ77Coder::CodeNextStep() {
     LZ77Step step;
-    Undo undo{m_nPos, m_nBufferSize, m_nBytesRead, m_triple, m_bInputEnd, false, 0, 0, MarkOutputs()};
+    Undo undo;
+    undo.posBefore = m_nPos;
+    undo.flags = static_cast<std::uint8_t>((m_bInputEnd ? kInputEndBefore : 0) | (m_bZix ? kZixBefore : 0) |
+                                           (m_bTxt ? kTxtBefore : 0));
     if (!HasInputToCode()) {
         CloseFiles();
         step.ended = true;
@@ -163,7 +168,8 @@ LZ77Step LZ77Coder::CodeNextStep() {
     m_coded.Add(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(matchFrom),
                                                      static_cast<std::size_t>(posAfterStep - matchFrom)));
     ++m_nRecords;
-    undo.coded = true;
+    undo.flags |= kCoded;
+    undo.triple = m_triple;
     if (!m_bInputEnd && m_nPos > m_nWindowSize) {
         // What the slide in AdvanceWindow is about to drop.
         undo.dropped = static_cast<std::uint32_t>(m_nPos - m_nWindowSize);
@@ -172,14 +178,30 @@ LZ77Step LZ77Coder::CodeNextStep() {
     const long long readBefore = m_nBytesRead;
     step.ended = AdvanceWindow();
     undo.appended = static_cast<std::uint32_t>(m_nBytesRead - readBefore);
-    m_journal.push_back(undo);
     m_bCodingEnded = step.ended;
     step.coded = true;
     // A match that runs into the look-ahead is not wholly on display.
     step.showsMatch = m_triple.length >= 1 && m_triple.length <= m_triple.offset;
     step.matchStart = matchFrom - m_triple.offset - (posAfterStep - m_nPos);
     WriteTriple();
+    // A record and a trace line are a few bytes each; a failed write adds none.
+    undo.zixWritten = static_cast<std::uint8_t>(m_zixFile.Length() - m_zixLength);
+    undo.txtWritten = static_cast<std::uint8_t>(m_txtFile.Length() - m_txtLength);
+    m_zixLength = m_zixFile.Length();
+    m_txtLength = m_txtFile.Length();
+    m_journal.push_back(undo);
     if (step.ended) CloseFiles();
+    return step;
+}
+
+LZ77Step LZ77Coder::LastStep() const {
+    LZ77Step step;
+    if (m_journal.empty() || (m_journal.back().flags & kCoded) == 0) return step;
+    const Undo& last = m_journal.back();
+    step.coded = true;
+    step.ended = m_bCodingEnded;
+    step.showsMatch = last.triple.length >= 1 && last.triple.length <= last.triple.offset;
+    step.matchStart = last.posBefore - last.triple.offset - static_cast<int>(last.dropped);
     return step;
 }
 
@@ -187,28 +209,32 @@ bool LZ77Coder::StepBack() {
     if (m_journal.empty()) return false;
     const Undo undo = m_journal.back();
     m_journal.pop_back();
-    if (undo.coded) {
+    if ((undo.flags & kCoded) != 0) {
         // The buffer as it was: the characters read in by the slide go, the
         // ones it dropped come back.
         m_strBuffer.erase(m_strBuffer.size() - std::min<std::size_t>(undo.appended, m_strBuffer.size()));
         const std::size_t dropped = std::min<std::size_t>(undo.dropped, m_dropped.size());
         m_strBuffer.insert(0, m_dropped, m_dropped.size() - dropped, dropped);
         m_dropped.resize(m_dropped.size() - dropped);
-        const auto codedLength = static_cast<std::size_t>(m_triple.length) + 1;
-        m_coded.Remove(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(undo.pos), codedLength));
+        const auto codedLength = static_cast<std::size_t>(undo.triple.length) + 1;
+        m_coded.Remove(std::string_view(m_strBuffer).substr(static_cast<std::size_t>(undo.posBefore), codedLength));
         --m_nRecords;
+        m_nBytesRead -= undo.appended;
+        // A slide that met the input's end shrank N to the buffer it left.
+        m_nBufferSize = static_cast<int>(m_strBuffer.size());
     }
-    m_nPos = undo.pos;
-    m_nBufferSize = undo.bufferSize;
-    m_nBytesRead = undo.bytesRead;
-    m_bInputEnd = undo.inputEnd;
-    m_triple = undo.triple;
+    m_nPos = undo.posBefore;
+    m_bInputEnd = (undo.flags & kInputEndBefore) != 0;
+    // The triple before is the previous press's (none before the first).
+    m_triple = m_journal.empty() ? LZ77Triple{} : m_journal.back().triple;
     // The output shows the triple before, or nothing before the first.
     m_strOutput = m_nRecords == 0 ? std::string()
                                   : zix::LZ77TripleText(m_triple.offset, m_triple.length,
                                                         static_cast<unsigned char>(m_triple.next));
     m_bCodingEnded = false;
-    RestoreOutputs(undo.outputs);
+    m_zixLength -= undo.zixWritten;
+    m_txtLength -= undo.txtWritten;
+    RestoreOutputs({(undo.flags & kZixBefore) != 0, (undo.flags & kTxtBefore) != 0, m_zixLength, m_txtLength});
     return true;
 }
 

@@ -16,13 +16,13 @@
 // m_nWindowSize (N > W >= 0) before PrepareFiles.
 //
 // Every press of "Korak" is kept in a journal with what it takes to undo it
-// (the buffer's state and the characters a slide dropped from its front, the
-// last triple, the outputs' lengths), so that a press of "Korak natrag"
-// costs about what a step costs, however many steps came before.
+// (the triple, where the press began, the characters a slide dropped from
+// the buffer's front and how many it read in, what it wrote), so that a
+// press of "Korak natrag" costs about what a step costs, however many steps
+// came before.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "BinaryFile.h"
 #include "CoderFiles.h"
@@ -69,6 +69,9 @@ public:
     // there is nothing to take back.
     bool StepBack();
     bool CanStepBack() const { return !m_journal.empty(); }
+    // What the newest press in the journal showed (coded is false when there
+    // is none, or when it was the press that found nothing left to code).
+    LZ77Step LastStep() const;
     // The press that ends the coding has been made (and not taken back).
     bool CodingEnded() const { return m_bCodingEnded; }
     // The triples made so far and what they cost, fields as wide as the
@@ -88,19 +91,26 @@ private:
     // The buffer's character at `position` (0 <= position < m_nBufferSize).
     char CharAt(int position) const { return m_strBuffer[static_cast<std::size_t>(position)]; }
 
-    // Small, since a long input makes many: the characters a slide drops
-    // are kept together in m_dropped, and the output is the triple's text.
+    // What one press did, in 24 bytes: "Do kraja" on a long input makes one
+    // for every triple. Everything else the press changed follows from it
+    // and from the state after the press: the triple before is the previous
+    // press's, the buffer's size is its string's, and the outputs' lengths
+    // before are those after less what the press wrote. The characters a
+    // slide dropped are kept together in m_dropped.
     struct Undo {
-        int pos = 0;
-        int bufferSize = 0;
-        long long bytesRead = 0;
-        LZ77Triple triple;  // the one before the press
-        bool inputEnd = false;
-        bool coded = false;
-        std::uint32_t appended = 0;  // characters the slide read in at the end
-        std::uint32_t dropped = 0;   // characters it dropped from the front, the last ones of m_dropped
-        OutputMarks outputs;
+        LZ77Triple triple;              // what the press coded (nothing for the press that ends)
+        std::int32_t posBefore = 0;     // coded characters before the press
+        std::uint32_t dropped = 0;      // characters its slide dropped from the front, the last ones of m_dropped
+        std::uint32_t appended = 0;     // characters its slide read in at the end
+        std::uint8_t zixWritten = 0;    // bytes it added to the compressed file
+        std::uint8_t txtWritten = 0;    // and to the trace
+        std::uint8_t flags = 0;         // kCoded, kInputEndBefore, kZixBefore, kTxtBefore
     };
+    static_assert(sizeof(Undo) <= 24);
+    static constexpr std::uint8_t kCoded = 1;
+    static constexpr std::uint8_t kInputEndBefore = 2;
+    static constexpr std::uint8_t kZixBefore = 4;  // the output was on before the press
+    static constexpr std::uint8_t kTxtBefore = 8;
 
     // Makes the input's bytes from `position` on available in m_ahead and
     // answers how many of the `count` wanted are there (fewer at its end).
@@ -110,6 +120,8 @@ private:
     long long m_aheadStart = 0;
     StepJournal<Undo> m_journal;
     std::string m_dropped;
+    long long m_zixLength = 0;  // the outputs' lengths after the newest press in the journal
+    long long m_txtLength = 0;
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
     zix::ByteCounts m_coded;
     std::uint64_t m_nRecords = 0;

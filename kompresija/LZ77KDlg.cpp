@@ -31,10 +31,7 @@ void CLZ77KDlg::DoDataExchange(toolkit::DataExchange& dx) {
 
 void CLZ77KDlg::OnKorak() {
     const LZ77Step step = CodeNextStep();
-    if (step.coded) {
-        m_steps.push_back(step);
-        ShowStep();
-    }
+    if (step.coded) ShowStep();
     if (step.ended) FinishCoding();
 }
 
@@ -43,7 +40,6 @@ void CLZ77KDlg::OnDoKraja() {
     LZ77Step step;
     do {
         step = CodeNextStep();
-        if (step.coded) m_steps.push_back(step);
     } while (!step.ended);
     if (step.coded) ShowStep();
     if (step.ended) FinishCoding();
@@ -51,8 +47,7 @@ void CLZ77KDlg::OnDoKraja() {
 
 void CLZ77KDlg::OnKorakNatrag() {
     if (!StepBack()) return;
-    if (!m_steps.empty()) m_steps.pop_back();
-    if (m_steps.empty()) {
+    if (Records() == 0) {
         // Back at the start, where the fields are empty.
         m_strCoded.clear();
         m_strLookahead.clear();
@@ -63,7 +58,7 @@ void CLZ77KDlg::OnKorakNatrag() {
         return;
     }
     ShowStep();
-    if (!m_steps.back().showsMatch) GetDlgItem(IDC_CODED).SetSel(-1, 0);
+    if (!LastStep().showsMatch) GetDlgItem(IDC_CODED).SetSel(-1, 0);
 }
 
 void CLZ77KDlg::ShowStep() {
@@ -75,7 +70,7 @@ void CLZ77KDlg::ShowStep() {
     UpdateData(false);
     // The match stays marked where it stands after the slide, so that it
     // is visible until the next press.
-    const LZ77Step& step = m_steps.back();
+    const LZ77Step step = LastStep();
     if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
 }
 

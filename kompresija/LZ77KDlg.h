@@ -9,12 +9,10 @@
 // line shows what the triples so far cost.
 
 #include <string>
-#include <vector>
 
 #include "Dialog.h"
 #include "LZ77Coder.h"
 #include "Resource.h"
-#include "StepJournal.h"
 
 class CLZ77KDlg : public toolkit::Dialog, public LZ77Coder {
 public:
@@ -55,6 +53,4 @@ private:
     // Selects `length` characters of the coded part from `start`, as far as
     // they are still shown in it.
     void SelectInCoded(int start, int length);
-
-    StepJournal<LZ77Step> m_steps;  // every coded press, for the selection after a step back
 };
