@@ -39,8 +39,8 @@ public:
         if (role == Qt::AccessibleTextRole) {
             // Unset, as for any line, when it is spoken as it is shown.
             const QString shown = text();
-            QString spoken = SpokenText(shown);
-            return spoken == shown ? QVariant() : QVariant(std::move(spoken));
+            const QString spoken = SpokenText(shown);
+            return spoken == shown ? QVariant() : QVariant(spoken);
         }
         return QListWidgetItem::data(role);
     }
