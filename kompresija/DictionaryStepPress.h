@@ -25,6 +25,7 @@
 
 #include "CodingCost.h"
 #include "MessageBox.h"
+#include "StepJournal.h"
 
 // What a dialog shows of one step besides its output: the list line
 // (ending with the entry from `entryStart` on), the line to select (-1: the
@@ -112,6 +113,8 @@ private:
         toolkit::Control list = dialog.GetDlgItem(StepDialog::IDC_DICTIONARY);
         std::size_t remaining = std::min(dialog.m_strRemaining.size(), dialog.m_strInput.size());
         std::vector<ShownStep> steps;
+        // Every step uses up at least one character of the text.
+        if (toTheEnd) steps.reserve(remaining == 0 ? dialog.m_strInput.size() : remaining);
         int selection = list.GetCurSel();
         bool selects = false;
         // What every press does first, the same for each of them.
@@ -160,5 +163,5 @@ private:
         dialog.UpdateData(false);
     }
 
-    std::vector<Shown> m_shown;
+    StepJournal<Shown> m_shown;
 };
