@@ -18,6 +18,7 @@
 //
 // Usage: bench_gui_back_and_to_end <english text> [scratch folder]
 
+#include "BenchInputs.h"
 #include "CoderRuns.h"
 #include "Dialog.h"
 #include "LZ77DdLG.h"
@@ -70,31 +71,6 @@ void Print(const std::string& dialog, const std::string& input, const char* pres
                 dialog.c_str(), input.c_str(), press, ms.size(), Percentile(ms, 0.5), p99,
                 ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()), goal, p99 <= goal ? "within" : "OVER");
     std::fflush(stdout);
-}
-
-std::string TextOf(const std::string& english, std::size_t size) {
-    std::string text;
-    while (text.size() < size) text.append(english, 0, std::min(english.size(), size - text.size()));
-    return text;
-}
-
-// The compressed file of `text`, written by the window-free coder.
-std::string Compressed(int method, const std::string& text, const std::string& folder, const std::string& name) {
-    CodingRequest request;
-    request.outputDirectory = folder + "/";
-    request.createCompressed = true;
-    if (method == kMethodLZ77) {
-        WriteFile(folder + "/" + name, text);
-        request.inputFolder = folder + "/";
-        request.inputName = name;
-    } else {
-        request.typedText = text;
-    }
-    CodeWithMethod(method, request);
-    const std::string made = zix::CompressedPath(*zix::FormatOf(method), request.outputDirectory, request.inputName);
-    const std::string kept = folder + "/" + name + ".m" + std::to_string(method);
-    std::filesystem::rename(made, kept);
-    return kept;
 }
 
 std::string LE(std::uint32_t value, int bytes) {
@@ -210,22 +186,12 @@ const DialogIds kLZW{CLZWDDlg::IDC_KORAK, CLZWDDlg::IDC_KORAK_NATRAG, CLZWDDlg::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <english text> [scratch folder]\n", argv[0]);
-        return 2;
-    }
+    BenchInput input;
+    if (!ReadBenchInput(argc, argv, "gui_back_bench", input)) return 2;
     QApplication application(argc, argv);
-    WatchRepaints(application);
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
-
-    const std::string english = ReadFile(argv[1]);
-    if (english.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 2;
-    }
-    const std::string folder =
-        argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string() + "/gui_back_bench";
-    std::filesystem::create_directories(folder);
+    StartWindowBench(application);
+    const std::string& english = input.english;
+    const std::string& folder = input.folder;
     const std::filesystem::path startFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 

@@ -10,6 +10,7 @@
 //
 // Usage: bench_gui_press_latency <english text> [scratch folder]
 
+#include "BenchInputs.h"
 #include "CoderRuns.h"
 #include "Dialog.h"
 #include "LZ77DdLG.h"
@@ -71,35 +72,6 @@ PressRun PressToEnd(toolkit::Dialog& dialog, int korakId, std::size_t stride) {
     WaitForRepaint();
     run.wholeRunSeconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     return run;
-}
-
-// The first `size` bytes of the English text, repeated as often as needed.
-std::string TextOf(const std::string& english, std::size_t size) {
-    std::string text;
-    while (text.size() < size) text.append(english, 0, std::min(english.size(), size - text.size()));
-    return text;
-}
-
-// The compressed file of `text` for a method, written by the window-free coder.
-std::string Compressed(int method, const std::string& text, const std::string& folder, const std::string& name) {
-    CodingRequest request;
-    request.outputDirectory = folder + "/";
-    request.createCompressed = true;
-    std::string source = folder + "/" + name;
-    if (method == kMethodLZ77) {
-        WriteFile(source, text);
-        request.inputFolder = folder + "/";
-        request.inputName = name;
-    } else {
-        request.typedText = text;
-    }
-    CodeWithMethod(method, request);
-    // LZW writes a typed text's file to the current directory, which is the
-    // scratch folder here.
-    const std::string made = zix::CompressedPath(*zix::FormatOf(method), request.outputDirectory, request.inputName);
-    const std::string kept = folder + "/" + name + ".m" + std::to_string(method);
-    std::filesystem::rename(made, kept);
-    return kept;
 }
 
 struct Case {
@@ -181,21 +153,12 @@ double Slope(const std::vector<std::pair<double, double>>& points) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <english text> [scratch folder]\n", argv[0]);
-        return 2;
-    }
+    BenchInput input;
+    if (!ReadBenchInput(argc, argv, "gui_press_bench", input)) return 2;
     QApplication application(argc, argv);
-    WatchRepaints(application);
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
-
-    const std::string english = ReadFile(argv[1]);
-    if (english.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 2;
-    }
-    const std::string folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string() + "/gui_press_bench";
-    std::filesystem::create_directories(folder);
+    StartWindowBench(application);
+    const std::string& english = input.english;
+    const std::string& folder = input.folder;
     const std::filesystem::path startFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 

@@ -14,6 +14,7 @@
 //
 // Usage: bench_gui_step_back <english text> [scratch folder [LZ78|LZW|LZ77]]
 
+#include "BenchInputs.h"
 #include "CoderRuns.h"
 #include "Dialog.h"
 #include "LZ77KDlg.h"
@@ -60,12 +61,6 @@ void Print(const char* dialog, const char* press, std::size_t size, const std::v
                 press, size, ms.size(), Percentile(ms, 0.5), p99, ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()),
                 goal, p99 <= goal ? "within" : "OVER");
     std::fflush(stdout);
-}
-
-std::string TextOf(const std::string& english, std::size_t size) {
-    std::string text;
-    while (text.size() < size) text.append(english, 0, std::min(english.size(), size - text.size()));
-    return text;
 }
 
 // LZ78 or LZW: "Do kraja" from the start on `runs` fresh dialogs; on the
@@ -152,21 +147,12 @@ void BenchLZ77(const std::string& text, const std::string& folder, int runs, std
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <english text> [scratch folder]\n", argv[0]);
-        return 2;
-    }
+    BenchInput input;
+    if (!ReadBenchInput(argc, argv, "gui_step_back", input)) return 2;
     QApplication application(argc, argv);
-    WatchRepaints(application);
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
-
-    const std::string english = ReadFile(argv[1]);
-    if (english.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 2;
-    }
-    const std::string folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string() + "/gui_step_back";
-    std::filesystem::create_directories(folder);
+    StartWindowBench(application);
+    const std::string& english = input.english;
+    const std::string& folder = input.folder;
 
     std::printf("\"Korak natrag\" and \"Do kraja\": click until the window is repainted (platform %s)\n",
                 qPrintable(QGuiApplication::platformName()));
