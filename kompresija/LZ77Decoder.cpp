@@ -172,16 +172,13 @@ DecodeResult LZ77Decoder::Back() {
     result.undone = true;
     result.refreshFields = true;
     result.generatedLength = m_strGenerated.size();
-    if (m_nSteps == 0) {
-        m_strCost.clear();
-    } else {
-        ShowCost();
-    }
+    ShowCost();
     return result;
 }
 
 void LZ77Decoder::ShowCost() {
-    m_strCost = zix::CostLine(zix::CostOf(zix::kLZ77, m_nDecoded, kBufferSize, m_counts));
+    // Empty before the first step, as back at the start.
+    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZ77, m_nDecoded, kBufferSize, m_counts));
 }
 
 bool LZ77Decoder::RecordFitsText(const LZ77Triple& triple, std::size_t textLength) {

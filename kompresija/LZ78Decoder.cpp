@@ -165,16 +165,13 @@ DecodeResult LZ78Decoder::Back() {
     step.undone = true;
     step.refreshFields = true;
     step.generatedLength = m_strGenerated.size();
-    if (m_nSteps == 0) {
-        m_strCost.clear();
-    } else {
-        ShowCost();
-    }
+    ShowCost();
     return step;
 }
 
 void LZ78Decoder::ShowCost() {
-    m_strCost = zix::CostLine(zix::CostOf(zix::kLZ78, m_nDecoded, 0, m_counts));
+    // Empty before the first step, as back at the start.
+    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZ78, m_nDecoded, 0, m_counts));
 }
 
 void LZ78Decoder::End(DecodeResult& step, const char* message) {

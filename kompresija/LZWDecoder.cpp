@@ -218,16 +218,13 @@ DecodeResult LZWDecoder::Back() {
     step.undone = true;
     step.refreshFields = true;
     step.generatedLength = m_strGenerated.size();
-    if (m_nSteps == 0) {
-        m_strCost.clear();
-    } else {
-        ShowCost();
-    }
+    ShowCost();
     return step;
 }
 
 void LZWDecoder::ShowCost() {
-    m_strCost = zix::CostLine(zix::CostOf(zix::kLZW, m_nDecoded, 0, m_counts));
+    // Empty before the first step, as back at the start.
+    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZW, m_nDecoded, 0, m_counts));
 }
 
 void LZWDecoder::End(DecodeResult& step, const char* text) {
