@@ -1,7 +1,12 @@
 """Helpers for the tests that read the real program over AT-SPI as a screen
 reader does: waiting for events and windows, finding controls by the id in
-their accessible description, and pressing or toggling them."""
+their accessible description, pressing or toggling them, and starting
+and ending the program itself."""
+import os
+import re
+import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -90,3 +95,31 @@ def do(node, action):
     if action in names:
         actions.doAction(names.index(action))
     pump(0.3)
+
+
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+
+
+def start_program(program, work):
+    """Starts `program` in the folder `work` with accessibility on, as a
+    screen reader finds it; returns the process and its standard error."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Leaks of system libraries are not the program's (see lsan-system.supp).
+    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
+    env.pop("QT_QPA_PLATFORM", None)
+    errors = tempfile.TemporaryFile(mode="w+")
+    return subprocess.Popen([program], cwd=work, env=env, stderr=errors), errors
+
+
+def end_program(process, errors):
+    """Kills the program if it still runs; checks that its standard error
+    holds no sanitizer report, and returns it."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+    errors.seek(0)
+    report = errors.read()
+    if SANITIZER.search(report):
+        check(False, "sanitizer report in the program's standard error:\n" + report)
+    return report

@@ -18,8 +18,6 @@ exits with 77 when there is no accessibility bus to talk to.
     screen-reader-steps.py PROGRAM
 """
 import os
-import re
-import subprocess
 import sys
 import tempfile
 import time
@@ -29,11 +27,10 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 # pylint: disable=wrong-import-position
-from atspi_support import (application, check, control, descendants, dialog_titled, do, failures,  # noqa: E402
-                           pump, pyatspi, require_bus, wait_for)
+from atspi_support import (application, check, control, descendants, dialog_titled, do, end_program,  # noqa: E402
+                           failures, pump, pyatspi, require_bus, start_program, wait_for)
 from resource_ids import ids  # noqa: E402
 
-SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
 TYPED = "ababababab"
 FILE_TEXT = "ab\nab\nxyz uvw\nqrst\n"
 # The coders take more steps than the decoders, so that no decoder meets
@@ -282,15 +279,10 @@ def main():
     require_bus()
     listen()
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
-    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
-    env.pop("QT_QPA_PLATFORM", None)
     work = tempfile.mkdtemp()
     with open(os.path.join(work, "ulaz.txt"), "w", encoding="ascii") as text_file:
         text_file.write(FILE_TEXT)
-    errors = tempfile.TemporaryFile(mode="w+")
-    process = subprocess.Popen([program], cwd=work, env=env, stderr=errors)
+    process, errors = start_program(program, work)
     try:
         app = wait_for(application, "the program on the accessibility bus")
         main_dialog = wait_for(lambda: dialog_titled(app, "Razivuvudu"), "the main dialog")
@@ -352,13 +344,7 @@ def main():
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with status {status}")
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    errors.seek(0)
-    report = errors.read()
-    if SANITIZER.search(report):
-        check(False, "sanitizer report in the program's standard error:\n" + report)
+        report = end_program(process, errors)
     check("qt.accessibility" not in report, "no accessibility warning on standard error:\n" + report)
     if failures:
         sys.exit(1)

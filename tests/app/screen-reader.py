@@ -10,8 +10,6 @@ accessibility bus to talk to.
     screen-reader.py PROGRAM
 """
 import os
-import re
-import subprocess
 import sys
 import tempfile
 
@@ -20,12 +18,9 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 # pylint: disable=wrong-import-position
-from atspi_support import (application, check, checked, control, dialog_titled, do, failures,  # noqa: E402
-                           pump, pyatspi, require_bus, wait_for)
+from atspi_support import (application, check, checked, control, dialog_titled, do, end_program,  # noqa: E402
+                           failures, pump, pyatspi, require_bus, start_program, wait_for)
 from resource_ids import ids  # noqa: E402
-
-SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
-
 
 def main():
     program = os.path.abspath(sys.argv[1])
@@ -36,14 +31,7 @@ def main():
         lambda event: names.append((event.source.description, event.source.name)),
         "object:property-change:accessible-name")
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    # Leaks of system libraries are not the program's (see lsan-system.supp).
-    suppressions = os.path.join(os.path.dirname(os.path.realpath(__file__)), "lsan-system.supp")
-    env["LSAN_OPTIONS"] = ":".join(filter(None, [f"suppressions={suppressions}", os.environ.get("LSAN_OPTIONS")]))
-    env.pop("QT_QPA_PLATFORM", None)
-    work = tempfile.mkdtemp()
-    errors = tempfile.TemporaryFile(mode="w+")
-    process = subprocess.Popen([program], cwd=work, env=env, stderr=errors)
+    process, errors = start_program(program, tempfile.mkdtemp())
     try:
         app = wait_for(application, "the program on the accessibility bus")
         main_dialog = wait_for(lambda: dialog_titled(app, "Razivuvudu"), "the main dialog")
@@ -98,13 +86,7 @@ def main():
         status = process.wait(timeout=10)
         check(status == 0, f"the program ended with status {status}")
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    errors.seek(0)
-    report = errors.read()
-    if SANITIZER.search(report):
-        check(False, "sanitizer report in the program's standard error:\n" + report)
+        end_program(process, errors)
     if failures:
         sys.exit(1)
     print("screen reader sees radio buttons, names and values")
