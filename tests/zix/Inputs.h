@@ -1,16 +1,24 @@
 #pragma once
-// Inputs for the zix tests, and the step coders run to their end on them.
+// Inputs for the zix tests, the step coders run to their end on them, and
+// the zix program run in a test's folder.
 
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CoderRuns.h"
+#include "Process.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 #include "ZixFormat.h"
 
 namespace zixtest {
+
+// The zix program with `arguments`, in the folder `dir`.
+inline testsupport::ProcessResult Zix(const testsupport::TempDir& dir, const std::vector<std::string>& arguments) {
+    return testsupport::RunProcess(ZIX_BINARY, arguments, dir.path().string());
+}
 
 inline std::string AllByteValues() {
     std::string bytes;

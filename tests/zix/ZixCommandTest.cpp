@@ -25,9 +25,7 @@ using testsupport::TempDir;
 
 const std::string kSame = " RESULT: Files are the same! \n";
 
-ProcessResult Zix(const TempDir& dir, const std::vector<std::string>& arguments) {
-    return RunProcess(ZIX_BINARY, arguments, dir.path().string());
-}
+using zixtest::Zix;
 
 std::string Tamric(const TempDir& dir, const std::string& first, const std::string& second) {
     return RunProcess(TAMRIC_BINARY, {first, second}, dir.path().string()).out;

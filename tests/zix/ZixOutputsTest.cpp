@@ -28,9 +28,7 @@ using testsupport::ProcessResult;
 using testsupport::RunProcess;
 using testsupport::TempDir;
 
-ProcessResult Zix(const TempDir& dir, const std::vector<std::string>& arguments) {
-    return RunProcess(ZIX_BINARY, arguments, dir.path().string());
-}
+using zixtest::Zix;
 
 // Runs a shell line in the folder, with $ZIX standing for the binary.
 ProcessResult Shell(const TempDir& dir, const std::string& line) {

@@ -23,9 +23,7 @@ using testsupport::ProcessResult;
 using testsupport::RunProcess;
 using testsupport::TempDir;
 
-ProcessResult Zix(const TempDir& dir, const std::vector<std::string>& arguments) {
-    return RunProcess(ZIX_BINARY, arguments, dir.path().string());
-}
+using zixtest::Zix;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
