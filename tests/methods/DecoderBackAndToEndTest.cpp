@@ -13,27 +13,17 @@
 #include <vector>
 
 #include "CoderRuns.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
 namespace {
 
+using testsupport::LZ77Record;
+using testsupport::LZ78Record;
+using testsupport::LZWRecord;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
-
-std::string LE(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string LZ77Record(int offset, int length, char next) {
-    return LE(static_cast<std::uint32_t>(offset), 2) + LE(static_cast<std::uint32_t>(length), 2) + next + '\xCC';
-}
-std::string LZ78Record(std::int32_t index, char character) {
-    return LE(static_cast<std::uint32_t>(index), 4) + character + "\xCC\xCC\xCC";
-}
-std::string LZWCode(std::int32_t code) { return LE(static_cast<std::uint32_t>(code), 4); }
 
 // What a dialog shows of the steps it was given: the list, its selection
 // and the generated text, changed as the dialogs change them.
@@ -201,14 +191,14 @@ const std::vector<FileCase> kLZ78Files = {
 };
 
 const std::vector<FileCase> kLZWFiles = {
-    {"ABAB", "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(256), 3},
-    {"AAAA", "LZW " + LZWCode(65) + LZWCode(256) + LZWCode(65), 3},
-    {"ABABABA", "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(256) + LZWCode(258), 4},
+    {"ABAB", "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(256), 3},
+    {"AAAA", "LZW " + LZWRecord(65) + LZWRecord(256) + LZWRecord(65), 3},
+    {"ABABABA", "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(256) + LZWRecord(258), 4},
     {"tag_alone", "LZW ", 1},
-    {"one_byte", "LZW " + LZWCode(120), 1},
-    {"zero_byte", "LZW " + LZWCode(0) + LZWCode(256) + LZWCode(97) + LZWCode(257), 4},
-    {"last_code_cut_short", "LZW " + LZWCode(65) + LZWCode(66) + "\x01\x01", 3},
-    {"code_above_the_size", "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(258), 3},
+    {"one_byte", "LZW " + LZWRecord(120), 1},
+    {"zero_byte", "LZW " + LZWRecord(0) + LZWRecord(256) + LZWRecord(97) + LZWRecord(257), 4},
+    {"last_code_cut_short", "LZW " + LZWRecord(65) + LZWRecord(66) + "\x01\x01", 3},
+    {"code_above_the_size", "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(258), 3},
 };
 
 class LZ77BackAndToEnd : public testing::TestWithParam<FileCase> {};
@@ -260,7 +250,7 @@ const std::vector<CostCase> kCostCases = {
       "Zapisa: 2; bitova: 160 (80,00 po znaku); pakirano: 49 (24,50 po znaku); entropija reda 0: 1,00 bita po znaku",
       "Zapisa: 3; bitova: 224 (56,00 po znaku); pakirano: 59 (14,75 po znaku); entropija reda 0: 0,81 bita po znaku",
       "Zapisa: 4; bitova: 288 (57,60 po znaku); pakirano: 69 (13,80 po znaku); entropija reda 0: 0,97 bita po znaku"}},
-    {"lzw_ABAB", kMethodLZW, "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(256),
+    {"lzw_ABAB", kMethodLZW, "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(256),
      {"Zapisa: 1; bitova: 64 (64,00 po znaku); pakirano: 40 (40,00 po znaku); entropija reda 0: 0,00 bita po znaku",
       "Zapisa: 2; bitova: 96 (48,00 po znaku); pakirano: 49 (24,50 po znaku); entropija reda 0: 1,00 bita po znaku",
       "Zapisa: 3; bitova: 128 (32,00 po znaku); pakirano: 58 (14,50 po znaku); entropija reda 0: 1,00 bita po znaku"}},
@@ -329,8 +319,8 @@ std::string LZ78Bomb(int records) {
 }
 
 std::string LZWBomb(int codes) {
-    std::string file = "LZW " + LZWCode('a');
-    for (int k = 0; k + 1 < codes; ++k) file += LZWCode(256 + k);
+    std::string file = "LZW " + LZWRecord('a');
+    for (int k = 0; k + 1 < codes; ++k) file += LZWRecord(256 + k);
     return file;
 }
 

@@ -26,24 +26,15 @@
 #include "LZ78DDlg.h"
 #include "LZWDDlg.h"
 #include "Resource.h"
+#include "RecordBytes.h"
 #include "TempDir.h"
 
 namespace {
 
+using testsupport::LZ77Record;
+using testsupport::LZ78Record;
+using testsupport::LZWRecord;
 using testsupport::TempDir;
-
-std::string LE(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-std::string LZ77Record(int offset, int length, char next) {
-    return LE(static_cast<std::uint32_t>(offset), 2) + LE(static_cast<std::uint32_t>(length), 2) + next + '\xCC';
-}
-std::string LZ78Record(std::int32_t index, char character) {
-    return LE(static_cast<std::uint32_t>(index), 4) + character + "\xCC\xCC\xCC";
-}
-std::string LZWCode(std::int32_t code) { return LE(static_cast<std::uint32_t>(code), 4); }
 
 // The controls of one dialog that a press may change.
 struct Ids {
@@ -162,11 +153,11 @@ const std::vector<DialogCase> kCases = {
     {"lz78_one_byte", kMethodLZ78, "LZ78" + LZ78Record(0, 'x'), 1},
     {"lz78_zero_byte", kMethodLZ78, "LZ78" + LZ78Record(0, 'a') + LZ78Record(0, '\0') + LZ78Record(2, 'b'), 3},
     {"lz78_damaged", kMethodLZ78, "LZ78" + LZ78Record(0, 'a') + LZ78Record(1, 'b') + LZ78Record(7, 'c'), 3},
-    {"lzw_ABABABA", kMethodLZW, "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(256) + LZWCode(258), 4},
+    {"lzw_ABABABA", kMethodLZW, "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(256) + LZWRecord(258), 4},
     {"lzw_tag_alone", kMethodLZW, "LZW ", 1},
-    {"lzw_one_byte", kMethodLZW, "LZW " + LZWCode(120), 1},
-    {"lzw_zero_byte", kMethodLZW, "LZW " + LZWCode(0) + LZWCode(256) + LZWCode(97), 3},
-    {"lzw_damaged", kMethodLZW, "LZW " + LZWCode(65) + LZWCode(66) + LZWCode(300), 3},
+    {"lzw_one_byte", kMethodLZW, "LZW " + LZWRecord(120), 1},
+    {"lzw_zero_byte", kMethodLZW, "LZW " + LZWRecord(0) + LZWRecord(256) + LZWRecord(97), 3},
+    {"lzw_damaged", kMethodLZW, "LZW " + LZWRecord(65) + LZWRecord(66) + LZWRecord(300), 3},
 };
 
 class DecompressionDialogPresses : public testing::TestWithParam<DialogCase> {};
@@ -289,8 +280,8 @@ std::string LZ78Bomb() {
     return file;
 }
 std::string LZWBomb() {
-    std::string file = "LZW " + LZWCode('a');
-    for (int k = 0; k < 1499; ++k) file += LZWCode(256 + k);
+    std::string file = "LZW " + LZWRecord('a');
+    for (int k = 0; k < 1499; ++k) file += LZWRecord(256 + k);
     return file;
 }
 
@@ -330,7 +321,7 @@ TEST_P(DecompressionDialogOf, ExplainsTheCostLineOnAClick) {
     TempDir dir;
     dir.write("file.zix", c.method == kMethodLZ77 ? kAbracadabra
                           : c.method == kMethodLZ78 ? "LZ78" + LZ78Record(0, 'a')
-                                                    : "LZW " + LZWCode(65) + LZWCode(66));
+                                                    : "LZW " + LZWRecord(65) + LZWRecord(66));
     const Ids ids = IdsOf(c.method);
     OpenDialog dialog(c.method, dir.file("file.zix"));
     EXPECT_EQ(guitest::Text(*dialog, ids.trosak), "");
