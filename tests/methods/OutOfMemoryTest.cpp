@@ -17,6 +17,7 @@
 #include "CoderRuns.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
+#include "ZixBombs.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
+using testsupport::LZ77Bomb;
+using testsupport::LZ78Bomb;
+using testsupport::LZWBomb;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
 
@@ -51,31 +55,11 @@ public:
     RefusedAllocations& operator=(const RefusedAllocations&) = delete;
 };
 
-std::string LE(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string LZ78Bomb(int records) {
-    std::string file = "LZ78";
-    for (int k = 0; k < records; ++k) file += LE(static_cast<std::uint32_t>(k), 4) + "a\xCC\xCC\xCC";
-    return file;
-}
-
-std::string LZWBomb(int codes) {
-    std::string file = "LZW " + LE('a', 4);
-    for (int k = 0; k + 1 < codes; ++k) file += LE(static_cast<std::uint32_t>(256 + k), 4);
-    return file;
-}
-
 const std::string kNoMemory = "Nema dovoljno memorije za dekompresiju!";
 
 TEST(OutOfMemory, LoadingAnLZ77FileIsRefusedWithAMessage) {
     TempDir dir;
-    std::string file = "LZ77" + LE(0, 2) + LE(0, 2) + "a\xCC";
-    for (int record = 0; record < 3; ++record) file += LE(1, 2) + LE(32767, 2) + "a\xCC";
-    dir.write("file.zix", file);
+    dir.write("file.zix", LZ77Bomb(4));
     SeamRecorder boxes;
     LZ77Decoder decoder;
     decoder.m_strFile = dir.file("file.zix");
