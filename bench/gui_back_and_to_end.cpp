@@ -26,7 +26,9 @@
 #include "LZWDDlg.h"
 #include "MessageBox.h"
 #include "QtAccess.h"
+#include "RecordBytes.h"
 #include "WindowTiming.h"
+#include "ZixBombs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,19 +75,13 @@ void Print(const std::string& dialog, const std::string& input, const char* pres
     std::fflush(stdout);
 }
 
-std::string LE(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
 // Files at the limit of the restored text.
 std::string LZ77AtTheLimit() {
-    std::string file = "LZ77" + LE(0, 2) + LE(0, 2) + "a\xCC";
+    std::string file = "LZ77" + testsupport::LZ77Record(0, 0, 'a');
     std::uint64_t made = 1;
     while (made < kMaxLZ77Text) {
         const std::uint64_t copy = std::min<std::uint64_t>(32767, kMaxLZ77Text - made - 1);
-        file += LE(copy == 0 ? 0 : 1, 2) + LE(static_cast<std::uint32_t>(copy), 2) + "a\xCC";
+        file += testsupport::LZ77Record(copy == 0 ? 0 : 1, static_cast<std::int64_t>(copy), 'a');
         made += copy + 1;
     }
     return file;
@@ -97,23 +93,11 @@ int LargestTriangle() {
     return k;
 }
 
-std::string LZ78Bomb() {
-    std::string file = "LZ78";
-    for (int k = 0; k < LargestTriangle(); ++k) file += LE(static_cast<std::uint32_t>(k), 4) + "a\xCC\xCC\xCC";
-    return file;
-}
-
 std::string LZ78ShortEntries() {
     std::string file = "LZ78";
     for (std::uint64_t k = 0; k < kMaxDictionaryText; ++k) {
-        file += LE(0, 4) + static_cast<char>('a' + k % 26) + "\xCC\xCC\xCC";
+        file += testsupport::LZ78Record(0, static_cast<char>('a' + k % 26));
     }
-    return file;
-}
-
-std::string LZWBomb() {
-    std::string file = "LZW " + LE('a', 4);
-    for (int k = 0; k + 1 < LargestTriangle(); ++k) file += LE(static_cast<std::uint32_t>(256 + k), 4);
     return file;
 }
 
@@ -214,9 +198,9 @@ int main(int argc, char** argv) {
     const std::string lz78Short = folder + "/short.lz78";
     const std::string lzwBomb = folder + "/bomb.lzw";
     WriteFile(lz77Limit, LZ77AtTheLimit());
-    WriteFile(lz78Bomb, LZ78Bomb());
+    WriteFile(lz78Bomb, testsupport::LZ78Bomb(static_cast<std::size_t>(LargestTriangle())));
     WriteFile(lz78Short, LZ78ShortEntries());
-    WriteFile(lzwBomb, LZWBomb());
+    WriteFile(lzwBomb, testsupport::LZWBomb(static_cast<std::size_t>(LargestTriangle())));
     MeasureBack<CLZ77DdLG>("LZ77DdLG", "longest records", lz77Limit, kLZ77, true, StepsOf<LZ77Decoder>(lz77Limit));
     MeasureToEnd<CLZ77DdLG>("LZ77DdLG", "longest records", lz77Limit, kLZ77, kToEndRuns);
     MeasureBack<CLZ78DDlg>("LZ78DDlg", "every record extends the last", lz78Bomb, kLZ78, false, 0);
