@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ComparisonWindow.h"
-#include "Files.h"
+#include "InputFile.h"
 #include "Survey.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 double OpenOnce(const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
-    const zix::Survey survey = zix::SurveyInput([&path] { return std::make_unique<zix::InputFile>(path); }, path);
+    const survey::Survey survey = survey::SurveyInput([&path] { return std::make_unique<wholefile::InputFile>(path); }, path);
     usporedba::ComparisonWindow window(survey, QString::fromStdString(path));
     window.resize(1400, 800);
     window.show();

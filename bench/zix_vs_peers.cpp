@@ -53,7 +53,7 @@ bool FilesEqual(const fs::path& first, const fs::path& second) {
 double EntropyOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> block(1 << 16);
-    zix::ByteCounter counter;
+    wholefile::ByteCounter counter;
     while (in) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         counter.Write(reinterpret_cast<const unsigned char*>(block.data()), static_cast<std::size_t>(in.gcount()));

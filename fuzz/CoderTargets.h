@@ -56,9 +56,9 @@ inline void RequireRoundTrip(int method, const CodingRequest& request, const std
 }
 
 // The text that a dictionary coder's step dialog codes from an input file:
-// its first zix::kFileInputLimit bytes, up to the first zero byte.
+// its first fileformat::kFileInputLimit bytes, up to the first zero byte.
 inline std::string FileRouteText(const std::uint8_t* data, std::size_t size) {
-    return TypedText(data, size < zix::kFileInputLimit ? size : zix::kFileInputLimit);
+    return TypedText(data, size < fileformat::kFileInputLimit ? size : fileformat::kFileInputLimit);
 }
 
 // LZ78 and LZW take their text typed into the dialog or from a file; both
@@ -73,12 +73,12 @@ inline void RequireFileRoundTrip(int method, const ScratchFolder& folder, const 
     request.inputName = "input.txt";
     request.outputDirectory = folder.prefix();
     request.createCompressed = true;
-    RequireRoundTrip(method, request, folder.file(zix::CompressedName("input.txt")), expected);
+    RequireRoundTrip(method, request, folder.file(fileformat::CompressedName("input.txt")), expected);
 }
 
 inline void RequireDictionaryRoundTrips(int method, const std::uint8_t* data, std::size_t size) {
     static const ScratchFolder folder;
-    const zix::MethodFormat& format = *zix::FormatOf(method);
+    const fileformat::MethodFormat& format = *fileformat::FormatOf(method);
 
     const std::string typed = TypedText(data, size);
     if (!typed.empty()) {

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LZ77Decoder decoder;
-    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, zix::kLZ77.recordSize);
+    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, fileformat::kLZ77.recordSize);
     fuzzsupport::Require(static_cast<long long>(decoder.m_strText.size()) == decoder.m_nTextLength,
                          "LZ77 text length out of step with the text");
     return 0;

@@ -9,6 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LZ78Decoder decoder;
-    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, zix::kLZ78.recordSize);
+    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, fileformat::kLZ78.recordSize);
     return 0;
 }

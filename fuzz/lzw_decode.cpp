@@ -9,6 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LZWDecoder decoder;
-    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, zix::kLZW.recordSize);
+    fuzzsupport::DecodeArbitraryBytes(decoder, data, size, fileformat::kLZW.recordSize);
     return 0;
 }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> text = coder.expandImage(std::span(data, size));
         fuzzsupport::Require(text.size() == static_cast<std::size_t>(coder.totalCount),
                              "expanded text differs in length from the stored counts");
-    } catch (const ulvent::CodingError&) {
+    } catch (const shannonfano::CodingError&) {
         // Refused as damaged or foreign, as the program would report it.
     }
     return 0;

@@ -32,7 +32,7 @@ constexpr std::size_t kLargestGap = 65535;
 
 std::span<const std::uint8_t> CodedPart(std::span<const std::uint8_t> source) {
     for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == ulvent::kEndSymbol) return source.first(i);
+        if (source[i] == shannonfano::kEndSymbol) return source.first(i);
     }
     return source;
 }
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         working.sortByProbability();
         working.buildCodes();
         image = working.compressText(source);
-    } catch (const ulvent::CodingError&) {
+    } catch (const shannonfano::CodingError&) {
         fuzzsupport::Require(BreaksALimit(coded), "ulvent refused a source within the limits of its file");
         return 0;
     }
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> restored;
     try {
         restored = expanding.expandImage(image);
-    } catch (const ulvent::CodingError&) {
+    } catch (const shannonfano::CodingError&) {
         fuzzsupport::Require(false, "ulvent refused its own compressed file");
     }
     fuzzsupport::Require(std::equal(restored.begin(), restored.end(), coded.begin(), coded.end()),

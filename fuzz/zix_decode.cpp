@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::SilenceDialogSeams();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     file.Hold(data, size);
-    const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(bytes), file.path());
+    const DecodeRun step = DecodeWithMethod(fileformat::MethodOfTag(bytes), file.path());
     const bool stepAccepts = step.loaded && !step.damaged;
-    const zix::RestoredBytes ours = zix::DecompressBytes(bytes);
+    const wholefile::RestoredBytes ours = wholefile::DecompressBytes(bytes);
     if (step.tooLong) {
-        fuzzsupport::Require(!ours.report.ok() || ours.text.size() > MaxDecodedText(zix::MethodOfTag(bytes)),
+        fuzzsupport::Require(!ours.report.ok() || ours.text.size() > MaxDecodedText(fileformat::MethodOfTag(bytes)),
                              "the step decoders refuse a text within their limit");
         return 0;
     }

@@ -7,6 +7,6 @@
 #include "zix_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::RequireZixRoundTrip<LZ77Coder>(zix::kLZ77, data, size);
+    fuzzsupport::RequireZixRoundTrip<LZ77Coder>(fileformat::kLZ77, data, size);
     return 0;
 }

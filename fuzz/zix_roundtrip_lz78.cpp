@@ -7,6 +7,6 @@
 #include "zix_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::RequireZixRoundTrip<LZ78Coder>(zix::kLZ78, data, size);
+    fuzzsupport::RequireZixRoundTrip<LZ78Coder>(fileformat::kLZ78, data, size);
     return 0;
 }

@@ -7,6 +7,6 @@
 #include "zix_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::RequireZixRoundTrip<LZWCoder>(zix::kLZW, data, size);
+    fuzzsupport::RequireZixRoundTrip<LZWCoder>(fileformat::kLZW, data, size);
     return 0;
 }

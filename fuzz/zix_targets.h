@@ -35,7 +35,7 @@ struct StepOutput {
 // file's first bytes are then replaced by all of `input`, as a typed text
 // is given.
 template <typename Coder>
-StepOutput StepCode(const zix::MethodFormat& format, const std::string& input, bool wholeText) {
+StepOutput StepCode(const fileformat::MethodFormat& format, const std::string& input, bool wholeText) {
     static const ScratchFolder folder;
     SilenceDialogSeams();
     folder.write("input.txt", reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
@@ -53,18 +53,18 @@ StepOutput StepCode(const zix::MethodFormat& format, const std::string& input, b
         }
         CodeToEnd(coder);
     }
-    return {ReadWhole(folder.file(zix::CompressedName("input.txt"))), ReadWhole(folder.file(format.traceName))};
+    return {ReadWhole(folder.file(fileformat::CompressedName("input.txt"))), ReadWhole(folder.file(format.traceName))};
 }
 
 template <typename Coder>
-void RequireZixRoundTrip(const zix::MethodFormat& format, const std::uint8_t* data, std::size_t size) {
+void RequireZixRoundTrip(const fileformat::MethodFormat& format, const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const zix::CompressedBytes ours = zix::CompressBytes(format, input);
-    const zix::RestoredBytes restored = zix::DecompressBytes(ours.file);
+    const wholefile::CompressedBytes ours = wholefile::CompressBytes(format, input);
+    const wholefile::RestoredBytes restored = wholefile::DecompressBytes(ours.file);
     Require(restored.report.ok(), "zix refuses the file it wrote");
     Require(restored.text == input, "the round trip changed the input");
 
-    const bool codedWhole = format.method == kMethodLZ77 || (size <= zix::kFileInputLimit && TypedText(data, size).size() == size);
+    const bool codedWhole = format.method == kMethodLZ77 || (size <= fileformat::kFileInputLimit && TypedText(data, size).size() == size);
     if (codedWhole) {
         const StepOutput step = StepCode<Coder>(format, input, false);
         Require(ours.file == step.compressed, "the compressed file differs from the step coder's");

@@ -15,12 +15,12 @@ void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File
 
 void ReportCannotWrite(const std::string& path) { toolkit::MessageBox("Ne mogu pisati u datoteku " + path, "PROBLEM"); }
 
-TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const zix::MethodFormat& format,
+TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
                         int* cause) {
     if (!file.Open(path, toolkit::BinaryFile::Mode::Read, cause)) return TagCheck::CannotOpen;
-    char tag[zix::kTagSize] = {};
-    const std::size_t got = file.Read(tag, zix::kTagSize);
-    if (zix::MethodOfTag(std::string_view(tag, got)) == format.method) return TagCheck::Opened;
+    char tag[fileformat::kTagSize] = {};
+    const std::size_t got = file.Read(tag, fileformat::kTagSize);
+    if (fileformat::MethodOfTag(std::string_view(tag, got)) == format.method) return TagCheck::Opened;
     toolkit::MessageBox(std::string("Izabrana datoteka nije kompresirana ") + format.name + " metodom",
                         std::string(format.name) + " Format");
     file.Close();
@@ -53,15 +53,15 @@ bool CoderOutput::Create(const std::string& path, const std::string& inputPath, 
     return created;
 }
 
-void CoderOutputs::CreateOutputs(const zix::MethodFormat& format, const std::string& outputDirectory,
+void CoderOutputs::CreateOutputs(const fileformat::MethodFormat& format, const std::string& outputDirectory,
                                  const std::string& inputName, const std::string& inputPath, bool createCompressed,
                                  bool writeTrace) {
     if (createCompressed) {
-        m_strZixPath = zix::CompressedPath(format, outputDirectory, inputName);
+        m_strZixPath = fileformat::CompressedPath(format, outputDirectory, inputName);
         m_bZix = m_zixFile.CreateCompressed(m_strZixPath, inputPath, format);
     }
     if (writeTrace) {
-        m_strTxtPath = zix::TracePath(format, outputDirectory);
+        m_strTxtPath = fileformat::TracePath(format, outputDirectory);
         m_bTxt = m_txtFile.Create(m_strTxtPath, inputPath, coderfiles::OutputKind::Trace);
     }
 }
@@ -87,7 +87,7 @@ void CoderInput::ReadFileInput(std::string& text) {
         coderfiles::ReportCannotOpen(InputPath());
         return;
     }
-    char buffer[zix::kFileInputLimit];
+    char buffer[fileformat::kFileInputLimit];
     const std::size_t count = m_inFile.Read(buffer, sizeof buffer);
     const char* const end = std::find(buffer, buffer + count, '\0');
     text.assign(buffer, static_cast<std::size_t>(end - buffer));

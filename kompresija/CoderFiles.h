@@ -45,7 +45,7 @@ enum class TagCheck { Opened, CannotOpen, Foreign };
 // reported ("Izabrana datoteka nije kompresirana <method> metodom", caption
 // "<method> Format") and closed; CannotOpen reports nothing and gives the
 // cause, since the decoders report it each in their own way.
-TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const zix::MethodFormat& format,
+TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
                         int* cause = nullptr);
 
 // How every decoder ends its run: no further step, the file closed, and
@@ -63,8 +63,8 @@ public:
     // open; a failure has been reported.
     bool Create(const std::string& path, const std::string& inputPath, coderfiles::OutputKind kind);
     // Creates the method's compressed file and writes its tag.
-    bool CreateCompressed(const std::string& path, const std::string& inputPath, const zix::MethodFormat& format) {
-        return Create(path, inputPath, coderfiles::OutputKind::Compressed) && Write(format.tag, zix::kTagSize);
+    bool CreateCompressed(const std::string& path, const std::string& inputPath, const fileformat::MethodFormat& format) {
+        return Create(path, inputPath, coderfiles::OutputKind::Compressed) && Write(format.tag, fileformat::kTagSize);
     }
 
     // Writes every byte; false when the output is closed or the write failed.
@@ -107,7 +107,7 @@ protected:
     // Where the input is read from; empty when there is no input file.
     std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
     // The text that LZ78 and LZW code from a file: its first
-    // zix::kFileInputLimit bytes, up to the first zero byte, as a text would
+    // fileformat::kFileInputLimit bytes, up to the first zero byte, as a text would
     // end. A file that cannot be opened is reported and leaves `text` as it is.
     void ReadFileInput(std::string& text);
 };
@@ -119,7 +119,7 @@ public:
     // Creates the outputs that were asked for, the compressed file first;
     // `inputName` empty means a typed text, `inputPath` is where the input
     // is read from (never overwritten).
-    void CreateOutputs(const zix::MethodFormat& format, const std::string& outputDirectory,
+    void CreateOutputs(const fileformat::MethodFormat& format, const std::string& outputDirectory,
                        const std::string& inputName, const std::string& inputPath, bool createCompressed,
                        bool writeTrace);
     // Closes the trace, then the compressed file, each when it is on.

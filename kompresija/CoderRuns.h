@@ -28,8 +28,8 @@ struct CodingRequest {
     std::string outputDirectory;  // "" or ending in '/'
     bool createCompressed = false;
     bool writeTrace = false;
-    int bufferSize = zix::kLZ77DefaultBufferSize;  // LZ77's N and W, as the input dialog gives them
-    int windowSize = zix::kLZ77DefaultWindowSize;
+    int bufferSize = fileformat::kLZ77DefaultBufferSize;  // LZ77's N and W, as the input dialog gives them
+    int windowSize = fileformat::kLZ77DefaultWindowSize;
 };
 
 // PrepareFiles with the method's own argument order. LZ77 answers whether

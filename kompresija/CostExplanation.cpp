@@ -1,10 +1,10 @@
 #include "CostExplanation.h"
 
-namespace zix {
+namespace costtext {
 
 namespace {
 
-const char* PackedFields(const MethodFormat& format) {
+const char* PackedFields(const fileformat::MethodFormat& format) {
     switch (format.method) {
     case kMethodLZ77:
         return "ceil(log2 N) bita pomaka, ceil(log2 (N-1)) bita duljine i 8 bita znaka, N je velicina buffera";
@@ -17,7 +17,7 @@ const char* PackedFields(const MethodFormat& format) {
 
 }  // namespace
 
-std::string CostExplanation(const MethodFormat& format, CostSide side) {
+std::string CostExplanation(const fileformat::MethodFormat& format, CostSide side) {
     const bool coding = side == CostSide::Coding;
     const std::string text = coding ? "kodiranog dijela ulaza" : "generiranog niza";
     return std::string("Zapisa: broj zapisa ") + (coding ? "napravljenih" : "procitanih") +
@@ -36,4 +36,4 @@ std::string CostExplanation(const MethodFormat& format, CostSide side) {
            "biti i ispod nje.";
 }
 
-}  // namespace zix
+}  // namespace costtext

@@ -8,12 +8,12 @@
 
 #include "ZixFormat.h"
 
-namespace zix {
+namespace costtext {
 
 inline constexpr const char* kCostExplanationCaption = "Objasnjenje troska";
 
 enum class CostSide { Coding, Decoding };
 
-std::string CostExplanation(const MethodFormat& format, CostSide side);
+std::string CostExplanation(const fileformat::MethodFormat& format, CostSide side);
 
-}  // namespace zix
+}  // namespace costtext

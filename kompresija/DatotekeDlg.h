@@ -24,8 +24,8 @@ public:
 
     std::string m_izlazniDirektorij;
     std::string m_ulaznaDatoteka;
-    int m_velicinaPrethodnog = zix::kLZ77DefaultWindowSize;
-    int m_velicinaBuffera = zix::kLZ77DefaultBufferSize;
+    int m_velicinaPrethodnog = fileformat::kLZ77DefaultWindowSize;
+    int m_velicinaBuffera = fileformat::kLZ77DefaultBufferSize;
     // Changed only by the two buttons, never by a transfer from the controls.
     std::string m_ulazniDirektorij;
     std::string m_odabraniDirektorij;

@@ -11,12 +11,12 @@ std::string TooLongTextMessage(int method) {
 
 namespace decodeinput {
 
-std::size_t MostRecordBytes(const zix::MethodFormat& format) {
+std::size_t MostRecordBytes(const fileformat::MethodFormat& format) {
     return (static_cast<std::size_t>(MaxDecodedText(format.method)) + 1) * format.recordSize;
 }
 
 std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes) {
-    const auto tag = static_cast<long long>(zix::kTagSize);
+    const auto tag = static_cast<long long>(fileformat::kTagSize);
     const long long length = file.GetLength();
     const std::size_t after = length > tag ? static_cast<std::size_t>(length - tag) : 0;
     std::string bytes;

@@ -20,7 +20,7 @@ std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes);
 // The bytes read so far that a decoder may need: never more than a text at
 // the limit can use (each record adds at least one character), plus one
 // record that shows the file goes on.
-std::size_t MostRecordBytes(const zix::MethodFormat& format);
+std::size_t MostRecordBytes(const fileformat::MethodFormat& format);
 
 // Opens `path` again for reading after the decoding had ended and closed
 // it, and puts it where the steps stand; a file that has gone stays closed

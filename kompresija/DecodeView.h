@@ -39,8 +39,8 @@ inline void ShowDecodeButtons(toolkit::Dialog& dialog, const DecodeButtons& butt
 }
 
 // What the figures of the cost line mean, for a click on it.
-inline void ExplainDecodeCost(const zix::MethodFormat& format) {
-    toolkit::MessageBox(zix::CostExplanation(format, zix::CostSide::Decoding), zix::kCostExplanationCaption);
+inline void ExplainDecodeCost(const fileformat::MethodFormat& format) {
+    toolkit::MessageBox(costtext::CostExplanation(format, costtext::CostSide::Decoding), costtext::kCostExplanationCaption);
 }
 
 // The decoders' list lines put eight blanks between the entry's number and

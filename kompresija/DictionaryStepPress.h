@@ -87,7 +87,7 @@ public:
         dialog.GetDlgItem(StepDialog::IDC_KORAK_NATRAG).EnableWindow(dialog.CanStepBack());
         dialog.GetDlgItem(StepDialog::IDC_DO_KRAJA).EnableWindow(!dialog.RunEnded());
         const bool started = dialog.CanStepBack() || dialog.RunEnded();
-        dialog.m_strCost = started ? zix::CostLine(dialog.Cost()) : std::string();
+        dialog.m_strCost = started ? fileformat::CostLine(dialog.Cost()) : std::string();
     }
 
 private:

@@ -15,7 +15,7 @@
 #include "UsporedbaNizDlg.h"
 #include "CoderFiles.h"
 #include "Comparison.h"
-#include "Files.h"
+#include "InputFile.h"
 #include "Survey.h"
 
 #include <memory>
@@ -166,7 +166,7 @@ void CKompresijaDlg::OnDekompresija() {
 int CKompresijaDlg::DetectMethod(const std::string& name) { return DetectMethodOfFile(m_datoteka, name); }
 
 void CKompresijaDlg::OnUsporedi() {
-    zix::SourceOpener open;
+    survey::SourceOpener open;
     std::string name;
     std::string typed;
     if (IsDlgButtonChecked(IDC_EDITBOX)) {
@@ -174,17 +174,17 @@ void CKompresijaDlg::OnUsporedi() {
         if (text.DoModal() != toolkit::IDOK) return;
         typed = text.m_tekst;
         name = "upisani niz";
-        open = [&typed] { return std::make_unique<zix::MemorySource>(typed); };
+        open = [&typed] { return std::make_unique<wholefile::MemorySource>(typed); };
     } else {
         CDatotekeDlg input;
         if (input.DoModal() != toolkit::IDOK) return;
         name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
-        open = [&name] { return std::make_unique<zix::InputFile>(name); };
+        open = [&name] { return std::make_unique<wholefile::InputFile>(name); };
     }
-    zix::Survey survey;
+    survey::Survey survey;
     try {
-        survey = zix::SurveyInput(open, name);
-    } catch (const zix::FileError&) {
+        survey = survey::SurveyInput(open, name);
+    } catch (const wholefile::FileError&) {
         coderfiles::ReportCannotOpen(name);
         return;
     } catch (const std::bad_alloc&) {

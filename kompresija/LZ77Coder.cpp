@@ -9,7 +9,7 @@
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
     m_nRunBufferSize = m_nBufferSize;
-    CreateOutputs(zix::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    CreateOutputs(fileformat::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     int cause = 0;
     if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
         coderfiles::ReportCannotOpen(InputPath());
@@ -59,7 +59,7 @@ void LZ77Coder::FindMatch(int& offset, int& length) {
             const int block = std::max(top - 8, 0);
             std::uint64_t starts = 0;  // bit 8i+7: block + i matches two characters
             if (block + 9 <= m_nBufferSize) {
-                starts = zix::PairStarts(buffer + block, here[0], here[1]);
+                starts = fileformat::PairStarts(buffer + block, here[0], here[1]);
                 if (top - block < 8) starts &= (std::uint64_t{1} << (8 * (top - block))) - 1;
             } else {
                 for (int i = 0; block + i < top; ++i) {
@@ -72,7 +72,7 @@ void LZ77Coder::FindMatch(int& offset, int& length) {
                 const int i = (63 - std::countl_zero(starts)) / 8;
                 starts &= ~(std::uint64_t{0xFF} << (8 * i));
                 const int start = block + i;
-                const auto candidate = static_cast<int>(2 + zix::EqualPrefix(buffer + start + 2, here + 2, limit - 2));
+                const auto candidate = static_cast<int>(2 + fileformat::EqualPrefix(buffer + start + 2, here + 2, limit - 2));
                 if (candidate > length) {
                     length = candidate;
                     offset = m_nPos - start;
@@ -101,7 +101,7 @@ void LZ77Coder::CodeStep() {
     m_triple.offset = static_cast<std::int16_t>(offset);
     m_triple.length = static_cast<std::int16_t>(length);
     m_triple.next = CharAt(m_nPos + length);
-    m_strOutput = zix::LZ77TripleText(offset, length, static_cast<unsigned char>(m_triple.next));
+    m_strOutput = fileformat::LZ77TripleText(offset, length, static_cast<unsigned char>(m_triple.next));
     m_nPos += length + 1;
 }
 
@@ -142,8 +142,8 @@ std::size_t LZ77Coder::ReadAhead(long long position, std::size_t count) {
 
 void LZ77Coder::WriteTriple() {
     if (m_bZix) {
-        unsigned char record[zix::kLZ77.recordSize];
-        zix::EncodeRecord(m_triple, record);
+        unsigned char record[fileformat::kLZ77.recordSize];
+        fileformat::EncodeRecord(m_triple, record);
         m_bZix = m_zixFile.Write(record, sizeof record);
     }
     if (m_bTxt) m_bTxt = m_txtFile.Write(m_strOutput + "\n");
@@ -229,7 +229,7 @@ bool LZ77Coder::StepBack() {
     m_triple = m_journal.empty() ? LZ77Triple{} : m_journal.back().triple;
     // The output shows the triple before, or nothing before the first.
     m_strOutput = m_nRecords == 0 ? std::string()
-                                  : zix::LZ77TripleText(m_triple.offset, m_triple.length,
+                                  : fileformat::LZ77TripleText(m_triple.offset, m_triple.length,
                                                         static_cast<unsigned char>(m_triple.next));
     m_bCodingEnded = false;
     m_zixLength -= undo.zixWritten;
@@ -238,4 +238,4 @@ bool LZ77Coder::StepBack() {
     return true;
 }
 
-zix::CostFigures LZ77Coder::Cost() const { return zix::CostOf(zix::kLZ77, m_nRecords, m_nRunBufferSize, m_coded); }
+fileformat::CostFigures LZ77Coder::Cost() const { return fileformat::CostOf(fileformat::kLZ77, m_nRecords, m_nRunBufferSize, m_coded); }

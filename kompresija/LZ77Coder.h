@@ -77,7 +77,7 @@ public:
     // The triples made so far and what they cost, fields as wide as the
     // buffer size the run was set up with.
     std::uint64_t Records() const { return m_nRecords; }
-    zix::CostFigures Cost() const;
+    fileformat::CostFigures Cost() const;
     int m_nBufferSize = 0;      // N; shrinks only when the input runs out
     int m_nWindowSize = 0;      // W
     std::string m_strBuffer;    // always exactly N characters
@@ -123,7 +123,7 @@ private:
     long long m_zixLength = 0;  // the outputs' lengths after the newest press in the journal
     long long m_txtLength = 0;
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
-    zix::ByteCounts m_coded;
+    fileformat::ByteCounts m_coded;
     std::uint64_t m_nRecords = 0;
     bool m_bCodingEnded = false;
 };

@@ -35,7 +35,7 @@ void CLZ77DdLG::OnKorakNatrag() { Show(Back()); }
 void CLZ77DdLG::OnDoKraja() { Show(ToEnd()); }
 
 void CLZ77DdLG::OnTrosak() {
-    ExplainDecodeCost(zix::kLZ77);
+    ExplainDecodeCost(fileformat::kLZ77);
 }
 
 void CLZ77DdLG::Finish() {

@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ77);
 
-constexpr std::size_t kRecordSize = zix::kLZ77.recordSize;
+constexpr std::size_t kRecordSize = fileformat::kLZ77.recordSize;
 constexpr const char* kCaption = "LZ77  Dekompresija";
 constexpr const char* kCompleted = "Zadana datoteka je dekompresirana";
 constexpr const char* kUnreadable = "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!";
-constexpr const char* kDamaged = zix::kDamagedFileMessage;
+constexpr const char* kDamaged = fileformat::kDamagedFileMessage;
 
 toolkit::MessageBoxCall Message(const std::string& text) {
     return toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
@@ -34,15 +34,15 @@ bool LZ77Decoder::LoadFile() {
     m_strText.clear();
     m_strGenerated.clear();
     int cause = 0;
-    switch (coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZ77, &cause)) {
+    switch (coderfiles::OpenCompressed(m_file, m_strFile, fileformat::kLZ77, &cause)) {
     case coderfiles::TagCheck::CannotOpen: coderfiles::TraceCannotOpen(cause); return false;
     case coderfiles::TagCheck::Foreign: return false;
     case coderfiles::TagCheck::Opened: break;
     }
-    m_nBytesRead = static_cast<long long>(zix::kTagSize);
+    m_nBytesRead = static_cast<long long>(fileformat::kTagSize);
     m_nFileLength = m_file.GetLength();
     try {
-        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZ77));
+        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(fileformat::kLZ77));
         const std::size_t bound = TextBound();
         if (bound > kLimit) {
             m_bTooLong = true;
@@ -65,7 +65,7 @@ bool LZ77Decoder::LoadFile() {
 std::size_t LZ77Decoder::TextBound() const {
     std::size_t length = 0;
     for (std::size_t at = 0; at + kRecordSize <= m_records.size() && length <= kLimit; at += kRecordSize) {
-        const LZ77Triple triple = zix::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + at));
+        const LZ77Triple triple = fileformat::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + at));
         if (!RecordFitsText(triple, length)) break;
         length += static_cast<std::size_t>(triple.length) + 1;
     }
@@ -73,7 +73,7 @@ std::size_t LZ77Decoder::TextBound() const {
 }
 
 LZ77Triple LZ77Decoder::RecordAt(std::size_t index) const {
-    return zix::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + index * kRecordSize));
+    return fileformat::DecodeLZ77Record(reinterpret_cast<const unsigned char*>(m_records.data() + index * kRecordSize));
 }
 
 void LZ77Decoder::End(DecodeResult& result, const char* text) {
@@ -105,7 +105,7 @@ DecodeResult LZ77Decoder::StepOnce(bool show) {
         return result;
     }
     ++m_nSteps;
-    const std::size_t at = static_cast<std::size_t>(m_nBytesRead) - zix::kTagSize;
+    const std::size_t at = static_cast<std::size_t>(m_nBytesRead) - fileformat::kTagSize;
     const std::size_t got = std::min(kRecordSize, m_records.size() - at);
     m_nBytesRead += static_cast<long long>(got);
     if (got < kRecordSize) {
@@ -149,7 +149,7 @@ DecodeResult LZ77Decoder::Back() {
     if (m_nSteps == 0) return result;
     if (m_bEnded) {
         m_bEnded = false;
-        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize);
+        decodeinput::Reopen(m_file, m_strFile, fileformat::kTagSize);
     }
     // The step that ended the decoding without a record leaves only its
     // reading to take back.
@@ -165,7 +165,7 @@ DecodeResult LZ77Decoder::Back() {
         m_strGenerated.resize(kept);
         m_nTextLength = static_cast<long long>(kept);
     }
-    const std::size_t consumed = zix::kTagSize + m_nDecoded * kRecordSize;
+    const std::size_t consumed = fileformat::kTagSize + m_nDecoded * kRecordSize;
     m_nBytesRead = static_cast<long long>(consumed);
     m_triple = m_nDecoded == 0 ? LZ77Triple() : RecordAt(m_nDecoded - 1);
     m_strTriple = m_nDecoded == 0 ? std::string() : TripleText(m_triple);
@@ -178,11 +178,11 @@ DecodeResult LZ77Decoder::Back() {
 
 void LZ77Decoder::ShowCost() {
     // Empty before the first step, as back at the start.
-    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZ77, m_nDecoded, kBufferSize, m_counts));
+    m_strCost = m_nSteps == 0 ? std::string() : fileformat::CostLine(fileformat::CostOf(fileformat::kLZ77, m_nDecoded, kBufferSize, m_counts));
 }
 
 bool LZ77Decoder::RecordFitsText(const LZ77Triple& triple, std::size_t textLength) {
-    return zix::LZ77RecordFault(triple.offset, triple.length, textLength) == zix::LZ77Fault::None;
+    return fileformat::LZ77RecordFault(triple.offset, triple.length, textLength) == fileformat::LZ77Fault::None;
 }
 
 bool LZ77Decoder::DecodeStep() {

@@ -32,7 +32,7 @@ class LZ77Decoder {
 public:
     // The buffer size N of the coder's runs, the one the cost line counts
     // offsets and lengths against (the file does not carry it).
-    static constexpr int kBufferSize = zix::kLZ77DefaultBufferSize;
+    static constexpr int kBufferSize = fileformat::kLZ77DefaultBufferSize;
 
     // Opens m_strFile and checks its tag; true when decoding may start.
     bool LoadFile();
@@ -83,5 +83,5 @@ private:
     bool m_bLoaded = false;
     bool m_bTooLong = false;
     bool m_bEnded = false;
-    zix::ByteCounts m_counts;     // of m_strText
+    fileformat::ByteCounts m_counts;     // of m_strText
 };

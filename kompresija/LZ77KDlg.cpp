@@ -65,7 +65,7 @@ void CLZ77KDlg::ShowStep() {
     m_strCoded = m_strBuffer.substr(0, static_cast<std::size_t>(m_nPos));
     m_strLookahead = m_strBuffer.substr(static_cast<std::size_t>(m_nPos));
     m_strInput = m_strBuffer;
-    m_strCost = zix::CostLine(Cost());
+    m_strCost = fileformat::CostLine(Cost());
     GetDlgItem(IDC_KORAK_NATRAG).EnableWindow(CanStepBack());
     UpdateData(false);
     // The match stays marked where it stands after the slide, so that it
@@ -74,7 +74,7 @@ void CLZ77KDlg::ShowStep() {
     if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
 }
 
-void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ77, zix::CostSide::Coding), zix::kCostExplanationCaption); }
+void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZ77, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZ77KDlg::SelectInCoded(int start, int length) {
     const int end = start + length;

@@ -4,7 +4,7 @@
 
 void LZ78Coder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
     if (!m_strInFile.empty()) ReadFileInput(m_strInput);
-    CreateOutputs(zix::kLZ78, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    CreateOutputs(fileformat::kLZ78, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
 }
 
 void LZ78Coder::NextPhrase(LZ78Pair& out) {
@@ -39,10 +39,10 @@ int LZ78Coder::FindPhrase(const std::string& phrase) const { return m_dictionary
 void LZ78Coder::AddPhrase(const LZ78Pair& pair) { m_dictionary.Append(pair.phrase); }
 
 void LZ78Coder::WritePair(const LZ78Pair& pair) {
-    if (m_bTxt) m_bTxt = m_txtFile.Write(zix::LZ78TraceText(pair.index, static_cast<unsigned char>(pair.character)));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(fileformat::LZ78TraceText(pair.index, static_cast<unsigned char>(pair.character)));
     if (m_bZix) {
-        unsigned char record[zix::kLZ78.recordSize];
-        zix::EncodeRecord(pair, record);
+        unsigned char record[fileformat::kLZ78.recordSize];
+        fileformat::EncodeRecord(pair, record);
         m_bZix = m_zixFile.Write(record, sizeof record);
     }
 }
@@ -91,4 +91,4 @@ bool LZ78Coder::StepBack() {
     return true;
 }
 
-zix::CostFigures LZ78Coder::Cost() const { return zix::CostOf(zix::kLZ78, m_nRecords, 0, m_coded); }
+fileformat::CostFigures LZ78Coder::Cost() const { return fileformat::CostOf(fileformat::kLZ78, m_nRecords, 0, m_coded); }

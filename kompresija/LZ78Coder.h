@@ -67,7 +67,7 @@ public:
     bool RunEnded() const { return m_bRunEnded; }
     // The pairs made so far and what they cost.
     std::uint64_t Records() const { return m_nRecords; }
-    zix::CostFigures Cost() const;
+    fileformat::CostFigures Cost() const;
 
     PhraseDictionary m_dictionary;
 
@@ -79,7 +79,7 @@ private:
     };
 
     StepJournal<Undo> m_journal;
-    zix::ByteCounts m_coded;  // the text's bytes coded so far
+    fileformat::ByteCounts m_coded;  // the text's bytes coded so far
     std::uint64_t m_nRecords = 0;
     bool m_bRunEnded = false;
 };

@@ -35,7 +35,7 @@ void CLZ78DDlg::OnKorakNatrag() { Show(Back()); }
 void CLZ78DDlg::OnDoKraja() { Show(ToEnd()); }
 
 void CLZ78DDlg::OnTrosak() {
-    ExplainDecodeCost(zix::kLZ78);
+    ExplainDecodeCost(fileformat::kLZ78);
 }
 
 void CLZ78DDlg::OnCancel() {

@@ -12,21 +12,21 @@ namespace {
 
 constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ78);
 
-constexpr std::size_t kRecordSize = zix::kLZ78.recordSize;
+constexpr std::size_t kRecordSize = fileformat::kLZ78.recordSize;
 const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
-const char* const kDamagedMessage = zix::kDamagedFileMessage;
+const char* const kDamagedMessage = fileformat::kDamagedFileMessage;
 
 std::string PairText(const LZ78Pair& pair) { return toolkit::Format("%d   %c", pair.index, pair.character); }
 
 }  // namespace
 
 bool LZ78Decoder::LoadFile() {
-    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZ78);
+    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, fileformat::kLZ78);
     if (check == coderfiles::TagCheck::CannotOpen) coderfiles::ReportCannotOpen(m_strFile);
     if (check != coderfiles::TagCheck::Opened) return false;
     try {
-        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZ78));
+        m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(fileformat::kLZ78));
         const std::size_t bound = TextBound();
         if (bound > kLimit) {
             m_bTooLong = true;
@@ -46,7 +46,7 @@ bool LZ78Decoder::LoadFile() {
     return true;
 }
 
-bool LZ78Decoder::IndexNamesEntry(std::int32_t index, std::size_t entries) { return zix::LZ78IndexValid(index, entries); }
+bool LZ78Decoder::IndexNamesEntry(std::int32_t index, std::size_t entries) { return fileformat::LZ78IndexValid(index, entries); }
 
 std::size_t LZ78Decoder::TextBound() const {
     // Only the entries' lengths are needed: entry k is entry `index` and one
@@ -64,7 +64,7 @@ std::size_t LZ78Decoder::TextBound() const {
 }
 
 LZ78Pair LZ78Decoder::RecordAt(std::size_t index) const {
-    return zix::DecodeLZ78Record(reinterpret_cast<const unsigned char*>(m_records.data() + index * kRecordSize));
+    return fileformat::DecodeLZ78Record(reinterpret_cast<const unsigned char*>(m_records.data() + index * kRecordSize));
 }
 
 DecodeResult LZ78Decoder::Step() {
@@ -146,7 +146,7 @@ DecodeResult LZ78Decoder::Back() {
         m_bEnded = false;
         m_dictionary.swap(m_setAside);
         m_setAside = std::vector<std::string>();
-        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize + m_nDecoded * kRecordSize);
+        decodeinput::Reopen(m_file, m_strFile, fileformat::kTagSize + m_nDecoded * kRecordSize);
     }
     --m_nSteps;
     // The step that ended the decoding without a record changed only the
@@ -171,7 +171,7 @@ DecodeResult LZ78Decoder::Back() {
 
 void LZ78Decoder::ShowCost() {
     // Empty before the first step, as back at the start.
-    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZ78, m_nDecoded, 0, m_counts));
+    m_strCost = m_nSteps == 0 ? std::string() : fileformat::CostLine(fileformat::CostOf(fileformat::kLZ78, m_nDecoded, 0, m_counts));
 }
 
 void LZ78Decoder::End(DecodeResult& step, const char* message) {

@@ -78,5 +78,5 @@ private:
     bool m_bTooLong = false;
     bool m_bEnded = false;
     std::vector<std::string> m_setAside;  // the dictionary while the decoding has ended
-    zix::ByteCounts m_counts;             // of m_strGenerated
+    fileformat::ByteCounts m_counts;             // of m_strGenerated
 };

@@ -51,7 +51,7 @@ constexpr const char* kNumberGap = "             ";
 
 ShownStep CLZ78KDlg::CodeOnePhrase(int lines) {
     const LZ78Pair pair = CodeNextPhrase();
-    m_strOutput = zix::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
+    m_strOutput = fileformat::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
 
     ShownStep shown;
     // The phrase's blanks are drawn so that they can be seen.
@@ -70,7 +70,7 @@ void CLZ78KDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZ78, zix::CostSide::Coding), zix::kCostExplanationCaption); }
+void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZ78, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZ78KDlg::OnOutputClicked() {
     toolkit::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");

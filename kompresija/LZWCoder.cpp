@@ -4,7 +4,7 @@
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
     if (!m_strInFile.empty()) ReadFileInput(m_strInput);
-    CreateOutputs(zix::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    CreateOutputs(fileformat::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     BuildInitialTable();
     m_strPrefix.clear();
 }
@@ -64,10 +64,10 @@ int LZWCoder::NextCode(char& next) {
 void LZWCoder::AddPrefix() { m_dictionary.Append(m_strPrefix); }
 
 void LZWCoder::WriteCode(int code) {
-    if (m_bTxt) m_bTxt = m_txtFile.Write(zix::LZWTraceText(code));
+    if (m_bTxt) m_bTxt = m_txtFile.Write(fileformat::LZWTraceText(code));
     if (m_bZix) {
-        unsigned char record[zix::kLZW.recordSize];
-        zix::EncodeLZWRecord(code, record);
+        unsigned char record[fileformat::kLZW.recordSize];
+        fileformat::EncodeLZWRecord(code, record);
         m_bZix = m_zixFile.Write(record, sizeof record);
     }
 }
@@ -132,4 +132,4 @@ bool LZWCoder::StepBack() {
     return true;
 }
 
-zix::CostFigures LZWCoder::Cost() const { return zix::CostOf(zix::kLZW, m_nRecords, 0, m_coded); }
+fileformat::CostFigures LZWCoder::Cost() const { return fileformat::CostOf(fileformat::kLZW, m_nRecords, 0, m_coded); }

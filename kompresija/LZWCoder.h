@@ -38,7 +38,7 @@ struct LZWStep {
 
 class LZWCoder : public TextCoder {
 public:
-    static constexpr int kInitialTableSize = zix::kLZWFirstFreeCode;
+    static constexpr int kInitialTableSize = fileformat::kLZWFirstFreeCode;
 
     // Reads the input file (when `m_strInFile` is set), creates the outputs
     // that were asked for and builds the initial table. Every failure is
@@ -76,7 +76,7 @@ public:
     bool RunEnded() const { return m_bRunEnded; }
     // The codes made so far and what they cost.
     std::uint64_t Records() const { return m_nRecords; }
-    zix::CostFigures Cost() const;
+    fileformat::CostFigures Cost() const;
 
     PhraseDictionary m_dictionary;
     std::string m_strPrefix;
@@ -93,7 +93,7 @@ private:
     char ReadChar();
 
     StepJournal<Undo> m_journal;
-    zix::ByteCounts m_coded;     // the string's bytes that the codes so far stand for
+    fileformat::ByteCounts m_coded;     // the string's bytes that the codes so far stand for
     std::size_t m_nCoded = 0;    // how many: they are the string's first ones
     std::uint64_t m_nRecords = 0;
     bool m_bRunEnded = false;

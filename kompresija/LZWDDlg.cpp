@@ -42,7 +42,7 @@ void CLZWDDlg::OnDoKraja() {
 }
 
 void CLZWDDlg::OnTrosak() {
-    ExplainDecodeCost(zix::kLZW);
+    ExplainDecodeCost(fileformat::kLZW);
 }
 
 void CLZWDDlg::OnCancelButton() {

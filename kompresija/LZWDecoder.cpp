@@ -14,20 +14,20 @@ constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZW);
 
 const char kCaption[] = "LZW Dekompresija";
 const char kEndText[] = "Kraj kompresirane datoteke";
-const char* const kDamagedText = zix::kDamagedFileMessage;
-constexpr std::size_t kCodeSize = zix::kLZW.recordSize;
+const char* const kDamagedText = fileformat::kDamagedFileMessage;
+constexpr std::size_t kCodeSize = fileformat::kLZW.recordSize;
 constexpr auto kInitialEntries = static_cast<std::size_t>(LZWDecoder::kInitialTableSize);
 
 }  // namespace
 
 bool LZWDecoder::LoadFile() {
-    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, zix::kLZW);
+    const coderfiles::TagCheck check = coderfiles::OpenCompressed(m_file, m_strFile, fileformat::kLZW);
     if (check == coderfiles::TagCheck::CannotOpen) coderfiles::ReportCannotOpen(m_strFile);
     bool loaded = check == coderfiles::TagCheck::Opened;
     try {
         for (int byte = 0; byte < kInitialTableSize; ++byte) m_dictionary.emplace_back(1, static_cast<char>(byte));
         if (loaded) {
-            m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(zix::kLZW));
+            m_records = decodeinput::ReadAfterTag(m_file, decodeinput::MostRecordBytes(fileformat::kLZW));
             const std::size_t bound = TextBound();
             if (bound > kLimit) {
             m_bTooLong = true;
@@ -52,7 +52,7 @@ bool LZWDecoder::LoadFile() {
 bool LZWDecoder::IsValidCode(int code, std::size_t size, bool first) {
     // Every code after the first has made one entry beyond the initial table.
     const std::uint64_t codesRead = first ? 0 : size - (kInitialEntries - 1);
-    return zix::LZWCodeValid(code, codesRead);
+    return fileformat::LZWCodeValid(code, codesRead);
 }
 
 std::size_t LZWDecoder::TextBound() const {
@@ -75,7 +75,7 @@ std::size_t LZWDecoder::TextBound() const {
 }
 
 int LZWDecoder::CodeAt(std::size_t index) const {
-    return zix::DecodeLZWRecord(reinterpret_cast<const unsigned char*>(m_records.data() + index * kCodeSize));
+    return fileformat::DecodeLZWRecord(reinterpret_cast<const unsigned char*>(m_records.data() + index * kCodeSize));
 }
 
 DecodeResult LZWDecoder::Step() {
@@ -187,7 +187,7 @@ DecodeResult LZWDecoder::Back() {
         m_bEnd = false;
         m_dictionary.swap(m_setAside);
         m_setAside = std::vector<std::string>();
-        decodeinput::Reopen(m_file, m_strFile, zix::kTagSize + m_nDecoded * kCodeSize);
+        decodeinput::Reopen(m_file, m_strFile, fileformat::kTagSize + m_nDecoded * kCodeSize);
     }
     --m_nSteps;
     // The step that ended the decoding without a code changed only the
@@ -224,7 +224,7 @@ DecodeResult LZWDecoder::Back() {
 
 void LZWDecoder::ShowCost() {
     // Empty before the first step, as back at the start.
-    m_strCost = m_nSteps == 0 ? std::string() : zix::CostLine(zix::CostOf(zix::kLZW, m_nDecoded, 0, m_counts));
+    m_strCost = m_nSteps == 0 ? std::string() : fileformat::CostLine(fileformat::CostOf(fileformat::kLZW, m_nDecoded, 0, m_counts));
 }
 
 void LZWDecoder::End(DecodeResult& step, const char* text) {

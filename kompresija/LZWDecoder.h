@@ -32,7 +32,7 @@
 
 class LZWDecoder {
 public:
-    static constexpr int kInitialTableSize = zix::kLZWFirstFreeCode;
+    static constexpr int kInitialTableSize = fileformat::kLZWFirstFreeCode;
 
     // Opens `m_strFile` and checks its header; true when decoding can start.
     // Failures are shown in message boxes. Builds the initial table in every case.
@@ -86,5 +86,5 @@ private:
     bool m_bLoaded = false;
     bool m_bTooLong = false;
     std::vector<std::string> m_setAside;  // the dictionary while the decoding has ended
-    zix::ByteCounts m_counts;             // of m_strGenerated
+    fileformat::ByteCounts m_counts;             // of m_strGenerated
 };

@@ -77,7 +77,7 @@ void CLZWDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(zix::CostExplanation(zix::kLZW, zix::CostSide::Coding), zix::kCostExplanationCaption); }
+void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZW, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZWDlg::OnInicijalnaTablica() {
     CInitTableDlg table;

@@ -7,8 +7,8 @@ int DetectMethodOfFile(toolkit::BinaryFile& file, const std::string& name) {
         coderfiles::ReportCannotOpen(name);
         return kNoMethod;
     }
-    std::string tag(zix::kTagSize, '\0');
+    std::string tag(fileformat::kTagSize, '\0');
     tag.resize(file.Read(tag.data(), tag.size()));
     file.Close();
-    return zix::MethodOfTag(tag);
+    return fileformat::MethodOfTag(tag);
 }

@@ -6,9 +6,10 @@
 // standard error as "ulvent: <file>: <what is wrong>" and end the run with
 // exit code 1.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "CodingError.h"
 
 namespace ulvent {
 
@@ -24,13 +25,9 @@ void WriteText(std::string_view text);
 // Writes the text, a newline, and flushes.
 void WriteLine(std::string_view text);
 
-// A source that the compressed file cannot carry, or a compressed file that
-// does not hold what its header says. Thrown by the in-memory coding steps;
-// the file operations turn it into a message naming the file.
-class CodingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Thrown by the in-memory coding of the core; the file operations turn it
+// into a message naming the file.
+using shannonfano::CodingError;
 
 // The missing-input message on standard output, then exit code 1. When the
 // open failed for another reason than a missing file (`openError`, an

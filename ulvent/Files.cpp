@@ -158,13 +158,6 @@ bool NameSameFile(const std::string& a, const std::string& b) {
     return firstPlace && secondPlace && *firstPlace == *secondPlace;
 }
 
-std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value) {
-    if (bytes.empty()) return 0;
-    const void* found = std::memchr(bytes.data(), value, bytes.size());
-    return found == nullptr ? bytes.size()
-                            : static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - bytes.data());
-}
-
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
     Descriptor file(OpenForReading(name));
     if (!file.isOpen()) return std::nullopt;

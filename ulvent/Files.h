@@ -16,8 +16,6 @@ namespace ulvent {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Index of the first byte `value` in `bytes`, or bytes.size().
-std::size_t FindByte(std::span<const std::uint8_t> bytes, std::uint8_t value);
 
 // What a read gave: the bytes, and what went wrong if the file could be
 // opened but not read. Only regular files are read: a folder, FIFO or

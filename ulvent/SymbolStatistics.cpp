@@ -1,163 +1,17 @@
-// Counting, ordering and the Shannon-Fano construction.
+// The counting of a source file.
 
-#include <algorithm>
 #include <cerrno>
-#include <utility>
 
-#include "CompressedFile.h"
 #include "Console.h"
 #include "ShannonFanoCoder.h"
 
 namespace ulvent {
-namespace {
-
-float ProbabilityOf(std::int32_t count, std::int32_t total) {
-    return static_cast<float>(count) / static_cast<float>(total);
-}
-
-}  // namespace
-
-void ShannonFanoCoder::reset() {
-    symbols.fill(0);
-    counts.fill(0);
-    for (auto& bits : codeBits) bits.clear();
-    codeLength.fill(0);
-    probability.fill(0.0f);
-    decodeTree.clear();
-    symbolCount = 0;
-    totalCount = 0;
-}
 
 void ShannonFanoCoder::countSymbols(bool addEndSymbol) {
     const auto source = ReadSource(sourceName, kSourceReadLimit);
     if (!source) abortMissingFile(sourceName, errno);
     if (!source->readProblem.empty()) abortWithError(sourceName, source->readProblem);
     countSymbolsIn(source->bytes, addEndSymbol);
-}
-
-void ShannonFanoCoder::countSymbolsIn(std::span<const std::uint8_t> text, bool addEndSymbol) {
-    text = text.first(FindByte(text, kEndSymbol));
-
-    // Four tables, so that runs of one value do not wait on one counter.
-    std::array<std::array<std::uint32_t, 256>, 4> partial{};
-    std::size_t i = 0;
-    for (; i + 4 <= text.size(); i += 4) {
-        ++partial[0][text[i]];
-        ++partial[1][text[i + 1]];
-        ++partial[2][text[i + 2]];
-        ++partial[3][text[i + 3]];
-    }
-    for (; i < text.size(); ++i) ++partial[0][text[i]];
-
-    // Slot v of symbols takes the value v, so a byte 0 is counted but leaves
-    // its slot empty and never enters the table (compress refuses it).
-    for (std::size_t v = 0; v < 256; ++v) {
-        const std::uint32_t seen = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
-        if (seen == 0) continue;
-        symbols[v] = static_cast<std::uint8_t>(v);
-        counts[v] += static_cast<std::int32_t>(seen);
-    }
-    totalCount += static_cast<std::int32_t>(text.size());
-    if (addEndSymbol) {
-        symbols[kEndSymbol] = kEndSymbol;
-        counts[kEndSymbol] = 1;
-        totalCount += 1;
-    }
-
-    // Compact in ascending byte value; the end symbol, if any, comes last.
-    symbolCount = 0;
-    for (std::size_t v = 0; v < 256; ++v) {
-        if (symbols[v] == 0) continue;
-        const auto k = static_cast<std::size_t>(symbolCount);
-        symbols[k] = static_cast<std::uint8_t>(v);
-        counts[k] = counts[v];
-        probability[k] = ProbabilityOf(counts[v], totalCount);
-        ++symbolCount;
-    }
-}
-
-void ShannonFanoCoder::computeProbabilities() {
-    for (std::int32_t k = 0; k < symbolCount; ++k) totalCount += counts[static_cast<std::size_t>(k)];
-    for (std::int32_t k = 0; k < symbolCount; ++k) {
-        probability[static_cast<std::size_t>(k)] = ProbabilityOf(counts[static_cast<std::size_t>(k)], totalCount);
-    }
-}
-
-void ShannonFanoCoder::sortByProbability() {
-    struct Entry {
-        std::uint8_t symbol;
-        std::int32_t count;
-        float probability;
-    };
-    std::vector<Entry> table;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(symbolCount); ++k) {
-        table.push_back({symbols[k], counts[k], probability[k]});
-    }
-    std::stable_sort(table.begin(), table.end(),
-                     [](const Entry& a, const Entry& b) { return a.probability > b.probability; });
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        symbols[k] = table[k].symbol;
-        counts[k] = table[k].count;
-        probability[k] = table[k].probability;
-    }
-}
-
-void ShannonFanoCoder::buildCodes() {
-    const auto n = static_cast<std::size_t>(symbolCount);
-    for (std::size_t k = 0; k < n; ++k) {
-        codeBits[k].clear();
-        codeLength[k] = 0;
-    }
-
-    // Groups of consecutive table positions, [begin, end). The threshold is
-    // absolute and shared by all groups, so a group is split only once the
-    // threshold has fallen below what its leading part adds up to.
-    using Group = std::pair<std::size_t, std::size_t>;
-    std::vector<Group> groups;
-    if (n > 0) groups.emplace_back(0, n);
-    float threshold = 0.5f;
-    while (groups.size() < n) {
-        std::vector<Group> next;
-        for (const auto& [begin, end] : groups) {
-            if (end - begin == 1) {
-                next.emplace_back(begin, end);
-                continue;
-            }
-            // The first symbol is always taken (the sum starts below any
-            // threshold above 0), so both parts of a split hold a symbol.
-            float sum = 0.0f;
-            std::size_t split = begin;
-            do {
-                sum += probability[split];
-                ++split;
-            } while (sum < threshold && split < end);
-            if (split == end) {
-                next.emplace_back(begin, end);
-                continue;
-            }
-            for (std::size_t k = begin; k < end; ++k) codeBits[k].push_back(k < split ? 0 : 1);
-            next.emplace_back(begin, split);
-            next.emplace_back(split, end);
-        }
-        groups = std::move(next);
-        threshold *= 0.5f;
-    }
-
-    // The shortest codewords go to the most probable symbols; codewords of
-    // equal length keep their order.
-    std::vector<std::vector<std::uint8_t>> words(codeBits.begin(), codeBits.begin() + static_cast<std::ptrdiff_t>(n));
-    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-    for (std::size_t k = 0; k < n; ++k) {
-        codeLength[k] = static_cast<std::int32_t>(words[k].size());
-        codeBits[k] = std::move(words[k]);
-    }
-}
-
-void ShannonFanoCoder::giveLoneSymbolOneBit() {
-    if (symbolCount == 1 && codeLength[0] == 0) {
-        codeBits[0] = {0};
-        codeLength[0] = 1;
-    }
 }
 
 }  // namespace ulvent

@@ -29,9 +29,9 @@ const char* const kUsage =
 namespace {
 
 // In any case, as ulvent takes its options: "LZW" and "lzw" alike.
-const MethodFormat* MethodNamed(std::string name) {
+const fileformat::MethodFormat* MethodNamed(std::string name) {
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const MethodFormat* format : {&kLZ77, &kLZ78, &kLZW}) {
+    for (const fileformat::MethodFormat* format : {&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW}) {
         if (name == format->commandName) return format;
     }
     return nullptr;

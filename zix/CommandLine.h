@@ -22,7 +22,7 @@ enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const MethodFormat* method = nullptr;  // with Compress and Steps
+    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps
     std::string input;
     std::string output;  // with Compress and Decompress
     std::string trace;   // with Compress: empty for no trace

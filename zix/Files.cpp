@@ -14,63 +14,10 @@ namespace {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-const char* KindOfNonRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a folder, not a regular file";
-    if (S_ISFIFO(mode)) return "is a FIFO, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
-    if (S_ISSOCK(mode)) return "is a socket, not a regular file";
-    return "is not a regular file";
-}
-
 }  // namespace
 
-InputFile::InputFile(std::string path) : m_path(std::move(path)) {
-    if (IsStandardStream(m_path)) {
-        // Whatever the user hands over: a pipe, a terminal or a file.
-        m_fd = STDIN_FILENO;
-        m_ownsDescriptor = false;
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0) throw FileError(m_path, "cannot open: " + ErrorText(errno));
-        if (S_ISREG(info.st_mode)) m_size = static_cast<std::uint64_t>(info.st_size);
-        m_device = info.st_dev;
-        m_inode = info.st_ino;
-        return;
-    }
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
-    // right after.
-    m_fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (m_fd < 0) throw FileError(m_path, "cannot open: " + ErrorText(errno));
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0) {
-        const int error = errno;
-        ::close(m_fd);
-        throw FileError(m_path, "cannot open: " + ErrorText(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(m_fd);
-        throw FileError(m_path, KindOfNonRegular(info.st_mode));
-    }
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
-    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    m_size = static_cast<std::uint64_t>(info.st_size);
-    m_device = info.st_dev;
-    m_inode = info.st_ino;
-}
-
-InputFile::~InputFile() {
-    if (m_fd >= 0 && m_ownsDescriptor) ::close(m_fd);
-}
-
-std::size_t InputFile::Read(unsigned char* into, std::size_t count) {
-    for (;;) {
-        const ssize_t got = ::read(m_fd, into, count);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw FileError(m_path, "cannot read: " + ErrorText(errno));
-    }
-}
-
-bool IsSameFile(const std::string& path, const InputFile& input) {
-    if (IsStandardStream(path)) return false;
+bool IsSameFile(const std::string& path, const wholefile::InputFile& input) {
+    if (wholefile::IsStandardStream(path)) return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && info.st_dev == input.device() && info.st_ino == input.inode();
 }
@@ -90,34 +37,34 @@ bool NameTheSameFile(const std::string& first, const std::string& second) {
 
 OutputFile::OutputFile(std::string target) : m_target(std::move(target)) {
     using Step = safe_output::SafeOutput::Step;
-    if (IsStandardStream(m_target)) {
+    if (wholefile::IsStandardStream(m_target)) {
         m_file.OpenStandardOutput();
         return;
     }
     const int error = m_file.Open(m_target, ".zix-XXXXXX");
     if (error == 0) return;
-    if (error == EISDIR) throw FileError(m_target, "is a folder");
+    if (error == EISDIR) throw wholefile::FileError(m_target, "is a folder");
     switch (m_file.failedStep()) {
-    case Step::Temporary: throw FileError(m_target, "cannot create a file in its folder: " + ErrorText(error));
-    case Step::Mode: throw FileError(m_target, "cannot set the mode of the new file: " + ErrorText(error));
-    default: throw FileError(m_target, "cannot open for writing: " + ErrorText(error));
+    case Step::Temporary: throw wholefile::FileError(m_target, "cannot create a file in its folder: " + ErrorText(error));
+    case Step::Mode: throw wholefile::FileError(m_target, "cannot set the mode of the new file: " + ErrorText(error));
+    default: throw wholefile::FileError(m_target, "cannot open for writing: " + ErrorText(error));
     }
 }
 
 void OutputFile::Write(const unsigned char* data, std::size_t count) {
     if (const int error = m_file.Write(data, count); error != 0) {
-        throw FileError(m_target, "cannot write: " + ErrorText(error));
+        throw wholefile::FileError(m_target, "cannot write: " + ErrorText(error));
     }
 }
 
 void OutputFile::Close() {
-    if (const int error = m_file.Close(); error != 0) throw FileError(m_target, "cannot write: " + ErrorText(error));
+    if (const int error = m_file.Close(); error != 0) throw wholefile::FileError(m_target, "cannot write: " + ErrorText(error));
 }
 
 void OutputFile::Commit() {
     Close();
     if (const int error = m_file.Commit(); error != 0) {
-        throw FileError(m_target, "cannot put the finished file in place: " + ErrorText(error));
+        throw wholefile::FileError(m_target, "cannot put the finished file in place: " + ErrorText(error));
     }
 }
 

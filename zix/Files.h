@@ -16,39 +16,14 @@
 #include <string>
 
 #include "ByteIO.h"
+#include "InputFile.h"
 #include "SafeOutput.h"
 
 namespace zix {
 
-// A regular file open for reading.
-class InputFile : public ByteSource {
-public:
-    // Throws FileError when the file cannot be opened or is no regular
-    // file; "-" is standard input.
-    explicit InputFile(std::string path);
-    ~InputFile() override;
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    std::size_t Read(unsigned char* into, std::size_t count) override;
-
-    const std::string& path() const { return m_path; }
-    std::uint64_t size() const { return m_size; }  // 0 when not known
-    dev_t device() const { return m_device; }
-    ino_t inode() const { return m_inode; }
-
-private:
-    std::string m_path;
-    int m_fd = -1;
-    bool m_ownsDescriptor = true;
-    std::uint64_t m_size = 0;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
-};
-
 // True when `path` exists and is the file `input` (same device and inode,
 // so a hard link or a symbolic link to it counts).
-bool IsSameFile(const std::string& path, const InputFile& input);
+bool IsSameFile(const std::string& path, const wholefile::InputFile& input);
 
 // True when the two names lead to one file: the same existing file, or the
 // same place in the file system for a file not there yet.
@@ -56,7 +31,7 @@ bool NameTheSameFile(const std::string& first, const std::string& second);
 
 // An output that appears under its name only when Commit succeeds ("-":
 // standard output, written as it comes).
-class OutputFile : public ByteSink {
+class OutputFile : public wholefile::ByteSink {
 public:
     // Opens the output; throws FileError (naming the target) when it cannot.
     explicit OutputFile(std::string target);
@@ -79,8 +54,5 @@ private:
     std::string m_target;  // as the user named it
     safe_output::SafeOutput m_file;
 };
-
-// The name that stands for standard input or output.
-inline bool IsStandardStream(const std::string& name) { return name == "-"; }
 
 }  // namespace zix

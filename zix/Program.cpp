@@ -19,30 +19,30 @@ namespace {
 
 // The name of a method that a decoded file or the command named.
 const char* MethodName(int method) {
-    const MethodFormat* format = FormatOf(method);
+    const fileformat::MethodFormat* format = fileformat::FormatOf(method);
     return format != nullptr ? format->name : "";
 }
 
 // An output must never be the input it is made from: refused before any
 // file is created.
-void RefuseInputAsOutput(const std::string& output, const InputFile& input) {
-    if (IsSameFile(output, input)) throw FileError(output, "is the input file itself; it is left as it is");
+void RefuseInputAsOutput(const std::string& output, const wholefile::InputFile& input) {
+    if (IsSameFile(output, input)) throw wholefile::FileError(output, "is the input file itself; it is left as it is");
 }
 
 void CompressFile(const Command& command, std::ostream& err) {
-    InputFile input(command.input);
+    wholefile::InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     const bool withTrace = !command.trace.empty();
     if (withTrace) {
         RefuseInputAsOutput(command.trace, input);
         if (NameTheSameFile(command.trace, command.output)) {
-            throw FileError(command.trace, "is the compressed file too; give the trace a name of its own");
+            throw wholefile::FileError(command.trace, "is the compressed file too; give the trace a name of its own");
         }
     }
     OutputFile output(command.output);
     std::optional<OutputFile> trace;
     if (withTrace) trace.emplace(command.trace);
-    const CompressReport report =
+    const wholefile::CompressReport report =
         Compress(*command.method, input, output, withTrace ? &*trace : nullptr, input.size(), input.path());
     // Both are checked complete before either replaces a file.
     if (trace) trace->Close();
@@ -57,12 +57,12 @@ void CompressFile(const Command& command, std::ostream& err) {
 }
 
 void DecompressFile(const Command& command, std::ostream& err) {
-    InputFile input(command.input);
+    wholefile::InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     OutputFile output(command.output);
-    ProgressSink progress(output, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
-    const DecodeReport report = Decompress(input, progress, input.size());
-    if (!report.ok()) throw FileError(input.path(), report.problem);
+    wholefile::ProgressSink progress(output, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    const wholefile::DecodeReport report = Decompress(input, progress, input.size());
+    if (!report.ok()) throw wholefile::FileError(input.path(), report.problem);
     output.Commit();
     if (command.verbose) {
         err << "zix: " << input.path() << ": " << report.records << " " << MethodName(report.method)
@@ -72,10 +72,10 @@ void DecompressFile(const Command& command, std::ostream& err) {
 
 // The file's records with every field only as wide as its values; LZ77's
 // buffer is the one zix -c codes with.
-std::uint64_t PackedBytes(const DecodeReport& report) {
-    const MethodFormat* format = FormatOf(report.method);
+std::uint64_t PackedBytes(const wholefile::DecodeReport& report) {
+    const fileformat::MethodFormat* format = fileformat::FormatOf(report.method);
     if (format == nullptr) return report.compressedBytes;
-    return (PackedFileBits(*format, report.records, kSurveyBufferSize) + 7) / 8;
+    return (fileformat::PackedFileBits(*format, report.records, survey::kSurveyBufferSize) + 7) / 8;
 }
 
 std::string Fixed3(double value) {
@@ -85,14 +85,14 @@ std::string Fixed3(double value) {
 }
 
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
-    InputFile input(command.input);
-    ByteCounter counter;
-    ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
-    FileFigures figures;
+    wholefile::InputFile input(command.input);
+    wholefile::ByteCounter counter;
+    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    wholefile::FileFigures figures;
     figures.report = Decompress(input, progress, input.size());
     if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
-    const DecodeReport& report = figures.report;
-    if (!report.ok()) throw FileError(input.path(), report.problem);
+    const wholefile::DecodeReport& report = figures.report;
+    if (!report.ok()) throw wholefile::FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
         << "records: " << report.records << "\n"
         << "compressed size: " << report.compressedBytes << " bytes\n"
@@ -104,54 +104,54 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
                 : Fixed3(8.0 * static_cast<double>(report.compressedBytes) / static_cast<double>(report.restoredBytes)))
         << "\n"
         << "order-0 entropy: " << Fixed3(figures.entropy) << " bits per byte\n"
-        << kPackedSentence;
+        << survey::kPackedSentence;
 }
 
 void SurveyFile(const Command& command, std::ostream& out) {
     // The survey reads its input once per method, which standard input
     // cannot give.
-    if (IsStandardStream(command.input)) {
-        throw FileError(command.input, "the survey reads its input more than once: give a file, not standard input");
+    if (wholefile::IsStandardStream(command.input)) {
+        throw wholefile::FileError(command.input, "the survey reads its input more than once: give a file, not standard input");
     }
     // The input is checked, and the curves file created, before the work.
-    auto input = std::make_unique<InputFile>(command.input);
+    auto input = std::make_unique<wholefile::InputFile>(command.input);
     std::optional<OutputFile> curves;
     if (!command.curves.empty()) {
         RefuseInputAsOutput(command.curves, *input);
         curves.emplace(command.curves);
     }
     const std::string path = input->path();
-    const SourceOpener open = [&]() -> std::unique_ptr<ByteSource> {
+    const survey::SourceOpener open = [&]() -> std::unique_ptr<wholefile::ByteSource> {
         if (input) return std::move(input);
-        return std::make_unique<InputFile>(path);
+        return std::make_unique<wholefile::InputFile>(path);
     };
-    const Survey survey = SurveyInput(open, path);
+    const survey::Survey survey = survey::SurveyInput(open, path);
     if (curves) {
-        const std::string text = CurvesCsv(survey);
+        const std::string text = survey::CurvesCsv(survey);
         curves->Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
         curves->Commit();
     }
     if (command.format == TableFormat::Csv) {
-        WriteSurveyCsv(survey, out);
+        survey::WriteSurveyCsv(survey, out);
     } else {
-        WriteSurveyTable(survey, path, out);
+        survey::WriteSurveyTable(survey, path, out);
     }
 }
 
 void StepsOfFile(const Command& command, std::ostream& out) {
-    InputFile input(command.input);
+    wholefile::InputFile input(command.input);
     std::string text;
     unsigned char block[4096];
-    for (std::size_t got; text.size() <= kStepTableLimit && (got = input.Read(block, sizeof block)) > 0;) {
+    for (std::size_t got; text.size() <= survey::kStepTableLimit && (got = input.Read(block, sizeof block)) > 0;) {
         text.append(reinterpret_cast<const char*>(block), got);
     }
-    const std::string refusal = StepTableRefusal(*command.method, std::max<std::uint64_t>(input.size(), text.size()), text);
-    if (!refusal.empty()) throw FileError(input.path(), refusal);
-    const std::vector<StepRow> rows = StepRows(*command.method, input.path(), text);
+    const std::string refusal = survey::StepTableRefusal(*command.method, std::max<std::uint64_t>(input.size(), text.size()), text);
+    if (!refusal.empty()) throw wholefile::FileError(input.path(), refusal);
+    const std::vector<survey::StepRow> rows = survey::StepRows(*command.method, input.path(), text);
     if (command.format == TableFormat::Tex) {
-        WriteStepTex(rows, *command.method, input.path(), out);
+        survey::WriteStepTex(rows, *command.method, input.path(), out);
     } else {
-        WriteStepCsv(rows, out);
+        survey::WriteStepCsv(rows, out);
     }
 }
 
@@ -173,7 +173,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Survey: SurveyFile(command, out); break;
         case Mode::Steps: StepsOfFile(command, out); break;
         }
-    } catch (const FileError& error) {
+    } catch (const wholefile::FileError& error) {
         err << "zix: " << error.file() << ": " << error.what() << "\n";
         return kExitFailed;
     } catch (const std::bad_alloc&) {

@@ -70,7 +70,7 @@ inline std::string Compressed(int method, const std::string& text, const std::st
     CodeWithMethod(method, request);
     // LZW writes a typed text's file to the current directory, which the
     // benchmarks make the scratch folder.
-    const std::string made = zix::CompressedPath(*zix::FormatOf(method), request.outputDirectory, request.inputName);
+    const std::string made = fileformat::CompressedPath(*fileformat::FormatOf(method), request.outputDirectory, request.inputName);
     const std::string kept = folder + "/" + name + ".m" + std::to_string(method);
     std::filesystem::rename(made, kept);
     return kept;

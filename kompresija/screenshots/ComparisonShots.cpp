@@ -4,7 +4,7 @@
 #include "Screenshots.h"
 
 #include "ComparisonWindow.h"
-#include "Files.h"
+#include "InputFile.h"
 #include "Survey.h"
 #include "UsporedbaNizDlg.h"
 
@@ -13,8 +13,8 @@
 namespace {
 
 const bool comparisonWindow = screenshots::Register("comparison window", [] {
-    const zix::Survey survey =
-        zix::SurveyInput([] { return std::make_unique<zix::InputFile>(SAMPLE_TEXT); }, "sample.txt");
+    const survey::Survey survey =
+        survey::SurveyInput([] { return std::make_unique<wholefile::InputFile>(SAMPLE_TEXT); }, "sample.txt");
     usporedba::ComparisonWindow window(survey, QStringLiteral("sample.txt"));
     window.resize(1400, 800);
     window.show();

@@ -51,8 +51,8 @@ void ShootStepDialog(const std::filesystem::path& folder, const std::string& nam
     CLZ77KDlg dialog;
     dialog.m_strInFile = name;
     dialog.m_strInFolder = folder.string() + "/";
-    dialog.m_nWindowSize = zix::kLZ77DefaultWindowSize;
-    dialog.m_nBufferSize = zix::kLZ77DefaultBufferSize;
+    dialog.m_nWindowSize = fileformat::kLZ77DefaultWindowSize;
+    dialog.m_nBufferSize = fileformat::kLZ77DefaultBufferSize;
     if (!dialog.PrepareFiles(false, true, folder.string() + "/")) return;
     guitest::ModalScripts scripts;
     scripts.When(resource::IDD_LZ77K, [&](toolkit::Dialog& running) {

@@ -16,9 +16,9 @@ namespace usporedba {
 
 // Shows the window and returns when it is closed. `name` names the input
 // in the window's title.
-void ShowComparison(const zix::Survey& survey, const std::string& name);
+void ShowComparison(const survey::Survey& survey, const std::string& name);
 
-using ComparisonHandler = std::function<void(const zix::Survey&, const std::string&)>;
+using ComparisonHandler = std::function<void(const survey::Survey&, const std::string&)>;
 
 // Installs the handler that shows (or records) the window and returns the
 // one it replaces; an empty handler restores the real window.

@@ -62,13 +62,13 @@ struct Line {
 };
 
 // One column of the curves: the bits at point i.
-using Column = std::function<std::optional<double>(const zix::CurvePoint&)>;
+using Column = std::function<std::optional<double>(const survey::CurvePoint&)>;
 
 std::optional<double> Bits(std::uint64_t bits) { return static_cast<double>(bits); }
 
 }  // namespace
 
-ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& name, QWidget* parent)
+ComparisonWindow::ComparisonWindow(const survey::Survey& survey, const QString& name, QWidget* parent)
     : QDialog(parent), m_survey(survey) {
     setWindowTitle(QStringLiteral("Usporedba: %1").arg(name));
     QFont big = font();
@@ -90,28 +90,28 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
                               QColor(0x94, 0x67, 0xbd), QColor(0xff, 0x7f, 0x0e), QColor(0x55, 0x55, 0x55)};
     std::vector<std::pair<Line, Column>> lines;
     lines.push_back({{QStringLiteral("Shannon-Fano (kod)"), colours[3], Qt::SolidLine},
-                     [](const zix::CurvePoint& p) -> std::optional<double> {
+                     [](const survey::CurvePoint& p) -> std::optional<double> {
                          if (!p.shannonFanoBits) return std::nullopt;
                          return Bits(*p.shannonFanoBits);
                      }});
     lines.push_back({{QStringLiteral("Huffman (kod)"), colours[4], Qt::SolidLine},
-                     [](const zix::CurvePoint& p) { return Bits(p.huffmanBits); }});
+                     [](const survey::CurvePoint& p) { return Bits(p.huffmanBits); }});
     for (std::size_t m = 0; m < 3; ++m) {
-        const zix::MethodFormat& format = *survey.dictionary[m].format;
+        const fileformat::MethodFormat& format = *survey.dictionary[m].format;
         lines.push_back({{QString::fromLatin1(format.name), colours[m], Qt::SolidLine},
-                         [&format, m](const zix::CurvePoint& p) { return Bits(zix::FixedFileBits(format, p.records[m])); }});
+                         [&format, m](const survey::CurvePoint& p) { return Bits(fileformat::FixedFileBits(format, p.records[m])); }});
         lines.push_back({{QStringLiteral("%1 pakirano").arg(QString::fromLatin1(format.name)), colours[m],
                           Qt::DashLine},
-                         [&format, m](const zix::CurvePoint& p) {
-                             return Bits(zix::PackedFileBits(format, p.records[m], zix::kSurveyBufferSize));
+                         [&format, m](const survey::CurvePoint& p) {
+                             return Bits(fileformat::PackedFileBits(format, p.records[m], survey::kSurveyBufferSize));
                          }});
     }
     lines.push_back({{QStringLiteral("n * H0"), colours[5], Qt::DotLine},
-                     [](const zix::CurvePoint& p) { return std::optional<double>(p.entropyBits); }});
+                     [](const survey::CurvePoint& p) { return std::optional<double>(p.entropyBits); }});
 
     double largestBits = 1;
     for (const auto& [line, column] : lines) {
-        for (const zix::CurvePoint& point : survey.curve) {
+        for (const survey::CurvePoint& point : survey.curve) {
             if (const auto bits = column(point)) largestBits = std::max(largestBits, *bits);
         }
     }
@@ -137,7 +137,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
         auto* series = new QLineSeries;
         series->setName(line.name);
         QList<QPointF> points;
-        for (const zix::CurvePoint& point : survey.curve) {
+        for (const survey::CurvePoint& point : survey.curve) {
             if (const auto bits = column(point)) {
                 points.append(QPointF(static_cast<double>(point.bytes) / xScale.divisor, *bits / yScale.divisor));
             }
@@ -178,7 +178,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
             m_table->setItem(row, c, item);
         }
     };
-    const zix::ShannonFanoFigures& shannonFano = survey.shannonFano;
+    const survey::ShannonFanoFigures& shannonFano = survey.shannonFano;
     if (shannonFano.fileBytes) {
         addRow({QStringLiteral("Shannon-Fano (ulvent)"), QString::number(*shannonFano.fileBytes),
                 perByte(8.0 * static_cast<double>(*shannonFano.fileBytes)), QString()});
@@ -192,7 +192,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
     addRow({QStringLiteral("Huffman kod"), QString::number((survey.huffmanBits + 7) / 8),
             perByte(static_cast<double>(survey.huffmanBits)), QString()});
     for (std::size_t m = 0; m < 3; ++m) {
-        const zix::DictionaryFigures& figures = survey.dictionary[m];
+        const survey::DictionaryFigures& figures = survey.dictionary[m];
         addRow({QString::fromLatin1(figures.format->name), QString::number(figures.fileBytes),
                 perByte(8.0 * static_cast<double>(figures.fileBytes)), QString::number((figures.packedBits + 7) / 8)});
     }
@@ -240,7 +240,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
 bool ComparisonWindow::SavePng(const QString& path) { return m_view->grab().save(path, "PNG"); }
 
 bool ComparisonWindow::SaveCsv(const QString& path) {
-    const std::string text = zix::CurvesCsv(m_survey);
+    const std::string text = survey::CurvesCsv(m_survey);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const auto size = static_cast<qint64>(text.size());
@@ -274,7 +274,7 @@ ComparisonHandler& Handler() {
 
 }  // namespace
 
-void ShowComparison(const zix::Survey& survey, const std::string& name) {
+void ShowComparison(const survey::Survey& survey, const std::string& name) {
     if (Handler()) {
         Handler()(survey, name);
         return;

@@ -18,7 +18,7 @@ namespace usporedba {
 
 class ComparisonWindow : public QDialog {
 public:
-    ComparisonWindow(const zix::Survey& survey, const QString& name, QWidget* parent = nullptr);
+    ComparisonWindow(const survey::Survey& survey, const QString& name, QWidget* parent = nullptr);
 
     // False when the file cannot be written.
     bool SavePng(const QString& path);
@@ -31,7 +31,7 @@ private:
     void OnSpremiPng();
     void OnSpremiCsv();
 
-    const zix::Survey m_survey;  // a copy: the window may outlive the caller's survey
+    const survey::Survey m_survey;  // a copy: the window may outlive the caller's survey
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QTableWidget* m_table = nullptr;

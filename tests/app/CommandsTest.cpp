@@ -70,8 +70,8 @@ Outputs RunCoder(int method, const std::string& inputName, const std::string& ty
     request.typedText = typed;
     request.createCompressed = request.writeTrace = true;
     CodeWithMethod(method, request);
-    const zix::MethodFormat& format = *zix::FormatOf(method);
-    return {ReadFileBytes(zix::CompressedPath(format, "", inputName)), ReadFileBytes(format.traceName)};
+    const fileformat::MethodFormat& format = *fileformat::FormatOf(method);
+    return {ReadFileBytes(fileformat::CompressedPath(format, "", inputName)), ReadFileBytes(format.traceName)};
 }
 
 Outputs RunLZ77(const std::string& inputName, const std::string& typed) { return RunCoder(kMethodLZ77, inputName, typed); }

@@ -280,7 +280,7 @@ TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
     const std::string outFolder = InFolder() + c.outputFolderTail;
 
     ASSERT_TRUE(coder.PrepareFiles(true, true, outFolder));
-    const std::string refused = outFolder + (c.clashIsCompressed ? zix::CompressedName(c.inputName) : "LZ77Output.txt");
+    const std::string refused = outFolder + (c.clashIsCompressed ? fileformat::CompressedName(c.inputName) : "LZ77Output.txt");
     EXPECT_EQ(messages.boxes,
               (std::vector<MessageBoxCall>{{"Ne mogu otvoriti datoteku " + refused, "PROBLEM", MessageIcon::None}}));
     if (c.clashIsCompressed) {
@@ -297,7 +297,7 @@ TEST_P(LZ77OutputOverInput, IsRefusedAndTheInputIsCoded) {
     if (c.clashIsCompressed) {
         EXPECT_EQ(testsupport::ReadFileBytes(outFolder + "LZ77Output.txt"), Lines(triples));
     } else {
-        EXPECT_EQ(testsupport::ReadFileBytes(outFolder + zix::CompressedName(c.inputName)).size(), 40u);
+        EXPECT_EQ(testsupport::ReadFileBytes(outFolder + fileformat::CompressedName(c.inputName)).size(), 40u);
     }
 }
 

@@ -313,7 +313,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     coder.m_nLength = 5;
     CodeAll(coder);
 
-    const std::string refused = folder + (c.compressedRefused ? zix::CompressedName(c.inFile) : "LZ78Output.txt");
+    const std::string refused = folder + (c.compressedRefused ? fileformat::CompressedName(c.inFile) : "LZ78Output.txt");
     EXPECT_EQ(recorder.Shown(), std::vector<std::string>{"PROBLEM: Ne mogu otvoriti datoteku " + refused});
     EXPECT_EQ(recorder.trace, c.compressedRefused ? toolkit::Format("File could not be opened %d\n", EEXIST) : "");
     EXPECT_EQ(dir.read(c.inFile), "abaab");
@@ -322,7 +322,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
     if (c.compressedRefused) {
         EXPECT_EQ(dir.read("LZ78Output.txt"), kAbaabTrace);
     } else {
-        EXPECT_EQ(dir.read(zix::CompressedName(c.inFile)), kAbaabFile);
+        EXPECT_EQ(dir.read(fileformat::CompressedName(c.inFile)), kAbaabFile);
     }
 }
 

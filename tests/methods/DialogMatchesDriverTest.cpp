@@ -141,7 +141,7 @@ DecompressionSeen PressDecompressionToEnd(const DecompressionControls& controls,
 const MessageBoxCall kTypedTextEnd{"Kraj kompresije upisanog niza", "Razivuvudu", MessageIcon::None};
 
 struct MethodDialogs {
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     StepDialogControls step;
     std::vector<MessageBoxCall> (*pressStepDialog)(const StepDialogControls&, const CodingRequest&, std::size_t);
     DecompressionControls decompression;
@@ -149,7 +149,7 @@ struct MethodDialogs {
 };
 
 const MethodDialogs kLZ77Dialogs{
-    &zix::kLZ77,
+    &fileformat::kLZ77,
     {resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK, 0, {"Kraj datoteke", "LZ77", MessageIcon::Information}, true},
     &PressStepDialogToEnd<CLZ77KDlg>,
     {resource::IDD_LZ77D, resource::IDC_LZ77D_KORAK, resource::IDC_LZ77D_GENERATED,
@@ -158,7 +158,7 @@ const MethodDialogs kLZ77Dialogs{
 };
 
 const MethodDialogs kLZ78Dialogs{
-    &zix::kLZ78,
+    &fileformat::kLZ78,
     {resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK, resource::IDC_LZ78K_INPUT, kTypedTextEnd, false},
     &PressStepDialogToEnd<CLZ78KDlg>,
     {resource::IDD_LZ78D, resource::IDC_LZ78D_KORAK, resource::IDC_LZ78D_GENERATED,
@@ -167,7 +167,7 @@ const MethodDialogs kLZ78Dialogs{
 };
 
 const MethodDialogs kLZWDialogs{
-    &zix::kLZW,
+    &fileformat::kLZW,
     {resource::IDD_LZW, resource::IDC_LZW_KORAK, resource::IDC_LZW_INPUT, kTypedTextEnd, false},
     &PressStepDialogToEnd<CLZWDlg>,
     {resource::IDD_LZWD, resource::IDC_LZWD_KORAK, resource::IDC_LZWD_GENERATED,
@@ -258,7 +258,7 @@ std::string Visible(const std::string& bytes) { return bytes.substr(0, bytes.fin
 class DialogMatchesDriver : public testing::TestWithParam<DriftCase> {
 protected:
     const DriftCase& Case() const { return GetParam(); }
-    const zix::MethodFormat& Format() const { return *Case().method->format; }
+    const fileformat::MethodFormat& Format() const { return *Case().method->format; }
 
     void SetUp() override {
         for (const char* folder : {"in", "dialog", "driver"}) std::filesystem::create_directory(m_dir.path() / folder);
@@ -281,7 +281,7 @@ protected:
     }
 
     std::string CompressedIn(const std::string& folder) const {
-        return m_dir.file(folder) + "/" + (Case().typed ? std::string(Format().typedTextName) : zix::CompressedName("ulaz.txt"));
+        return m_dir.file(folder) + "/" + (Case().typed ? std::string(Format().typedTextName) : fileformat::CompressedName("ulaz.txt"));
     }
     std::string TraceIn(const std::string& folder) const { return m_dir.file(folder) + "/" + Format().traceName; }
 
@@ -312,7 +312,7 @@ TEST_P(DialogMatchesDriver, StepDialogWritesTheDriversFilesAndDecompressionShows
         EXPECT_TRUE(seams.boxes.empty());
     }
     const std::string driverCompressed = testsupport::ReadFileBytes(CompressedIn("driver"));
-    ASSERT_EQ(driverCompressed.substr(0, zix::kTagSize), Format().tag);
+    ASSERT_EQ(driverCompressed.substr(0, fileformat::kTagSize), Format().tag);
     EXPECT_TRUE(SameBytes(testsupport::ReadFileBytes(CompressedIn("dialog")), driverCompressed)) << "compressed file";
     EXPECT_TRUE(SameBytes(testsupport::ReadFileBytes(TraceIn("dialog")), testsupport::ReadFileBytes(TraceIn("driver"))))
         << "trace";

@@ -40,7 +40,7 @@ Prepared Prepare(const std::string& folder, const std::string& name, bool writeT
 
 struct TextMethod {
     const char* name;
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     int initialDictionary;  // entries before the first step
     Prepared (*prepare)(const std::string&, const std::string&, bool);
 };
@@ -48,8 +48,8 @@ struct TextMethod {
 void PrintTo(const TextMethod& method, std::ostream* os) { *os << method.name; }
 
 const TextMethod kTextMethods[] = {
-    {"LZ78", &zix::kLZ78, 0, &Prepare<LZ78Coder>},
-    {"LZW", &zix::kLZW, zix::kLZWFirstFreeCode, &Prepare<LZWCoder>},
+    {"LZ78", &fileformat::kLZ78, 0, &Prepare<LZ78Coder>},
+    {"LZW", &fileformat::kLZW, fileformat::kLZWFirstFreeCode, &Prepare<LZWCoder>},
 };
 
 std::string NoZeroBytes(std::size_t size) {
@@ -69,12 +69,12 @@ void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 const InputCase kInputCases[] = {
     {"short_text", "abaab", "abaab"},
     {"empty_file", "", ""},
-    {"exactly_the_limit", NoZeroBytes(zix::kFileInputLimit), NoZeroBytes(zix::kFileInputLimit)},
-    {"longer_than_the_limit", NoZeroBytes(1000), NoZeroBytes(zix::kFileInputLimit)},
+    {"exactly_the_limit", NoZeroBytes(fileformat::kFileInputLimit), NoZeroBytes(fileformat::kFileInputLimit)},
+    {"longer_than_the_limit", NoZeroBytes(1000), NoZeroBytes(fileformat::kFileInputLimit)},
     {"zero_byte_ends_the_text", std::string("ab\0cd", 5), "ab"},
     {"starts_with_zero_byte", std::string("\0abc", 4), ""},
-    {"zero_byte_after_the_limit_is_never_read", NoZeroBytes(zix::kFileInputLimit) + std::string("\0", 1),
-     NoZeroBytes(zix::kFileInputLimit)},
+    {"zero_byte_after_the_limit_is_never_read", NoZeroBytes(fileformat::kFileInputLimit) + std::string("\0", 1),
+     NoZeroBytes(fileformat::kFileInputLimit)},
     {"high_bytes_and_line_ends_kept", "\xE8\xE6\r\n\x9A", "\xE8\xE6\r\n\x9A"},
 };
 

@@ -50,7 +50,7 @@ Loaded Load(const std::string& path) {
 
 struct DecoderMethod {
     const char* name;
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     std::string oneRecord;        // a valid first record
     std::size_t loadedDictionary;  // entries right after LoadFile
     Loaded (*load)(const std::string&);
@@ -59,8 +59,8 @@ struct DecoderMethod {
 void PrintTo(const DecoderMethod& method, std::ostream* os) { *os << method.name; }
 
 const DecoderMethod kDecoders[] = {
-    {"LZ78", &zix::kLZ78, testsupport::LZ78Record(0, 'a'), 0, &Load<LZ78Decoder>},
-    {"LZW", &zix::kLZW, testsupport::LZWRecord(65), zix::kLZWFirstFreeCode, &Load<LZWDecoder>},
+    {"LZ78", &fileformat::kLZ78, testsupport::LZ78Record(0, 'a'), 0, &Load<LZ78Decoder>},
+    {"LZW", &fileformat::kLZW, testsupport::LZWRecord(65), fileformat::kLZWFirstFreeCode, &Load<LZWDecoder>},
 };
 
 std::string Lowered(std::string text) {
@@ -85,7 +85,7 @@ const LoadCase kLoadCases[] = {
     {"lz77_tag", [](const DecoderMethod& m) -> std::optional<std::string> { return "LZ77" + m.oneRecord; }, false},
     {"the_other_methods_tag",
      [](const DecoderMethod& m) -> std::optional<std::string> {
-         return std::string(m.format == &zix::kLZW ? zix::kLZ78.tag : zix::kLZW.tag) + m.oneRecord;
+         return std::string(m.format == &fileformat::kLZW ? fileformat::kLZ78.tag : fileformat::kLZW.tag) + m.oneRecord;
      },
      false},
     {"lower_case_tag", [](const DecoderMethod& m) -> std::optional<std::string> { return Lowered(Tag(m)) + m.oneRecord; },
@@ -118,7 +118,7 @@ TEST_P(LoadFile, OpensOnlyTheMethodsOwnFileJustAfterItsTag) {
     EXPECT_EQ(loaded.loaded, Case().loads);
     EXPECT_EQ(loaded.open, Case().loads);
     if (Case().loads) {
-        EXPECT_EQ(loaded.position, static_cast<long long>(zix::kTagSize));
+        EXPECT_EQ(loaded.position, static_cast<long long>(fileformat::kTagSize));
     }
     std::vector<MessageBoxCall> expected;
     const std::string name = Method().format->name;

@@ -65,7 +65,7 @@ CoderRun RunCoder(const CodingRequest& request) {
 
 struct Method {
     const char* name;
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     std::size_t fileInputLimit;  // bytes of an input file that get coded
     CoderRun (*run)(const CodingRequest&);
 };
@@ -73,9 +73,9 @@ struct Method {
 void PrintTo(const Method& m, std::ostream* os) { *os << m.name; }
 
 const Method kMethods[] = {
-    {"LZ77", &zix::kLZ77, std::string::npos, &RunCoder<LZ77Coder>},
-    {"LZ78", &zix::kLZ78, 256, &RunCoder<LZ78Coder>},
-    {"LZW", &zix::kLZW, 256, &RunCoder<LZWCoder>},
+    {"LZ77", &fileformat::kLZ77, std::string::npos, &RunCoder<LZ77Coder>},
+    {"LZ78", &fileformat::kLZ78, 256, &RunCoder<LZ78Coder>},
+    {"LZW", &fileformat::kLZW, 256, &RunCoder<LZWCoder>},
 };
 
 std::string AllBytesButZero() {
@@ -118,7 +118,7 @@ protected:
 class Methods : public CodingFolders, public ::testing::WithParamInterface<Method> {
 protected:
     int Code() const { return GetParam().format->method; }
-    const zix::MethodFormat& Format() const { return *GetParam().format; }
+    const fileformat::MethodFormat& Format() const { return *GetParam().format; }
 };
 
 TEST_P(Methods, AFileRoundTripsThroughItsCompressedFile) {
@@ -151,7 +151,7 @@ TEST_P(TypedTextMethods, ATypedTextRoundTripsThroughTheMethodsOwnFile) {
         // in the output folder.
         const std::string expected = (Format().typedTextInOutputFolder ? m_dir.file("out") : m_dir.file("cwd")) +
                                      "/" + Format().typedTextName;
-        EXPECT_EQ(zix::CompressedPath(Format(), request.outputDirectory, ""),
+        EXPECT_EQ(fileformat::CompressedPath(Format(), request.outputDirectory, ""),
                   Format().typedTextInOutputFolder ? expected : std::string(Format().typedTextName));
         const DecodeRun run = DecodeWithMethod(Code(), expected);
         EXPECT_TRUE(run.loaded);
@@ -170,8 +170,8 @@ TEST_P(Methods, TheCompressedFileTakesTheInputsNameWithZix) {
     for (const NameCase& c : {NameCase{"ulaz.txt", "ulaz.zix"}, NameCase{"abc", "zix"}, NameCase{"a.b.dat", "a.b.zix"},
                               NameCase{"ab", "ab.zix"}, NameCase{"a", "a.zix"}}) {
         SCOPED_TRACE(c.input);
-        EXPECT_EQ(zix::CompressedName(c.input), c.compressed);
-        EXPECT_EQ(zix::CompressedPath(Format(), m_dir.file("out") + "/", c.input), m_dir.file("out") + "/" + c.compressed);
+        EXPECT_EQ(fileformat::CompressedName(c.input), c.compressed);
+        EXPECT_EQ(fileformat::CompressedPath(Format(), m_dir.file("out") + "/", c.input), m_dir.file("out") + "/" + c.compressed);
         m_dir.write(std::string("in/") + c.input, "abab");
         CodeWithMethod(Code(), FileRequest(c.input));
         EXPECT_EQ(DecodeWithMethod(Code(), m_dir.file("out") + "/" + c.compressed).text, "abab");
@@ -202,7 +202,7 @@ TEST_P(Methods, ATraceThatWouldBeTheInputIsRefusedAndTheInputStillCoded) {
     EXPECT_EQ(m_seams.boxes, (std::vector<MessageBoxCall>{{"Ne mogu otvoriti datoteku " + path, "PROBLEM"}}));
     EXPECT_EQ(m_seams.trace, "");
     EXPECT_EQ(m_dir.read("out/" + name), "abracadabra");
-    const std::string compressed = m_dir.file("out/" + zix::CompressedName(name));
+    const std::string compressed = m_dir.file("out/" + fileformat::CompressedName(name));
     EXPECT_EQ(DecodeWithMethod(Code(), compressed).text, "abracadabra");
 }
 
@@ -264,7 +264,7 @@ TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
     const std::size_t steps = GetParam().run(request).steps;
     request.outputDirectory = m_dir.file("out") + "/";
     const std::string path = m_dir.file("out/ulaz.zix");
-    for (std::size_t limit = 0; limit < zix::kTagSize; ++limit) {
+    for (std::size_t limit = 0; limit < fileformat::kTagSize; ++limit) {
         SCOPED_TRACE("limit " + std::to_string(limit));
         m_seams.boxes.clear();
         CoderRun run;
@@ -346,7 +346,7 @@ TEST_P(WriteFailure, IsReportedOnceAndSwitchesOnlyThatOutputOff) {
     ASSERT_TRUE(reference.zixOn && reference.txtOn);
     // The complete output fits exactly; the failing one has passed its tag.
     const std::size_t limit = completeWhole.size();
-    ASSERT_GE(limit, zix::kTagSize);
+    ASSERT_GE(limit, fileformat::kTagSize);
     ASSERT_LT(limit, failingWhole.size());
 
     CoderRun run;

@@ -53,7 +53,7 @@ std::string StateOf(const LZ77Coder& coder) {
         << "buffer [" << coder.m_strBuffer << "]\n"
         << "triple " << coder.m_triple.offset << "," << coder.m_triple.length << "," << int{coder.m_triple.next}
         << " output " << coder.m_strOutput << "\n"
-        << zix::CostLine(coder.Cost()) << "\n"
+        << fileformat::CostLine(coder.Cost()) << "\n"
         << OutputsOf(coder);
     return out.str();
 }
@@ -62,7 +62,7 @@ std::string StateOf(const LZ78Coder& coder) {
     std::ostringstream out;
     out << "pos " << coder.m_nPos << " end " << coder.m_bEnd << " ended " << coder.RunEnded() << " back "
         << coder.CanStepBack() << "\n"
-        << zix::CostLine(coder.Cost()) << "\n"
+        << fileformat::CostLine(coder.Cost()) << "\n"
         << EntriesOf(coder.m_dictionary) << OutputsOf(coder);
     return out.str();
 }
@@ -71,7 +71,7 @@ std::string StateOf(const LZWCoder& coder) {
     std::ostringstream out;
     out << "pos " << coder.m_nPos << " prefix [" << coder.m_strPrefix << "] end " << coder.m_bEnd << " ended "
         << coder.RunEnded() << " back " << coder.CanStepBack() << "\n"
-        << zix::CostLine(coder.Cost()) << "\n"
+        << fileformat::CostLine(coder.Cost()) << "\n"
         << EntriesOf(coder.m_dictionary) << OutputsOf(coder);
     return out.str();
 }
@@ -367,7 +367,7 @@ std::string CostAfter(const HandCost& c, TempDir& dir) {
     Coder coder;
     Prepare(coder, request);
     for (std::size_t press = 0; press < c.presses; ++press) EXPECT_TRUE(CodeOneStep(coder));
-    return zix::CostLine(coder.Cost());
+    return fileformat::CostLine(coder.Cost());
 }
 
 TEST_P(HandCosts, AreTheCostLineOfTheRecordsMadeSoFar) {

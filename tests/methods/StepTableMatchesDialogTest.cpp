@@ -24,7 +24,7 @@ using testsupport::TempDir;
 
 struct StepDialogCase {
     const char* name;
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     int templateId;
     int korak;
     int output;
@@ -84,7 +84,7 @@ TEST_P(StepTableMatchesDialog, RecordForRecord) {
     const std::string folder = dir.path().string() + "/";
 
     const std::vector<std::string> shown = c.press(c, folder);
-    const std::vector<zix::StepRow> rows = zix::StepRows(*c.format, folder + "in.txt", text);
+    const std::vector<survey::StepRow> rows = survey::StepRows(*c.format, folder + "in.txt", text);
     ASSERT_GT(rows.size(), 10U);
     ASSERT_EQ(shown.size(), rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].record, shown[k]) << "step " << k + 1;
@@ -92,11 +92,11 @@ TEST_P(StepTableMatchesDialog, RecordForRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, StepTableMatchesDialog,
-    testing::Values(StepDialogCase{"LZ77", &zix::kLZ77, resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK,
+    testing::Values(StepDialogCase{"LZ77", &fileformat::kLZ77, resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK,
                                    resource::IDC_LZ77K_OUTPUT, true, &PressToTheEnd<CLZ77KDlg>},
-                    StepDialogCase{"LZ78", &zix::kLZ78, resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK,
+                    StepDialogCase{"LZ78", &fileformat::kLZ78, resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK,
                                    resource::IDC_LZ78K_OUTPUT, false, &PressToTheEnd<CLZ78KDlg>},
-                    StepDialogCase{"LZW", &zix::kLZW, resource::IDD_LZW, resource::IDC_LZW_KORAK,
+                    StepDialogCase{"LZW", &fileformat::kLZW, resource::IDD_LZW, resource::IDC_LZW_KORAK,
                                    resource::IDC_LZW_OUTPUT, false, &PressToTheEnd<CLZWDlg>}),
     [](const testing::TestParamInfo<StepDialogCase>& row) { return std::string(row.param.name); });
 

@@ -21,7 +21,7 @@ class Entropies : public ::testing::TestWithParam<EntropyCase> {};
 
 TEST_P(Entropies, OfTheWholeText) {
     const EntropyCase& c = GetParam();
-    zix::TextEntropy entropy;
+    fileformat::TextEntropy entropy;
     entropy.Add(c.text);
     EXPECT_EQ(entropy.Total(), c.text.size());
     EXPECT_NEAR(entropy.Order0(), c.h0, 1e-9);
@@ -31,7 +31,7 @@ TEST_P(Entropies, OfTheWholeText) {
 
 TEST_P(Entropies, FedOneByteAtATime) {
     const EntropyCase& c = GetParam();
-    zix::TextEntropy entropy;
+    fileformat::TextEntropy entropy;
     for (const char byte : c.text) entropy.Add(std::string_view(&byte, 1));
     EXPECT_NEAR(entropy.Order1(), c.h1, 1e-9);
     EXPECT_NEAR(entropy.Order2(), c.h2, 1e-9);

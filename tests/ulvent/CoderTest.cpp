@@ -15,7 +15,7 @@
 
 namespace {
 
-using ulvent::CodingError;
+using shannonfano::CodingError;
 using ulvent::ShannonFanoCoder;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -228,8 +228,8 @@ TEST(RandomRoundTrip, ManyAlphabetsAndLengths) {
 // to 40 (0, 10, 110, ...), past the 32-bit pieces of the encoder and the
 // 11-bit look-up of the decoder.
 TEST(BitStream, CodewordsOfUpTo40Bits) {
-    ulvent::StreamEncoder encoder;
-    ulvent::DecodeTree tree;
+    shannonfano::StreamEncoder encoder;
+    shannonfano::DecodeTree tree;
     tree.clear();
     for (int length = 1; length <= 40; ++length) {
         std::vector<std::uint8_t> bits(static_cast<std::size_t>(length), 1);
@@ -242,7 +242,7 @@ TEST(BitStream, CodewordsOfUpTo40Bits) {
     for (int i = 0; i < 3000; ++i) text.push_back(static_cast<std::uint8_t>(1 + random() % 40));
 
     ASSERT_TRUE(encoder.encode(text, 1 << 20));
-    const ulvent::CodedStream stream = encoder.finish();
+    const shannonfano::CodedStream stream = encoder.finish();
     const std::uint64_t codeBits = (stream.bytes.size() - 1) * 8 + static_cast<std::uint64_t>(stream.bitsInLastByte);
     EXPECT_EQ(tree.decode(stream.bytes, codeBits, text.size()).bytes, text);
 }

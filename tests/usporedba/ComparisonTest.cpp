@@ -32,8 +32,8 @@ using guitest::Click;
 using testsupport::TempDir;
 using toolkit::Dialog;
 
-zix::Survey SurveyOf(const std::string& text) {
-    return zix::SurveyInput([&text] { return std::make_unique<zix::MemorySource>(text); }, "text");
+survey::Survey SurveyOf(const std::string& text) {
+    return survey::SurveyInput([&text] { return std::make_unique<wholefile::MemorySource>(text); }, "text");
 }
 
 std::string Prose(std::size_t size) {
@@ -44,7 +44,7 @@ std::string Prose(std::size_t size) {
 }
 
 TEST(ComparisonWindow, DrawsEveryMethodAndSavesThePicture) {
-    const zix::Survey survey = SurveyOf(Prose(20000));
+    const survey::Survey survey = SurveyOf(Prose(20000));
     usporedba::ComparisonWindow window(survey, "text");
     window.resize(1400, 800);
     window.show();
@@ -95,14 +95,14 @@ TEST(ComparisonWindow, DrawsEveryMethodAndSavesThePicture) {
 
     const QString csv = QString::fromStdString(dir.file("usporedba.csv"));
     ASSERT_TRUE(window.SaveCsv(csv));
-    EXPECT_EQ(testsupport::ReadFileBytes(csv.toStdString()), zix::CurvesCsv(survey));
+    EXPECT_EQ(testsupport::ReadFileBytes(csv.toStdString()), survey::CurvesCsv(survey));
     EXPECT_FALSE(window.SaveCsv(QString::fromStdString(dir.file("no/such/folder.csv"))));
 }
 
 // A text that ulvent refuses has no Shannon-Fano code to draw; the other
 // lines are there.
 TEST(ComparisonWindow, ATextWithAByteZeroHasNoShannonFanoLine) {
-    const zix::Survey survey = SurveyOf(std::string("ab\0ab", 5));
+    const survey::Survey survey = SurveyOf(std::string("ab\0ab", 5));
     usporedba::ComparisonWindow window(survey, "text");
     for (QAbstractSeries* each : window.Chart()->series()) {
         const auto* line = qobject_cast<QLineSeries*>(each);
@@ -117,7 +117,7 @@ TEST(ComparisonWindow, ATextWithAByteZeroHasNoShannonFanoLine) {
 class Usporedi : public ::testing::Test {
 protected:
     Usporedi() {
-        m_previous = usporedba::SetComparisonHandler([this](const zix::Survey& survey, const std::string& name) {
+        m_previous = usporedba::SetComparisonHandler([this](const survey::Survey& survey, const std::string& name) {
             shown.push_back({survey.inputBytes, name});
         });
     }

@@ -76,7 +76,7 @@ struct StepFiles {
 };
 
 // From an input file, as the main dialog hands one over.
-inline StepFiles StepCodeFile(const zix::MethodFormat& format, const std::string& input) {
+inline StepFiles StepCodeFile(const fileformat::MethodFormat& format, const std::string& input) {
     const testsupport::SeamRecorder quiet;  // the tests only want the files
     testsupport::TempDir dir;
     dir.write("input.txt", input);
@@ -87,7 +87,7 @@ inline StepFiles StepCodeFile(const zix::MethodFormat& format, const std::string
     request.createCompressed = true;
     request.writeTrace = true;
     CodeWithMethod(format.method, request);
-    return {dir.read(zix::CompressedName("input.txt")), dir.read(format.traceName)};
+    return {dir.read(fileformat::CompressedName("input.txt")), dir.read(format.traceName)};
 }
 
 // The whole text put into the coder at once, for LZ78 and LZW, as a text
@@ -96,7 +96,7 @@ inline StepFiles StepCodeFile(const zix::MethodFormat& format, const std::string
 // so that its outputs get the file's names in the folder, and is then given
 // the whole text in place of the file's first bytes.
 template <typename Coder>
-StepFiles StepCodeText(const zix::MethodFormat& format, const std::string& text) {
+StepFiles StepCodeText(const fileformat::MethodFormat& format, const std::string& text) {
     const testsupport::SeamRecorder quiet;  // the tests only want the files
     testsupport::TempDir dir;
     dir.write("input.txt", "");
@@ -108,7 +108,7 @@ StepFiles StepCodeText(const zix::MethodFormat& format, const std::string& text)
         coder.m_strInput = text;
         CodeToEnd(coder);
     }
-    return {dir.read(zix::CompressedName("input.txt")), dir.read(format.traceName)};
+    return {dir.read(fileformat::CompressedName("input.txt")), dir.read(format.traceName)};
 }
 
 }  // namespace zixtest

@@ -25,7 +25,7 @@ using zixtest::RandomBytes;
 using zixtest::Repeated;
 
 struct CoderCase {
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     std::string name;
     std::string input;
 };
@@ -76,10 +76,10 @@ std::vector<std::pair<std::string, std::string>> LongOrZeroInputs() {
             {"random_with_runs", RandomBytes(300, 9) + std::string(600, 'z') + RandomBytes(300, 10)}};
 }
 
-std::vector<CoderCase> Cases(const std::vector<const zix::MethodFormat*>& formats,
+std::vector<CoderCase> Cases(const std::vector<const fileformat::MethodFormat*>& formats,
                              const std::vector<std::pair<std::string, std::string>>& inputs) {
     std::vector<CoderCase> cases;
-    for (const zix::MethodFormat* format : formats) {
+    for (const fileformat::MethodFormat* format : formats) {
         for (const auto& [name, input] : inputs) cases.push_back({format, name, input});
     }
     return cases;
@@ -91,15 +91,15 @@ class SameFilesAsTheStepCoder : public ::testing::TestWithParam<CoderCase> {};
 
 TEST_P(SameFilesAsTheStepCoder, CompressedFileAndTrace) {
     const CoderCase& c = GetParam();
-    const zix::CompressedBytes ours = zix::CompressBytes(*c.format, c.input);
+    const wholefile::CompressedBytes ours = wholefile::CompressBytes(*c.format, c.input);
     const zixtest::StepFiles step = zixtest::StepCodeFile(*c.format, c.input);
     EXPECT_EQ(ours.file, step.compressed);
     EXPECT_EQ(ours.trace, step.trace);
 }
 
 std::vector<CoderCase> WholeInputCases() {
-    std::vector<CoderCase> cases = Cases({&zix::kLZ77, &zix::kLZ78, &zix::kLZW}, ShortTexts());
-    const std::vector<CoderCase> lz77 = Cases({&zix::kLZ77}, LongOrZeroInputs());
+    std::vector<CoderCase> cases = Cases({&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW}, ShortTexts());
+    const std::vector<CoderCase> lz77 = Cases({&fileformat::kLZ77}, LongOrZeroInputs());
     cases.insert(cases.end(), lz77.begin(), lz77.end());
     return cases;
 }
@@ -112,7 +112,7 @@ class OneRunOfTheStepCoder : public ::testing::TestWithParam<CoderCase> {};
 
 TEST_P(OneRunOfTheStepCoder, CompressedFileAndTrace) {
     const CoderCase& c = GetParam();
-    const zix::CompressedBytes ours = zix::CompressBytes(*c.format, c.input);
+    const wholefile::CompressedBytes ours = wholefile::CompressBytes(*c.format, c.input);
     const zixtest::StepFiles step = c.format->method == kMethodLZ78
                                         ? zixtest::StepCodeText<LZ78Coder>(*c.format, c.input)
                                         : zixtest::StepCodeText<LZWCoder>(*c.format, c.input);
@@ -121,12 +121,12 @@ TEST_P(OneRunOfTheStepCoder, CompressedFileAndTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongerInputs, OneRunOfTheStepCoder,
-                         ::testing::ValuesIn(Cases({&zix::kLZ78, &zix::kLZW}, LongOrZeroInputs())), CaseName);
+                         ::testing::ValuesIn(Cases({&fileformat::kLZ78, &fileformat::kLZW}, LongOrZeroInputs())), CaseName);
 
 // ---- The worked examples, by their known bytes -----------------------------
 
 struct KnownFile {
-    const zix::MethodFormat* format;
+    const fileformat::MethodFormat* format;
     std::string name;
     std::string input;
     std::string file;   // the compressed file
@@ -138,45 +138,45 @@ void PrintTo(const KnownFile& c, std::ostream* os) { *os << c.format->tag << " "
 using testsupport::Bytes;
 
 const std::vector<KnownFile> kKnownFiles = {
-    {&zix::kLZ77, "abracadabra", "abracadabra",
+    {&fileformat::kLZ77, "abracadabra", "abracadabra",
      "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0, 0, 0, 0, 'b', 0xCC, 0, 0, 0, 0, 'r', 0xCC, 3, 0, 1, 0, 'c', 0xCC, 2, 0,
                      1, 0, 'd', 0xCC, 7, 0, 3, 0, 'a', 0xCC}),
      "(0,0,a)\n(0,0,b)\n(0,0,r)\n(3,1,c)\n(2,1,d)\n(7,3,a)\n"},
-    {&zix::kLZ77, "aaaa", "aaaa", "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 2, 0, 'a', 0xCC}), "(0,0,a)\n(1,2,a)\n"},
-    {&zix::kLZ77, "equal_256", std::string(256, 'a'), "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 254, 0, 'a', 0xCC}),
+    {&fileformat::kLZ77, "aaaa", "aaaa", "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 2, 0, 'a', 0xCC}), "(0,0,a)\n(1,2,a)\n"},
+    {&fileformat::kLZ77, "equal_256", std::string(256, 'a'), "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 254, 0, 'a', 0xCC}),
      "(0,0,a)\n(1,254,a)\n"},
-    {&zix::kLZ77, "equal_385", std::string(385, 'a'),
+    {&fileformat::kLZ77, "equal_385", std::string(385, 'a'),
      "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 254, 0, 'a', 0xCC, 1, 0, 127, 0, 'a', 0xCC, 0, 0, 0, 0, 'a', 0xCC}),
      "(0,0,a)\n(1,254,a)\n(1,127,a)\n(0,0,a)\n"},
-    {&zix::kLZ77, "zero_next", std::string("a\0", 2), "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0, 0, 0, 0, 0, 0xCC}),
+    {&fileformat::kLZ77, "zero_next", std::string("a\0", 2), "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0, 0, 0, 0, 0, 0xCC}),
      "(0,0,a)\n(0,0,'\\0')\n"},
-    {&zix::kLZ78, "abaab", "abaab",
+    {&fileformat::kLZ78, "abaab", "abaab",
      "LZ78" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC, 0, 0, 0, 0, 'b', 0xCC, 0xCC, 0xCC, 1, 0, 0, 0, 'a', 0xCC, 0xCC,
                      0xCC, 0, 0, 0, 0, 'b', 0xCC, 0xCC, 0xCC}),
      "0  a \n0  b \n1  a \n0  b \n"},
-    {&zix::kLZ78, "aaaa", "aaaa", "LZ78" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC, 1, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC,
+    {&fileformat::kLZ78, "aaaa", "aaaa", "LZ78" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC, 1, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC,
                                                  0, 0, 0, 0, 'a', 0xCC, 0xCC, 0xCC}),
      "0  a \n1  a \n0  a \n"},
-    {&zix::kLZ78, "zero_byte", std::string(1, '\0'), "LZ78" + Bytes({0, 0, 0, 0, 0, 0xCC, 0xCC, 0xCC}),
+    {&fileformat::kLZ78, "zero_byte", std::string(1, '\0'), "LZ78" + Bytes({0, 0, 0, 0, 0, 0xCC, 0xCC, 0xCC}),
      std::string("0  \0 \n", 6)},
-    {&zix::kLZW, "ABAB", "ABAB", Bytes({0x4C, 0x5A, 0x57, 0x20, 0x41, 0, 0, 0, 0x42, 0, 0, 0, 0, 1, 0, 0}),
+    {&fileformat::kLZW, "ABAB", "ABAB", Bytes({0x4C, 0x5A, 0x57, 0x20, 0x41, 0, 0, 0, 0x42, 0, 0, 0, 0, 1, 0, 0}),
      "65 \n66 \n256 \n"},
-    {&zix::kLZW, "AAAA", "AAAA", "LZW " + Bytes({65, 0, 0, 0, 0, 1, 0, 0, 65, 0, 0, 0}), "65 \n256 \n65 \n"},
-    {&zix::kLZW, "AB", "AB", "LZW " + Bytes({65, 0, 0, 0, 66, 0, 0, 0}), "65 \n66 \n"},
-    {&zix::kLZW, "zero_bytes", std::string(3, '\0'), "LZW " + Bytes({0, 0, 0, 0, 0, 1, 0, 0}), "0 \n256 \n"},
-    {&zix::kLZ77, "empty", "", "LZ77", ""},
-    {&zix::kLZ78, "empty", "", "LZ78", ""},
-    {&zix::kLZW, "empty", "", "LZW ", ""},
+    {&fileformat::kLZW, "AAAA", "AAAA", "LZW " + Bytes({65, 0, 0, 0, 0, 1, 0, 0, 65, 0, 0, 0}), "65 \n256 \n65 \n"},
+    {&fileformat::kLZW, "AB", "AB", "LZW " + Bytes({65, 0, 0, 0, 66, 0, 0, 0}), "65 \n66 \n"},
+    {&fileformat::kLZW, "zero_bytes", std::string(3, '\0'), "LZW " + Bytes({0, 0, 0, 0, 0, 1, 0, 0}), "0 \n256 \n"},
+    {&fileformat::kLZ77, "empty", "", "LZ77", ""},
+    {&fileformat::kLZ78, "empty", "", "LZ78", ""},
+    {&fileformat::kLZW, "empty", "", "LZW ", ""},
 };
 
 class WorkedExample : public ::testing::TestWithParam<KnownFile> {};
 
 TEST_P(WorkedExample, KnownBytes) {
     const KnownFile& c = GetParam();
-    const zix::CompressedBytes ours = zix::CompressBytes(*c.format, c.input);
+    const wholefile::CompressedBytes ours = wholefile::CompressBytes(*c.format, c.input);
     EXPECT_EQ(ours.file, c.file);
     EXPECT_EQ(ours.trace, c.trace);
-    const zix::RestoredBytes restored = zix::DecompressBytes(ours.file);
+    const wholefile::RestoredBytes restored = wholefile::DecompressBytes(ours.file);
     EXPECT_TRUE(restored.report.ok()) << restored.report.problem;
     EXPECT_EQ(restored.text, c.input);
 }
@@ -194,27 +194,27 @@ class InProcessRoundTrip : public ::testing::TestWithParam<CoderCase> {};
 
 TEST_P(InProcessRoundTrip, TextComesBackAndTheFileHasOneRecordPerStep) {
     const CoderCase& c = GetParam();
-    zix::MemorySource source(c.input);
-    zix::StringSink file;
-    const zix::CompressReport report = zix::Compress(*c.format, source, file, nullptr, c.input.size());
+    wholefile::MemorySource source(c.input);
+    wholefile::StringSink file;
+    const wholefile::CompressReport report = wholefile::Compress(*c.format, source, file, nullptr, c.input.size());
     EXPECT_EQ(report.inputBytes, c.input.size());
     EXPECT_EQ(report.compressedBytes, file.bytes().size());
-    EXPECT_EQ(file.bytes().size(), zix::kTagSize + report.records * c.format->recordSize);
-    const zix::RestoredBytes restored = zix::DecompressBytes(file.bytes());
+    EXPECT_EQ(file.bytes().size(), fileformat::kTagSize + report.records * c.format->recordSize);
+    const wholefile::RestoredBytes restored = wholefile::DecompressBytes(file.bytes());
     ASSERT_TRUE(restored.report.ok()) << restored.report.problem;
     EXPECT_EQ(restored.report.records, report.records);
     EXPECT_EQ(restored.text, c.input);
 
     // Without the input's size the dictionary starts small and grows many
     // times; the file must not change.
-    zix::MemorySource again(c.input);
-    zix::StringSink unsized;
-    zix::Compress(*c.format, again, unsized, nullptr, 0);
+    wholefile::MemorySource again(c.input);
+    wholefile::StringSink unsized;
+    wholefile::Compress(*c.format, again, unsized, nullptr, 0);
     EXPECT_TRUE(unsized.bytes() == file.bytes());
 }
 
 std::vector<CoderCase> LargerCases() {
-    return Cases({&zix::kLZ77, &zix::kLZ78, &zix::kLZW},
+    return Cases({&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW},
                  {{"text_300k", EnglishLikeText(300000, 3)},
                   {"random_300k", RandomBytes(300000, 12)},
                   {"zeros_200k", std::string(200000, '\0')},
@@ -232,16 +232,16 @@ INSTANTIATE_TEST_SUITE_P(Larger, InProcessRoundTrip, ::testing::ValuesIn(LargerC
 // ---- The trie on its own --------------------------------------------------
 
 TEST(PhraseTrie, FindsEveryEntryAfterGrowingAndTellsBytesApart) {
-    zix::PhraseTrie trie(0);
-    const std::vector<zix::PhraseTrie::KnownHash> outside{{0, zix::PhraseTrie::kEmptyHash}};
+    wholefile::PhraseTrie trie(0);
+    const std::vector<wholefile::PhraseTrie::KnownHash> outside{{0, wholefile::PhraseTrie::kEmptyHash}};
     constexpr std::uint32_t kEntries = 200000;
     // Entry e extends entry e / 7 by the byte e % 251; the strings' hashes
     // are made as the coders make them, from the parent's.
-    std::vector<std::uint32_t> hashOf(kEntries + 1, zix::PhraseTrie::kEmptyHash);
+    std::vector<std::uint32_t> hashOf(kEntries + 1, wholefile::PhraseTrie::kEmptyHash);
     for (std::uint32_t entry = 1; entry <= kEntries; ++entry) {
         const std::uint32_t parent = entry / 7;
         const auto byte = static_cast<unsigned char>(entry % 251);
-        hashOf[entry] = zix::PhraseTrie::StringHash(hashOf[parent], byte);
+        hashOf[entry] = wholefile::PhraseTrie::StringHash(hashOf[parent], byte);
         ASSERT_EQ(trie.FindOrAdd(parent, hashOf[entry], entry), 0u) << entry;
         if (trie.Full()) trie.Grow(outside);
     }
@@ -249,11 +249,11 @@ TEST(PhraseTrie, FindsEveryEntryAfterGrowingAndTellsBytesApart) {
     for (std::uint32_t entry = 1; entry <= kEntries; ++entry) {
         const std::uint32_t parent = entry / 7;
         const auto byte = static_cast<unsigned char>(entry % 251);
-        ASSERT_EQ(trie.FindOrAdd(parent, zix::PhraseTrie::StringHash(hashOf[parent], byte), 0xFFFFFFFF), entry);
+        ASSERT_EQ(trie.FindOrAdd(parent, wholefile::PhraseTrie::StringHash(hashOf[parent], byte), 0xFFFFFFFF), entry);
     }
     EXPECT_EQ(trie.size(), kEntries);
     // A byte never added after an entry is no entry; it is added then.
-    const std::uint32_t hash = zix::PhraseTrie::StringHash(hashOf[5], 252);
+    const std::uint32_t hash = wholefile::PhraseTrie::StringHash(hashOf[5], 252);
     EXPECT_EQ(trie.FindOrAdd(5, hash, kEntries + 1), 0u);
     EXPECT_EQ(trie.FindOrAdd(5, hash, kEntries + 2), kEntries + 1);
 }

@@ -41,8 +41,8 @@ std::set<std::string> FilesIn(const TempDir& dir) {
 
 const std::vector<std::string> kMethods = {"lz77", "lz78", "lzw"};
 
-const zix::MethodFormat& FormatNamed(const std::string& method) {
-    return method == "lz77" ? zix::kLZ77 : method == "lz78" ? zix::kLZ78 : zix::kLZW;
+const fileformat::MethodFormat& FormatNamed(const std::string& method) {
+    return method == "lz77" ? fileformat::kLZ77 : method == "lz78" ? fileformat::kLZ78 : fileformat::kLZW;
 }
 
 // ---- Compress, restore, compare --------------------------------------------
@@ -196,7 +196,7 @@ std::vector<RefusedFile> RefusedFileCases() {
          "damaged LZ78 file: record " + std::to_string((lz78.size() - 4) / 8) + " (at byte " +
              std::to_string(lz78.size() - 8) + ") is cut short"},
         {"lz78_damaged", lz78Damaged, "damaged LZ78 file: record 1001 (at byte 8004) names entry " +
-                                          std::to_string(zix::GetLE32(reinterpret_cast<const unsigned char*>(
+                                          std::to_string(fileformat::GetLE32(reinterpret_cast<const unsigned char*>(
                                               lz78Damaged.data() + 4 + 8 * 1000))) +
                                           ", outside the dictionary of 1000 entries"},
         {"lzw_cut_short", lzw.substr(0, lzw.size() - 3),
@@ -204,7 +204,7 @@ std::vector<RefusedFile> RefusedFileCases() {
              std::to_string(lzw.size() - 4) + ") is cut short"},
         {"lzw_damaged", lzwDamaged,
          "damaged LZW file: code 11 (at byte 44) is negative (" +
-             std::to_string(zix::GetLE32(reinterpret_cast<const unsigned char*>(lzwDamaged.data() + 44))) + ")"},
+             std::to_string(fileformat::GetLE32(reinterpret_cast<const unsigned char*>(lzwDamaged.data() + 44))) + ")"},
         {"lzw_first_code_outside", std::string("LZW \x2c\x01\x00\x00", 8),
          "damaged LZW file: code 1 (at byte 4) is 300, but a first code must be a byte of the initial table (0 to 255)"},
     };

@@ -100,9 +100,9 @@ TEST_P(DecodesAsTheStepDecoders, VerdictAndText) {
     const testsupport::SeamRecorder quiet;  // the step decoders report in boxes
     testsupport::TempDir dir;
     dir.write("file.zix", c.file);
-    const DecodeRun step = DecodeWithMethod(zix::MethodOfTag(c.file), dir.file("file.zix"));
+    const DecodeRun step = DecodeWithMethod(fileformat::MethodOfTag(c.file), dir.file("file.zix"));
     const bool stepAccepts = step.loaded && !step.damaged;
-    const zix::RestoredBytes ours = zix::DecompressBytes(c.file);
+    const wholefile::RestoredBytes ours = wholefile::DecompressBytes(c.file);
 
     EXPECT_EQ(stepAccepts, c.accepted) << "the step decoders' verdict";
     EXPECT_EQ(ours.report.ok(), c.accepted) << ours.report.problem;
@@ -140,8 +140,8 @@ std::vector<WindowCase> WindowCases() {
         {"one_letter", std::string(50000, 'x')},
     };
     for (const auto& [name, input] : inputs) {
-        cases.push_back({name, zix::CompressBytes(zix::kLZ78, input).file, input});
-        cases.push_back({name, zix::CompressBytes(zix::kLZW, input).file, input});
+        cases.push_back({name, wholefile::CompressBytes(fileformat::kLZ78, input).file, input});
+        cases.push_back({name, wholefile::CompressBytes(fileformat::kLZW, input).file, input});
     }
     cases.push_back({"lz78_bomb", testsupport::LZ78Bomb(600), std::string(testsupport::BombTextSize(600), 'a')});
     cases.push_back({"lzw_bomb", testsupport::LZWBomb(600), std::string(testsupport::BombTextSize(600), 'a')});
@@ -154,9 +154,9 @@ TEST_P(SmallWindow, RestoresTheWholeText) {
     const WindowCase& c = GetParam();
     for (const std::size_t window : {std::size_t{1}, std::size_t{100}, std::size_t{5000}}) {
         SCOPED_TRACE("window " + std::to_string(window));
-        zix::MemorySource source(c.file);
-        zix::StringSink text;
-        const zix::DecodeReport report = zix::Decompress(source, text, c.file.size(), zix::DecodeWindow{window, 0});
+        wholefile::MemorySource source(c.file);
+        wholefile::StringSink text;
+        const wholefile::DecodeReport report = wholefile::Decompress(source, text, c.file.size(), wholefile::DecodeWindow{window, 0});
         ASSERT_TRUE(report.ok()) << report.problem;
         EXPECT_EQ(report.restoredBytes, c.text.size());
         EXPECT_TRUE(text.bytes() == c.text);
@@ -177,9 +177,9 @@ TEST(SmallWindowDamage, IsRefusedAfterASlide) {
     std::string lzw = testsupport::LZWBomb(300);
     testsupport::AppendLE32(lzw, 1000);
     for (const std::string& file : {lz78, lzw}) {
-        zix::MemorySource source(file);
-        zix::StringSink text;
-        const zix::DecodeReport report = zix::Decompress(source, text, file.size(), zix::DecodeWindow{64, 0});
+        wholefile::MemorySource source(file);
+        wholefile::StringSink text;
+        const wholefile::DecodeReport report = wholefile::Decompress(source, text, file.size(), wholefile::DecodeWindow{64, 0});
         EXPECT_FALSE(report.ok());
         EXPECT_NE(report.problem.find("301"), std::string::npos) << report.problem;
     }
@@ -193,13 +193,13 @@ TEST(Progress, TellsTheBytesRestoredSoFar) {
     const std::string file = testsupport::LZ78Bomb(3000);
     for (const bool often : {true, false}) {
         SCOPED_TRACE(often ? "a line at every write" : "a line an hour");
-        zix::StringSink text;
+        wholefile::StringSink text;
         std::ostringstream err;
-        zix::ProgressSink progress(text, &err, "bomb.zix",
-                                   often ? zix::ProgressSink::Clock::duration::zero() : std::chrono::hours(1));
-        zix::MemorySource source(file);
-        const zix::DecodeReport report =
-            zix::Decompress(source, progress, file.size(), zix::DecodeWindow{std::size_t{1} << 20, 0});
+        wholefile::ProgressSink progress(text, &err, "bomb.zix",
+                                   often ? wholefile::ProgressSink::Clock::duration::zero() : std::chrono::hours(1));
+        wholefile::MemorySource source(file);
+        const wholefile::DecodeReport report =
+            wholefile::Decompress(source, progress, file.size(), wholefile::DecodeWindow{std::size_t{1} << 20, 0});
         ASSERT_TRUE(report.ok()) << report.problem;
         EXPECT_EQ(text.bytes(), std::string(testsupport::BombTextSize(3000), 'a'));
         if (!often) {
@@ -228,8 +228,8 @@ TEST(Progress, TellsTheBytesRestoredSoFar) {
 // ---- The figures of zix -l --------------------------------------------------
 
 TEST(FileFigures, OfTheAbracadabraFile) {
-    zix::MemorySource file(kAbracadabra);
-    const zix::FileFigures figures = zix::FiguresOf(file);
+    wholefile::MemorySource file(kAbracadabra);
+    const wholefile::FileFigures figures = wholefile::FiguresOf(file);
     ASSERT_TRUE(figures.report.ok());
     EXPECT_EQ(figures.report.method, kMethodLZ77);
     EXPECT_EQ(figures.report.records, 6u);
@@ -241,7 +241,7 @@ TEST(FileFigures, OfTheAbracadabraFile) {
 
 // zix -l counts a restored text in long writes, four tables at a time.
 TEST(FileFigures, EntropyOfKnownCounts) {
-    zix::ByteCounter counter;
+    wholefile::ByteCounter counter;
     EXPECT_EQ(counter.counts().Entropy(), 0.0);
     const auto write = [&](const std::string& bytes) {
         counter.Write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -254,7 +254,7 @@ TEST(FileFigures, EntropyOfKnownCounts) {
     for (int round = 0; round < 24; ++round) {
         for (int value = 0; value < 256; ++value) every += static_cast<char>(value);
     }
-    counter = zix::ByteCounter();
+    counter = wholefile::ByteCounter();
     write(every);  // 6144 bytes in one write
     EXPECT_EQ(counter.total(), 6144u);
     EXPECT_EQ(counter.counts().Count('a'), 24u);

@@ -102,8 +102,8 @@ TEST(OutputFile, WritesADeviceInPlace) {
 TEST(OutputFile, RefusesAFolderAndAFolderThatIsNotThere) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "sub");
-    EXPECT_THROW(zix::OutputFile(dir.file("sub")), zix::FileError);
-    EXPECT_THROW(zix::OutputFile(dir.file("missing/out.zix")), zix::FileError);
+    EXPECT_THROW(zix::OutputFile(dir.file("sub")), wholefile::FileError);
+    EXPECT_THROW(zix::OutputFile(dir.file("missing/out.zix")), wholefile::FileError);
     EXPECT_EQ(EntriesIn(dir), 1u);
 }
 
@@ -125,9 +125,9 @@ TEST_P(InputFileRefuses, WithoutBlocking) {
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     }
     try {
-        zix::InputFile input(path);
+        wholefile::InputFile input(path);
         FAIL() << "opened " << path;
-    } catch (const zix::FileError& error) {
+    } catch (const wholefile::FileError& error) {
         EXPECT_EQ(error.file(), path);
         EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
@@ -147,7 +147,7 @@ TEST(InputFile, KnowsItsSizeAndItsLinks) {
     ASSERT_EQ(::link(dir.file("in.txt").c_str(), dir.file("hard").c_str()), 0);
     std::filesystem::create_symlink(dir.file("in.txt"), dir.file("soft"));
     dir.write("other", "abracadabra");
-    const zix::InputFile input(dir.file("in.txt"));
+    const wholefile::InputFile input(dir.file("in.txt"));
     EXPECT_EQ(input.size(), 11u);
     EXPECT_TRUE(zix::IsSameFile(dir.file("in.txt"), input));
     EXPECT_TRUE(zix::IsSameFile(dir.file("hard"), input));

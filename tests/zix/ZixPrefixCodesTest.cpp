@@ -19,8 +19,8 @@ struct HuffmanCase {
 
 void PrintTo(const HuffmanCase& c, std::ostream* os) { *os << c.name; }
 
-zix::ByteTable Table(const std::vector<std::uint64_t>& counts) {
-    zix::ByteTable table{};
+survey::ByteTable Table(const std::vector<std::uint64_t>& counts) {
+    survey::ByteTable table{};
     for (std::size_t i = 0; i < counts.size() && i < table.size(); ++i) table[i] = counts[i];
     return table;
 }
@@ -31,9 +31,9 @@ class Huffman : public ::testing::TestWithParam<HuffmanCase> {};
 // lengths fill the code exactly (Kraft's sum is 1).
 TEST_P(Huffman, GivesTheLeastPayloadWithACompleteCode) {
     const HuffmanCase& c = GetParam();
-    const zix::ByteTable counts = Table(c.counts);
-    const std::array<unsigned, 256> lengths = zix::HuffmanLengths(counts);
-    EXPECT_EQ(zix::PayloadBits(counts, lengths), c.payloadBits);
+    const survey::ByteTable counts = Table(c.counts);
+    const std::array<unsigned, 256> lengths = survey::HuffmanLengths(counts);
+    EXPECT_EQ(survey::PayloadBits(counts, lengths), c.payloadBits);
     std::size_t used = 0;
     double kraft = 0;
     for (std::size_t value = 0; value < 256; ++value) {
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 
 // abracadabra by ulvent's construction: a b r take 2 bits, c and d 3: 24.
 TEST(ShannonFano, TheCodeOfUlventAndItsFile) {
-    const zix::ShannonFanoFigures figures = zix::ShannonFanoOf(Bytes("abracadabra"));
+    const survey::ShannonFanoFigures figures = survey::ShannonFanoOf(Bytes("abracadabra"));
     ASSERT_TRUE(figures.lengths.has_value());
     EXPECT_EQ(figures.payloadBits, 24U);
     EXPECT_EQ((*figures.lengths)['a'], 2U);
@@ -72,20 +72,20 @@ TEST(ShannonFano, TheCodeOfUlventAndItsFile) {
 }
 
 TEST(ShannonFano, ALoneValueGetsOneBit) {
-    const zix::ShannonFanoFigures figures = zix::ShannonFanoOf(Bytes("zzzz"));
+    const survey::ShannonFanoFigures figures = survey::ShannonFanoOf(Bytes("zzzz"));
     ASSERT_TRUE(figures.lengths.has_value());
     EXPECT_EQ(figures.payloadBits, 4U);
 }
 
 TEST(ShannonFano, AByteZeroHasNoCodewordAndIsRefused) {
-    const zix::ShannonFanoFigures figures = zix::ShannonFanoOf(Bytes(std::string("ab\0c", 4)));
+    const survey::ShannonFanoFigures figures = survey::ShannonFanoOf(Bytes(std::string("ab\0c", 4)));
     EXPECT_FALSE(figures.lengths.has_value());
     EXPECT_FALSE(figures.fileBytes.has_value());
     EXPECT_EQ(figures.refusal, "byte 0 at offset 2; bytes of value 0 cannot be coded");
 }
 
 TEST(ShannonFano, CodingStopsAtAByte255) {
-    const zix::ShannonFanoFigures figures = zix::ShannonFanoOf(Bytes("ab\xff" "cd"));
+    const survey::ShannonFanoFigures figures = survey::ShannonFanoOf(Bytes("ab\xff" "cd"));
     EXPECT_EQ(figures.codedBytes, 2U);
     ASSERT_TRUE(figures.lengths.has_value());
     EXPECT_EQ(figures.payloadBits, 2U);

@@ -220,8 +220,8 @@ TEST_P(StepTable, RowsAreTheStepCodersSteps) {
     const StepCase& c = GetParam();
     TempDir dir;
     dir.write("in.txt", c.text);
-    const zix::MethodFormat& format =
-        std::string(c.method) == "lz77" ? zix::kLZ77 : std::string(c.method) == "lz78" ? zix::kLZ78 : zix::kLZW;
+    const fileformat::MethodFormat& format =
+        std::string(c.method) == "lz77" ? fileformat::kLZ77 : std::string(c.method) == "lz78" ? fileformat::kLZ78 : fileformat::kLZW;
     const std::vector<std::string> trace = Split(zixtest::StepCodeFile(format, c.text).trace, '\n');
 
     const ProcessResult run = Zix(dir, {"-k", c.method, "in.txt"});

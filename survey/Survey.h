@@ -1,0 +1,67 @@
+#pragma once
+// The survey of one input: what each method makes of it, side by side.
+//   Shannon-Fano  the code and file of `ulvent -c` (PrefixCodes.h)
+//   Huffman       the optimal prefix code of the same byte counts
+//   LZ77, LZ78, LZW  the files `zix -c` writes (LZ77 with N = 256, W = 128),
+//                 and their packed sizes by the cost rule of CodingCost.h
+//   H0, H1, H2    the text's entropies (TextEntropy.h)
+// and the growth of every cost along the input, on a grid of at most
+// kCurvePoints input positions: at position x, the bits of the records
+// needed to code the first x bytes (a record counts from the moment it
+// starts), the payload bits of the first x bytes for the two codes, and x
+// times the order-0 entropy of those x bytes.
+//
+// The input is read several times (once for the counts, once for the
+// codes' curves, once by each dictionary coder), so that nothing but the
+// first bytes that ulvent reads is held in memory.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ByteIO.h"
+#include "PrefixCodes.h"
+#include "ZixFormat.h"
+
+namespace survey {
+
+inline constexpr std::size_t kCurvePoints = 2000;
+inline constexpr int kSurveyBufferSize = fileformat::kLZ77DefaultBufferSize;  // LZ77's N, as zix -c and the dialogs use it
+
+struct DictionaryFigures {
+    const fileformat::MethodFormat* format = nullptr;
+    std::uint64_t records = 0;
+    std::uint64_t fileBytes = 0;   // tag and records, as written
+    std::uint64_t packedBits = 0;  // tag and records, packed
+};
+
+struct CurvePoint {
+    std::uint64_t bytes = 0;                       // input bytes so far
+    std::optional<std::uint64_t> shannonFanoBits;  // absent when there is no code
+    std::uint64_t huffmanBits = 0;
+    std::array<std::uint64_t, 3> records{};  // LZ77, LZ78, LZW: records started before `bytes`
+    double entropyBits = 0;                  // bytes * H0 of these bytes
+};
+
+struct Survey {
+    std::uint64_t inputBytes = 0;
+    ShannonFanoFigures shannonFano;
+    std::uint64_t huffmanBits = 0;
+    std::array<DictionaryFigures, 3> dictionary;  // LZ77, LZ78, LZW
+    double entropy0 = 0;
+    double entropy1 = 0;
+    double entropy2 = 0;
+    std::vector<CurvePoint> curve;  // from 0 to inputBytes, rising
+};
+
+// Opens the input anew for each pass; throws FileError if it cannot.
+using SourceOpener = std::function<std::unique_ptr<wholefile::ByteSource>()>;
+
+// `name` names the input in a FileError.
+Survey SurveyInput(const survey::SourceOpener& open, const std::string& name);
+
+}  // namespace survey
