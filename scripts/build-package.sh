@@ -19,11 +19,11 @@ cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-# No tests or benchmarks in this build; ulvent links against the system's
-# libraries, as a Debian package should.
+# No tests or benchmarks in this build; the programs link against the
+# system's libraries, as a Debian package should.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DSUITE_BUILD_BENCH=OFF -DULVENT_STATIC_LINK=OFF \
+  -DBUILD_TESTING=OFF -DSUITE_BUILD_BENCH=OFF -DSUITE_STATIC_PROGRAMS=OFF \
   -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 cmake --build "$build" -j "$jobs"
