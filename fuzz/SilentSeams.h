@@ -9,8 +9,8 @@ namespace fuzzsupport {
 
 inline void SilenceDialogSeams() {
     static const bool installed = [] {
-        toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
-        toolkit::SetTraceHandler([](const std::string&) {});
+        dialogbase::SetMessageBoxHandler([](const dialogbase::MessageBoxCall&) {});
+        dialogbase::SetTraceHandler([](const std::string&) {});
         return true;
     }();
     (void)installed;

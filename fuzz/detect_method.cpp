@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::SilenceDialogSeams();
     input.Hold(data, size);
 
-    toolkit::BinaryFile file;
+    dialogbase::BinaryFile file;
     const int method = DetectMethodOfFile(file, input.path());
     fuzzsupport::Require(method >= kNoMethod && method <= kMethodLZW, "not a method code");
     fuzzsupport::Require(size >= 4 || method == kNoMethod, "a file shorter than a tag was recognised");

@@ -9,28 +9,28 @@
 
 namespace coderfiles {
 
-void ReportCannotOpen(const std::string& path) { toolkit::MessageBox("Ne mogu otvoriti datoteku " + path, "PROBLEM"); }
+void ReportCannotOpen(const std::string& path) { dialogbase::MessageBox("Ne mogu otvoriti datoteku " + path, "PROBLEM"); }
 
-void TraceCannotOpen(int cause) { toolkit::DiagnosticTrace(toolkit::Format("File could not be opened %d\n", cause)); }
+void TraceCannotOpen(int cause) { dialogbase::DiagnosticTrace(dialogbase::Format("File could not be opened %d\n", cause)); }
 
-void ReportCannotWrite(const std::string& path) { toolkit::MessageBox("Ne mogu pisati u datoteku " + path, "PROBLEM"); }
+void ReportCannotWrite(const std::string& path) { dialogbase::MessageBox("Ne mogu pisati u datoteku " + path, "PROBLEM"); }
 
-TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
+TagCheck OpenCompressed(dialogbase::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
                         int* cause) {
-    if (!file.Open(path, toolkit::BinaryFile::Mode::Read, cause)) return TagCheck::CannotOpen;
+    if (!file.Open(path, dialogbase::BinaryFile::Mode::Read, cause)) return TagCheck::CannotOpen;
     char tag[fileformat::kTagSize] = {};
     const std::size_t got = file.Read(tag, fileformat::kTagSize);
     if (fileformat::MethodOfTag(std::string_view(tag, got)) == format.method) return TagCheck::Opened;
-    toolkit::MessageBox(std::string("Izabrana datoteka nije kompresirana ") + format.name + " metodom",
+    dialogbase::MessageBox(std::string("Izabrana datoteka nije kompresirana ") + format.name + " metodom",
                         std::string(format.name) + " Format");
     file.Close();
     return TagCheck::Foreign;
 }
 
-void EndDecoding(DecodeResult& result, toolkit::BinaryFile& file, const char* text, const char* caption,
-                 toolkit::MessageIcon icon) {
+void EndDecoding(DecodeResult& result, dialogbase::BinaryFile& file, const char* text, const char* caption,
+                 dialogbase::MessageIcon icon) {
     result.ended = true;
-    result.message = toolkit::MessageBoxCall{text, caption, icon};
+    result.message = dialogbase::MessageBoxCall{text, caption, icon};
     file.Close();
 }
 
@@ -41,10 +41,10 @@ bool CoderOutput::Create(const std::string& path, const std::string& inputPath, 
     m_length = 0;
     int cause = 0;
     bool created = false;
-    if (!inputPath.empty() && toolkit::NamesSameFile(path, inputPath)) {
+    if (!inputPath.empty() && dialogbase::NamesSameFile(path, inputPath)) {
         cause = EEXIST;
     } else {
-        created = m_file.Open(path, toolkit::BinaryFile::Mode::CreateWrite, &cause);
+        created = m_file.Open(path, dialogbase::BinaryFile::Mode::CreateWrite, &cause);
     }
     if (!created) {
         coderfiles::ReportCannotOpen(path);
@@ -83,7 +83,7 @@ void CoderOutputs::CloseFiles() {
 }
 
 void CoderInput::ReadFileInput(std::string& text) {
-    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read)) {
+    if (!m_inFile.Open(InputPath(), dialogbase::BinaryFile::Mode::Read)) {
         coderfiles::ReportCannotOpen(InputPath());
         return;
     }
@@ -102,7 +102,7 @@ void TextCoder::EndRun() {
 
 bool CoderOutput::RestoreLength(long long length) {
     if (m_file.IsOpen() && length == m_length) return true;
-    if (!m_file.IsOpen() && !m_file.Open(m_path, toolkit::BinaryFile::Mode::WriteExisting)) {
+    if (!m_file.IsOpen() && !m_file.Open(m_path, dialogbase::BinaryFile::Mode::WriteExisting)) {
         coderfiles::ReportCannotOpen(m_path);
         return false;
     }

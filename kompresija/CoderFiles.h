@@ -45,13 +45,13 @@ enum class TagCheck { Opened, CannotOpen, Foreign };
 // reported ("Izabrana datoteka nije kompresirana <method> metodom", caption
 // "<method> Format") and closed; CannotOpen reports nothing and gives the
 // cause, since the decoders report it each in their own way.
-TagCheck OpenCompressed(toolkit::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
+TagCheck OpenCompressed(dialogbase::BinaryFile& file, const std::string& path, const fileformat::MethodFormat& format,
                         int* cause = nullptr);
 
 // How every decoder ends its run: no further step, the file closed, and
 // `text` shown in a box with the decoder's caption and icon.
-void EndDecoding(DecodeResult& result, toolkit::BinaryFile& file, const char* text, const char* caption,
-                 toolkit::MessageIcon icon);
+void EndDecoding(DecodeResult& result, dialogbase::BinaryFile& file, const char* text, const char* caption,
+                 dialogbase::MessageIcon icon);
 
 }  // namespace coderfiles
 
@@ -83,7 +83,7 @@ public:
     bool RestoreLength(long long length);
 
 private:
-    toolkit::BinaryFile m_file;
+    dialogbase::BinaryFile m_file;
     std::string m_path;
     long long m_length = 0;
 };
@@ -101,7 +101,7 @@ class CoderInput {
 public:
     std::string m_strInFile;    // the bare name; also names the compressed file; empty for a typed text
     std::string m_strInFolder;  // put in front of m_strInFile to open it (empty: the current directory)
-    toolkit::BinaryFile m_inFile;
+    dialogbase::BinaryFile m_inFile;
 
 protected:
     // Where the input is read from; empty when there is no input file.

@@ -24,14 +24,14 @@ void CDatotekeDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CDatotekeDlg::OnNadjiDatoteku() {
-    const toolkit::FileOpenResult picked = toolkit::FileOpenDialog();
+    const dialogbase::FileOpenResult picked = dialogbase::FileOpenDialog();
     m_ulaznaDatoteka = picked.fileName;
     m_ulazniDirektorij = FolderOf(picked.pathName);
     UpdateData(false);
 }
 
 void CDatotekeDlg::OnNadjiDirektorij() {
-    const toolkit::FileOpenResult picked = toolkit::FileOpenDialog();
+    const dialogbase::FileOpenResult picked = dialogbase::FileOpenDialog();
     m_izlazniDirektorij = FolderOf(picked.pathName);
     m_odabraniDirektorij = m_izlazniDirektorij;
     UpdateData(false);
@@ -41,7 +41,7 @@ void CDatotekeDlg::OnNadjiDirektorij() {
 // tested before the controls are read.
 void CDatotekeDlg::OnOK() {
     if (m_ulaznaDatoteka.empty()) {
-        toolkit::MessageBox("Nije izabrana ulazna datoteke!", "Paznja");
+        dialogbase::MessageBox("Nije izabrana ulazna datoteke!", "Paznja");
         return;
     }
     Dialog::OnOK();

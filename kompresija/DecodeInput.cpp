@@ -15,7 +15,7 @@ std::size_t MostRecordBytes(const fileformat::MethodFormat& format) {
     return (static_cast<std::size_t>(MaxDecodedText(format.method)) + 1) * format.recordSize;
 }
 
-std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes) {
+std::string ReadAfterTag(dialogbase::BinaryFile& file, std::size_t maxBytes) {
     const auto tag = static_cast<long long>(fileformat::kTagSize);
     const long long length = file.GetLength();
     const std::size_t after = length > tag ? static_cast<std::size_t>(length - tag) : 0;
@@ -33,9 +33,9 @@ std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes) {
     return bytes;
 }
 
-void Reopen(toolkit::BinaryFile& file, const std::string& path, std::size_t position) {
+void Reopen(dialogbase::BinaryFile& file, const std::string& path, std::size_t position) {
     if (file.IsOpen()) return;
-    if (file.Open(path, toolkit::BinaryFile::Mode::Read)) file.Seek(static_cast<long long>(position));
+    if (file.Open(path, dialogbase::BinaryFile::Mode::Read)) file.Seek(static_cast<long long>(position));
 }
 
 }  // namespace decodeinput

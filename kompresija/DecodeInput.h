@@ -15,7 +15,7 @@ namespace decodeinput {
 
 // Every byte after the tag, but at most `maxBytes`; the file is then put
 // back just after its tag, where a fresh load leaves it.
-std::string ReadAfterTag(toolkit::BinaryFile& file, std::size_t maxBytes);
+std::string ReadAfterTag(dialogbase::BinaryFile& file, std::size_t maxBytes);
 
 // The bytes read so far that a decoder may need: never more than a text at
 // the limit can use (each record adds at least one character), plus one
@@ -25,6 +25,6 @@ std::size_t MostRecordBytes(const fileformat::MethodFormat& format);
 // Opens `path` again for reading after the decoding had ended and closed
 // it, and puts it where the steps stand; a file that has gone stays closed
 // (the records are already read).
-void Reopen(toolkit::BinaryFile& file, const std::string& path, std::size_t position);
+void Reopen(dialogbase::BinaryFile& file, const std::string& path, std::size_t position);
 
 }  // namespace decodeinput

@@ -28,7 +28,7 @@ struct DecodeResult {
     std::optional<std::string> listLine;  // the line of a dictionary entry just made
     bool ended = false;    // no further step: the file is closed
     bool damaged = false;  // the file breaks off inside a record or holds one that no coder writes
-    std::optional<toolkit::MessageBoxCall> message;
+    std::optional<dialogbase::MessageBoxCall> message;
 
     std::vector<std::string> listLines;  // a run of steps: every line made, in order
     bool undone = false;                 // a step was taken back

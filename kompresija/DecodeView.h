@@ -40,7 +40,7 @@ inline void ShowDecodeButtons(toolkit::Dialog& dialog, const DecodeButtons& butt
 
 // What the figures of the cost line mean, for a click on it.
 inline void ExplainDecodeCost(const fileformat::MethodFormat& format) {
-    toolkit::MessageBox(costtext::CostExplanation(format, costtext::CostSide::Decoding), costtext::kCostExplanationCaption);
+    dialogbase::MessageBox(costtext::CostExplanation(format, costtext::CostSide::Decoding), costtext::kCostExplanationCaption);
 }
 
 // The decoders' list lines put eight blanks between the entry's number and
@@ -78,5 +78,5 @@ inline void ShowDecodeResult(toolkit::Dialog& dialog, const DecodeResult& result
         dialog.UpdateData(false);
         generated.ShowEnd();
     }
-    if (result.message) toolkit::MessageBox(result.message->text, result.message->caption, result.message->icon);
+    if (result.message) dialogbase::MessageBox(result.message->text, result.message->caption, result.message->icon);
 }

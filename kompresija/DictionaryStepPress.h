@@ -107,7 +107,7 @@ private:
         dialog.UpdateData(true);
         dialog.m_nLength = static_cast<int>(dialog.m_strInput.size());
         if (dialog.m_strInput.empty()) {
-            toolkit::MessageBox("Upisi neki niz za kompresiju");
+            dialogbase::MessageBox("Upisi neki niz za kompresiju");
             return;
         }
         toolkit::Control list = dialog.GetDlgItem(StepDialog::IDC_DICTIONARY);
@@ -127,7 +127,7 @@ private:
             if (dialog.m_bEnd) {
                 // The dictionary, its list and the last output stay to be
                 // looked at; a new text needs a new dialog.
-                toolkit::MessageBox("Kraj kompresije upisanog niza");
+                dialogbase::MessageBox("Kraj kompresije upisanog niza");
                 dialog.EndRun();
                 dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(true);
                 dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(false);

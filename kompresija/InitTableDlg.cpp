@@ -14,7 +14,7 @@ void CInitTableDlg::OnPregledaj() {
         const std::string entry(1, static_cast<char>(byte));
         // "%s" ends at the zero byte, so entry 0 shows no character at all;
         // the blank of entry 32 is drawn so that it can be seen.
-        const std::string number = toolkit::Format("%d      ", byte);
+        const std::string number = dialogbase::Format("%d      ", byte);
         list.AddString(number + entry.c_str(), number.size());
     }
 }

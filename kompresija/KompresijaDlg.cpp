@@ -136,12 +136,12 @@ void CKompresijaDlg::OnKompresija() {
         if (m_ulazIzDatoteke) {
             CompressWithLZ77(lz77, input, createCompressed, writeTrace);
         } else {
-            toolkit::MessageBox("LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika");
+            dialogbase::MessageBox("LZ77 radi samo s ulaznom datotekom!", "Algoritmi rijecnika");
         }
         break;
     case kMethodLZ78: CompressStepByStep(lz78, input, m_ulazIzDatoteke, createCompressed, writeTrace); break;
     case kMethodLZW: CompressStepByStep(lzw, input, m_ulazIzDatoteke, createCompressed, writeTrace); break;
-    default: toolkit::MessageBox("Odaberi metodu kompresije!", "Algoritmi rijecnika"); break;
+    default: dialogbase::MessageBox("Odaberi metodu kompresije!", "Algoritmi rijecnika"); break;
     }
 }
 
@@ -159,7 +159,7 @@ void CKompresijaDlg::OnDekompresija() {
     case kMethodLZ77: Decompress(lz77, file); break;
     case kMethodLZ78: Decompress(lz78, file); break;
     case kMethodLZW: Decompress(lzw, file); break;
-    default: toolkit::MessageBox("Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA"); break;
+    default: dialogbase::MessageBox("Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA"); break;
     }
 }
 
@@ -188,7 +188,7 @@ void CKompresijaDlg::OnUsporedi() {
         coderfiles::ReportCannotOpen(name);
         return;
     } catch (const std::bad_alloc&) {
-        toolkit::MessageBox("Nema dovoljno memorije za usporedbu " + name, "PROBLEM");
+        dialogbase::MessageBox("Nema dovoljno memorije za usporedbu " + name, "PROBLEM");
         return;
     }
     usporedba::ShowComparison(survey, name);

@@ -37,7 +37,7 @@ public:
     bool m_ulazIzDatoteke = false;
     int m_stvaranjeKompresirane = 0;
     int m_ispisUTekst = 0;
-    toolkit::BinaryFile m_datoteka;
+    dialogbase::BinaryFile m_datoteka;
 
     void OnSysCommand(unsigned command, long parameter) override;
 

@@ -11,7 +11,7 @@ bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::
     m_nRunBufferSize = m_nBufferSize;
     CreateOutputs(fileformat::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     int cause = 0;
-    if (!m_inFile.Open(InputPath(), toolkit::BinaryFile::Mode::Read, &cause)) {
+    if (!m_inFile.Open(InputPath(), dialogbase::BinaryFile::Mode::Read, &cause)) {
         coderfiles::ReportCannotOpen(InputPath());
         coderfiles::TraceCannotOpen(cause);
         return false;
@@ -36,7 +36,7 @@ void LZ77Coder::LoadFirstBuffer() {
         m_nBufferSize = static_cast<int>(got);
     }
     if (m_strBuffer.empty()) {
-        toolkit::MessageBox("Ulazna datoteka je prazna!", "LZ77 Razivuvudu", toolkit::MessageIcon::Exclamation);
+        dialogbase::MessageBox("Ulazna datoteka je prazna!", "LZ77 Razivuvudu", dialogbase::MessageIcon::Exclamation);
     }
 }
 

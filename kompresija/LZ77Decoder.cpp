@@ -17,15 +17,15 @@ constexpr const char* kCompleted = "Zadana datoteka je dekompresirana";
 constexpr const char* kUnreadable = "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!";
 constexpr const char* kDamaged = fileformat::kDamagedFileMessage;
 
-toolkit::MessageBoxCall Message(const std::string& text) {
-    return toolkit::MessageBoxCall{text, kCaption, toolkit::MessageIcon::Exclamation};
+dialogbase::MessageBoxCall Message(const std::string& text) {
+    return dialogbase::MessageBoxCall{text, kCaption, dialogbase::MessageIcon::Exclamation};
 }
 
 std::string TripleText(const LZ77Triple& triple) {
-    return toolkit::Format("(%d,%d,%c)", triple.offset, triple.length, triple.next);
+    return dialogbase::Format("(%d,%d,%c)", triple.offset, triple.length, triple.next);
 }
 
-void Show(const toolkit::MessageBoxCall& call) { toolkit::MessageBox(call.text, call.caption, call.icon); }
+void Show(const dialogbase::MessageBoxCall& call) { dialogbase::MessageBox(call.text, call.caption, call.icon); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ LZ77Triple LZ77Decoder::RecordAt(std::size_t index) const {
 
 void LZ77Decoder::End(DecodeResult& result, const char* text) {
     m_bEnded = true;
-    coderfiles::EndDecoding(result, m_file, text, kCaption, toolkit::MessageIcon::Exclamation);
+    coderfiles::EndDecoding(result, m_file, text, kCaption, dialogbase::MessageIcon::Exclamation);
 }
 
 DecodeResult LZ77Decoder::Step() {

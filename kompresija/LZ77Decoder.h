@@ -55,7 +55,7 @@ public:
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;
-    toolkit::BinaryFile m_file;
+    dialogbase::BinaryFile m_file;
     long long m_nFileLength = 0;
     long long m_nBytesRead = 0;  // the tag included
     LZ77Triple m_triple;         // the last complete record read

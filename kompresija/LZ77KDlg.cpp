@@ -74,7 +74,7 @@ void CLZ77KDlg::ShowStep() {
     if (step.showsMatch) SelectInCoded(step.matchStart, m_triple.length);
 }
 
-void CLZ77KDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZ77, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
+void CLZ77KDlg::OnTrosakClicked() { dialogbase::MessageBox(costtext::CostExplanation(fileformat::kLZ77, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZ77KDlg::SelectInCoded(int start, int length) {
     const int end = start + length;
@@ -83,12 +83,12 @@ void CLZ77KDlg::SelectInCoded(int start, int length) {
 }
 
 void CLZ77KDlg::FinishCoding() {
-    toolkit::MessageBox("Kraj datoteke", "LZ77", toolkit::MessageIcon::Information);
+    dialogbase::MessageBox("Kraj datoteke", "LZ77", dialogbase::MessageIcon::Information);
     EndDialog(toolkit::IDOK);
 }
 
 void CLZ77KDlg::OnOutputClicked() {
-    toolkit::MessageBox(
+    dialogbase::MessageBox(
         "Prvi broj je relativna udaljenost pronadjenog uzorka\n"
         "Drugi broj je duljina pronadjenog uzorka\n"
         "Znak je znak koji slijedi nakon nadjenog matcha",

@@ -17,7 +17,7 @@ const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
 const char* const kDamagedMessage = fileformat::kDamagedFileMessage;
 
-std::string PairText(const LZ78Pair& pair) { return toolkit::Format("%d   %c", pair.index, pair.character); }
+std::string PairText(const LZ78Pair& pair) { return dialogbase::Format("%d   %c", pair.index, pair.character); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool LZ78Decoder::LoadFile() {
         if (bound > kLimit) {
             m_bTooLong = true;
             m_file.Close();
-            toolkit::MessageBox(TooLongTextMessage(kMethodLZ78), kCaption);
+            dialogbase::MessageBox(TooLongTextMessage(kMethodLZ78), kCaption);
             return false;
         }
         m_strGenerated.reserve(bound);
@@ -39,7 +39,7 @@ bool LZ78Decoder::LoadFile() {
     } catch (const std::bad_alloc&) {
         m_records = std::string();
         m_file.Close();
-        toolkit::MessageBox(kOutOfMemoryMessage, kCaption);
+        dialogbase::MessageBox(kOutOfMemoryMessage, kCaption);
         return false;
     }
     m_bLoaded = true;
@@ -115,8 +115,8 @@ DecodeResult LZ78Decoder::StepOnce() {
         std::string entry = pair.index == 0 ? std::string() : m_dictionary[static_cast<std::size_t>(pair.index) - 1];
         entry += pair.character;
         const int lineNumber = static_cast<int>(m_dictionary.size()) + 1;
-        step.listLine = pair.index == 0 ? toolkit::Format("%d        %c", lineNumber, pair.character)
-                                        : toolkit::Format("%d        %s", lineNumber, entry.c_str());
+        step.listLine = pair.index == 0 ? dialogbase::Format("%d        %c", lineNumber, pair.character)
+                                        : dialogbase::Format("%d        %s", lineNumber, entry.c_str());
         step.appended = entry;
         // The text was reserved whole and the dictionary's slots too: the
         // changes below allocate only the new entry, made above.
@@ -176,7 +176,7 @@ void LZ78Decoder::ShowCost() {
 
 void LZ78Decoder::End(DecodeResult& step, const char* message) {
     m_bEnded = true;
-    coderfiles::EndDecoding(step, m_file, message, kCaption, toolkit::MessageIcon::None);
+    coderfiles::EndDecoding(step, m_file, message, kCaption, dialogbase::MessageIcon::None);
     // Put aside, not freed: a step back leaves the end again.
     m_setAside.swap(m_dictionary);
     m_dictionary = std::vector<std::string>();

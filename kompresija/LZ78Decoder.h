@@ -54,7 +54,7 @@ public:
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;
-    toolkit::BinaryFile m_file;
+    dialogbase::BinaryFile m_file;
     std::vector<std::string> m_dictionary;  // entry k at position k - 1
     std::string m_strGenerated;
     std::string m_strPair;

@@ -70,14 +70,14 @@ void CLZ78KDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZ78KDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZ78, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
+void CLZ78KDlg::OnTrosakClicked() { dialogbase::MessageBox(costtext::CostExplanation(fileformat::kLZ78, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZ78KDlg::OnOutputClicked() {
-    toolkit::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");
+    dialogbase::MessageBox("Znamenka je index retka u rijecniku \nSlovo je prvi znak poslije matcha", "Objasnjenje Outputa");
 }
 
 void CLZ78KDlg::OnRijecnikClicked() {
-    toolkit::MessageBox(
+    dialogbase::MessageBox(
         "Broj je redni broj niza u rijecniku\nSlijedi niz zapisan u rijecniku\nSelektiran je trenutno pronadjeni match",
         "Objasnjenje rijecnika");
 }

@@ -32,7 +32,7 @@ bool LZWDecoder::LoadFile() {
             if (bound > kLimit) {
             m_bTooLong = true;
                 m_file.Close();
-                toolkit::MessageBox(TooLongTextMessage(kMethodLZW), kCaption);
+                dialogbase::MessageBox(TooLongTextMessage(kMethodLZW), kCaption);
                 loaded = false;
             } else {
                 m_strGenerated.reserve(bound);
@@ -42,7 +42,7 @@ bool LZWDecoder::LoadFile() {
     } catch (const std::bad_alloc&) {
         m_records = std::string();
         m_file.Close();
-        toolkit::MessageBox(kOutOfMemoryMessage, kCaption);
+        dialogbase::MessageBox(kOutOfMemoryMessage, kCaption);
         loaded = false;
     }
     m_bLoaded = loaded;
@@ -115,7 +115,7 @@ DecodeResult LZWDecoder::StepOnce() {
         return step;
     }
     const int code = CodeAt(m_nDecoded);
-    m_strCode = toolkit::Format("%d", code);
+    m_strCode = dialogbase::Format("%d", code);
     if (!IsValidCode(code, m_dictionary.size(), m_bFirst)) {
         step.damaged = true;
         End(step, kDamagedText);
@@ -156,7 +156,7 @@ void LZWDecoder::DecodeCode(int code, DecodeResult& step) {
         }
         // The list holds one line per created entry, so the new entry's code
         // is also the list's line count + 256.
-        step.listLine = toolkit::Format("%d        %s", static_cast<int>(size), entry.c_str());
+        step.listLine = dialogbase::Format("%d        %s", static_cast<int>(size), entry.c_str());
         std::string previous = index < size ? m_dictionary[index] : entry;
         m_strEntry = entry;
         m_dictionary.push_back(std::move(entry));
@@ -214,7 +214,7 @@ DecodeResult LZWDecoder::Back() {
             step.selectLine = SelectionAfter(m_nDecoded - 1);
         }
     }
-    m_strCode = m_nDecoded == 0 ? std::string() : toolkit::Format("%d", CodeAt(m_nDecoded - 1));
+    m_strCode = m_nDecoded == 0 ? std::string() : dialogbase::Format("%d", CodeAt(m_nDecoded - 1));
     step.undone = true;
     step.refreshFields = true;
     step.generatedLength = m_strGenerated.size();
@@ -229,7 +229,7 @@ void LZWDecoder::ShowCost() {
 
 void LZWDecoder::End(DecodeResult& step, const char* text) {
     m_bEnd = true;
-    coderfiles::EndDecoding(step, m_file, text, kCaption, toolkit::MessageIcon::None);
+    coderfiles::EndDecoding(step, m_file, text, kCaption, dialogbase::MessageIcon::None);
     // Put aside, not freed: a step back leaves the end again.
     m_setAside.swap(m_dictionary);
     m_dictionary = std::vector<std::string>();

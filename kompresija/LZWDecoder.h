@@ -52,7 +52,7 @@ public:
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
     std::string m_strFile;
-    toolkit::BinaryFile m_file;
+    dialogbase::BinaryFile m_file;
     std::vector<std::string> m_dictionary;
     bool m_bFirst = true;
     bool m_bEnd = false;

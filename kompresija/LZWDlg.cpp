@@ -77,14 +77,14 @@ void CLZWDlg::OnObrisiTablicu() {
     m_presses.Forget(*this);
 }
 
-void CLZWDlg::OnTrosakClicked() { toolkit::MessageBox(costtext::CostExplanation(fileformat::kLZW, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
+void CLZWDlg::OnTrosakClicked() { dialogbase::MessageBox(costtext::CostExplanation(fileformat::kLZW, costtext::CostSide::Coding), costtext::kCostExplanationCaption); }
 
 void CLZWDlg::OnInicijalnaTablica() {
     CInitTableDlg table;
     table.DoModal();
 }
 
-void CLZWDlg::OnOutputClicked() { toolkit::MessageBox("Output je samo index pronadjenog uzorka u rijecniku", "LZW"); }
+void CLZWDlg::OnOutputClicked() { dialogbase::MessageBox("Output je samo index pronadjenog uzorka u rijecniku", "LZW"); }
 
 void CLZWDlg::OnCancel() {
     ClearDictionary();

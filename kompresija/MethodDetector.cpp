@@ -2,8 +2,8 @@
 
 #include "CoderFiles.h"
 
-int DetectMethodOfFile(toolkit::BinaryFile& file, const std::string& name) {
-    if (!file.Open(name, toolkit::BinaryFile::Mode::Read)) {
+int DetectMethodOfFile(dialogbase::BinaryFile& file, const std::string& name) {
+    if (!file.Open(name, dialogbase::BinaryFile::Mode::Read)) {
         coderfiles::ReportCannotOpen(name);
         return kNoMethod;
     }

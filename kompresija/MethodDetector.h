@@ -10,4 +10,4 @@
 // Opens `name` with `file`, reads its tag and closes it again. A file that
 // cannot be opened is reported ("Ne mogu otvoriti datoteku " + name, caption
 // "PROBLEM"); it and a file shorter than four bytes give kNoMethod.
-int DetectMethodOfFile(toolkit::BinaryFile& file, const std::string& name);
+int DetectMethodOfFile(dialogbase::BinaryFile& file, const std::string& name);

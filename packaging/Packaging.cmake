@@ -150,4 +150,31 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# --- The console programs link statically for a fast start unless the
+# switch SUITE_STATIC_PROGRAMS is off (scripts/build-package.sh turns it off;
+# a package packed from a development build keeps them static). Lintian
+# takes a static binary for a mistake unless the package says that it is
+# meant.
+set(lintian_overrides "")
+string(REGEX REPLACE "^/" "" package_prefix ${CPACK_PACKAGING_INSTALL_PREFIX})
+foreach(program ulvent tamric zix)
+  if(TARGET ${program})
+    get_target_property(link_options ${program} LINK_OPTIONS)
+    if("-static" IN_LIST link_options)
+      string(APPEND lintian_overrides
+             "# ${program} is linked statically on purpose: a run on a small file is mostly\n"
+             "# process start-up, and a static binary skips the dynamic loader.\n"
+             "${RAZIVUVUDU_PACKAGE_NAME}: statically-linked-binary [${package_prefix}/${CMAKE_INSTALL_BINDIR}/${program}]\n")
+    endif()
+  endif()
+endforeach()
+set(lintian_overrides_file ${packaging_build_dir}/lintian-overrides)
+if(lintian_overrides)
+  file(CONFIGURE OUTPUT ${lintian_overrides_file} CONTENT "${lintian_overrides}" @ONLY)
+  install(FILES ${lintian_overrides_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME ${RAZIVUVUDU_PACKAGE_NAME})
+else()
+  file(REMOVE ${lintian_overrides_file})
+endif()
+
 include(CPack)

@@ -44,7 +44,7 @@ inline bool ReadBenchInput(int argc, char** argv, const char* scratchName, Bench
 // repaint, and no message box waits for an answer.
 inline void StartWindowBench(QApplication& application) {
     WatchRepaints(application);
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall&) {});
+    dialogbase::SetMessageBoxHandler([](const dialogbase::MessageBoxCall&) {});
 }
 
 // The first `size` bytes of the English text, repeated as often as needed.

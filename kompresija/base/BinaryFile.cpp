@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace toolkit {
+namespace dialogbase {
 
 BinaryFile::~BinaryFile() { Close(); }
 
@@ -106,4 +106,4 @@ bool NamesSameFile(const std::string& first, const std::string& second) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-}  // namespace toolkit
+}  // namespace dialogbase

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-namespace toolkit {
+namespace dialogbase {
 
 class BinaryFile {
 public:
@@ -56,4 +56,4 @@ private:
 // that an output is never created over the input it is made from.
 bool NamesSameFile(const std::string& first, const std::string& second);
 
-}  // namespace toolkit
+}  // namespace dialogbase

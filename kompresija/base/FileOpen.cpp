@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace toolkit {
+namespace dialogbase {
 namespace {
 
 FileOpenHandler& CurrentHandler() {
@@ -40,4 +40,4 @@ FileOpenResult FileOpenDialog() {
     return result;
 }
 
-}  // namespace toolkit
+}  // namespace dialogbase

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace toolkit {
+namespace dialogbase {
 
 struct FileOpenResult {
     std::string fileName;  // last component of the path, extension included
@@ -26,4 +26,4 @@ FileOpenResult FileOpenDialog();
 using FileOpenHandler = std::function<std::optional<std::string>()>;
 FileOpenHandler SetFileOpenHandler(FileOpenHandler handler);
 
-}  // namespace toolkit
+}  // namespace dialogbase

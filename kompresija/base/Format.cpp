@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace toolkit {
+namespace dialogbase {
 
 std::string Format(const char* format, ...) {
     va_list arguments;
@@ -22,4 +22,4 @@ std::string Format(const char* format, ...) {
     return result;
 }
 
-}  // namespace toolkit
+}  // namespace dialogbase

@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace toolkit {
+namespace dialogbase {
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace toolkit
+}  // namespace dialogbase

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace toolkit {
+namespace dialogbase {
 namespace {
 
 MessageBoxHandler& CurrentHandler() {
@@ -26,4 +26,4 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-}  // namespace toolkit
+}  // namespace dialogbase

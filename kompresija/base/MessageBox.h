@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace toolkit {
+namespace dialogbase {
 
 enum class MessageIcon { None, Information, Exclamation };
 
@@ -30,4 +30,4 @@ using MessageBoxHandler = std::function<void(const MessageBoxCall&)>;
 // replaces. Without a handler a box is written to standard error.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
-}  // namespace toolkit
+}  // namespace dialogbase

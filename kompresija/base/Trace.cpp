@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace toolkit {
+namespace dialogbase {
 namespace {
 
 TraceHandler& CurrentHandler() {
@@ -18,4 +18,4 @@ void DiagnosticTrace(const std::string& text) {
 
 TraceHandler SetTraceHandler(TraceHandler handler) { return std::exchange(CurrentHandler(), std::move(handler)); }
 
-}  // namespace toolkit
+}  // namespace dialogbase

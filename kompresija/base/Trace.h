@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace toolkit {
+namespace dialogbase {
 
 // Writes `text` as it stands (the caller puts the line feed in).
 void DiagnosticTrace(const std::string& text);
@@ -13,4 +13,4 @@ void DiagnosticTrace(const std::string& text);
 using TraceHandler = std::function<void(const std::string&)>;
 TraceHandler SetTraceHandler(TraceHandler handler);
 
-}  // namespace toolkit
+}  // namespace dialogbase

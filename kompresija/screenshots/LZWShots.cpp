@@ -59,8 +59,8 @@ void DecompressionShots() {
     std::filesystem::create_directories(folder);
     guitest::MessageBoxRecorder boxes;
     {
-        toolkit::BinaryFile input;
-        input.Open((folder / "sample.txt").string(), toolkit::BinaryFile::Mode::CreateWrite);
+        dialogbase::BinaryFile input;
+        input.Open((folder / "sample.txt").string(), dialogbase::BinaryFile::Mode::CreateWrite);
         input.Write(kSample, sizeof kSample - 1);
     }
     CodingRequest request;

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(screenshots::OutputFolder());
 
     guitest::InstallStrictSeams();
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall& call) {
+    dialogbase::SetMessageBoxHandler([](const dialogbase::MessageBoxCall& call) {
         std::printf("  (message box \"%s\", %s)\n", call.text.c_str(), call.caption.c_str());
     });
     for (const auto& [title, shot] : screenshots::Shots()) {

@@ -50,7 +50,7 @@ bool ParseInteger(const std::string& text, int& value) {
 Control ControlFor(DataExchange& dx, int id) {
     Control control = dx.GetDialog().GetDlgItem(id);
     if (!control.IsValid()) {
-        DiagnosticTrace(Format("Dialog %d has no control %d to exchange\n", dx.GetDialog().GetTemplateId(), id));
+        dialogbase::DiagnosticTrace(dialogbase::Format("Dialog %d has no control %d to exchange\n", dx.GetDialog().GetTemplateId(), id));
     }
     return control;
 }
@@ -61,7 +61,7 @@ ModalRunHook SetModalRunHook(ModalRunHook hook) { return std::exchange(CurrentMo
 
 void DataExchange::Fail(int controlId, const std::string& message) {
     m_failed = true;
-    MessageBox(message, {}, MessageIcon::Exclamation);
+    dialogbase::MessageBox(message, {}, dialogbase::MessageIcon::Exclamation);
     Control control = m_dialog.GetDlgItem(controlId);
     control.SetFocus();
     control.SetSel(0, -1);
@@ -91,7 +91,7 @@ void DDX_Text(DataExchange& dx, int id, int& value) {
     if (dx.Failed()) return;
     Control control = ControlFor(dx, id);
     if (!dx.m_bSaveAndValidate) {
-        control.SetWindowText(Format("%d", value));
+        control.SetWindowText(dialogbase::Format("%d", value));
         return;
     }
     int parsed = 0;
@@ -119,7 +119,7 @@ Dialog::~Dialog() { DestroyWindow(); }
 bool Dialog::BuildWindow() {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
     if (dialogTemplate == nullptr) {
-        DiagnosticTrace(Format("Dialog template %d does not exist\n", m_templateId));
+        dialogbase::DiagnosticTrace(dialogbase::Format("Dialog template %d does not exist\n", m_templateId));
         return false;
     }
     State& state = *m_dialogState;

@@ -37,7 +37,7 @@ void DDX_FileName(DataExchange& dx, int id, std::string& name) {
     if (dx.Failed()) return;
     QWidget* widget = dx.GetDialog().GetDlgItem(id).Widget();
     if (widget == nullptr) {
-        DiagnosticTrace(Format("Dialog %d has no control %d to exchange\n", dx.GetDialog().GetTemplateId(), id));
+        dialogbase::DiagnosticTrace(dialogbase::Format("Dialog %d has no control %d to exchange\n", dx.GetDialog().GetTemplateId(), id));
         return;
     }
     if (dx.m_bSaveAndValidate) {

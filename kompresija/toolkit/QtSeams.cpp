@@ -37,16 +37,16 @@ QWidget* ActiveOwner() {
     return QApplication::activeWindow();
 }
 
-void ShowMessageBox(const MessageBoxCall& call) {
+void ShowMessageBox(const dialogbase::MessageBoxCall& call) {
     QMessageBox box(ActiveOwner());
     box.setWindowTitle(MessageTextFromBytes(call.caption));
     box.setText(MessageTextFromBytes(call.text));
     box.setTextFormat(Qt::PlainText);
     box.setStandardButtons(QMessageBox::Ok);
     switch (call.icon) {
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case dialogbase::MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case dialogbase::MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case dialogbase::MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     }
     box.exec();
 }
@@ -70,9 +70,9 @@ void WriteTrace(const std::string& text) {
 }  // namespace
 
 void InstallQtSeams() {
-    SetMessageBoxHandler(ShowMessageBox);
-    SetFileOpenHandler(AskForFile);
-    SetTraceHandler(WriteTrace);
+    dialogbase::SetMessageBoxHandler(ShowMessageBox);
+    dialogbase::SetFileOpenHandler(AskForFile);
+    dialogbase::SetTraceHandler(WriteTrace);
 }
 
 }  // namespace toolkit

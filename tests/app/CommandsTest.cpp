@@ -31,8 +31,8 @@ using guitest::PressEscape;
 using guitest::Text;
 using testsupport::ReadFileBytes;
 using toolkit::Dialog;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 
 constexpr int kMain = resource::IDD_KOMPRESIJA_DIALOG;
 constexpr int kInput = resource::IDD_DATOTEKE;

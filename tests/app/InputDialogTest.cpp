@@ -142,9 +142,9 @@ TEST_P(InputDialog, Behaves) {
     EXPECT_EQ(dialog.DoModal(), c.result);
     EXPECT_EQ(files.Pending(), 0u);
     EXPECT_EQ(boxes.Texts(), c.boxes);
-    for (const toolkit::MessageBoxCall& call : boxes.Calls()) {
+    for (const dialogbase::MessageBoxCall& call : boxes.Calls()) {
         EXPECT_EQ(call.caption, "Paznja");
-        EXPECT_EQ(call.icon, toolkit::MessageIcon::None);
+        EXPECT_EQ(call.icon, dialogbase::MessageIcon::None);
     }
     EXPECT_EQ(shownName, c.shownName);
     EXPECT_EQ(shownFolder, Expand(c.shownFolder));

@@ -139,7 +139,7 @@ TEST(MainDialog, CompressionWithoutAMethodAsksForOneAndOpensNoDialog) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Odaberi metodu kompresije!");
     EXPECT_EQ(boxes.Calls()[0].caption, "Algoritmi rijecnika");
-    EXPECT_EQ(boxes.Calls()[0].icon, toolkit::MessageIcon::None);
+    EXPECT_EQ(boxes.Calls()[0].icon, dialogbase::MessageIcon::None);
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain}));
 }
 

@@ -22,8 +22,8 @@ using lz77test::CodeWholeInput;
 using lz77test::Hex;
 using lz77test::Lines;
 using testsupport::SeamRecorder;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 
 // An input folder and a separate output folder, so that every test also shows
 // that the input is found by its folder wherever the outputs go.

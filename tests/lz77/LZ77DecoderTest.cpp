@@ -19,8 +19,8 @@ namespace {
 
 using lz77test::Hex;
 using testsupport::SeamRecorder;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 // How a decoding ends: with its last record, at a short record, at a damaged one.
 enum class Outcome { Completed, Unreadable, Damaged };
 

@@ -28,8 +28,8 @@ namespace {
 using guitest::Click;
 using guitest::Selection;
 using guitest::Text;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 
 constexpr int kStepDialog = resource::IDD_LZ77K;
 constexpr int kDecompressionDialog = resource::IDD_LZ77D;

@@ -30,7 +30,7 @@ using testsupport::TempDir;
 std::vector<std::string> CodeAll(LZ78Coder& coder, int* endPosition = nullptr) {
     std::vector<std::string> pairs;
     CodeToEnd(coder, [&](const LZ78Pair& pair) {
-        pairs.push_back(toolkit::Format("%d:%c:%s", pair.index, pair.character, pair.phrase.c_str()));
+        pairs.push_back(dialogbase::Format("%d:%c:%s", pair.index, pair.character, pair.phrase.c_str()));
         if (endPosition) *endPosition = coder.m_nPos;
     });
     return pairs;
@@ -250,7 +250,7 @@ TEST(LZ78PrepareFiles, CompressedFileThatCannotBeCreatedIsReportedAndTraced) {
                                     "PROBLEM: Ne mogu otvoriti datoteku " + missingFolder + "LZ78Output.txt",
                                 }));
     // Only the compressed file's failure writes the diagnostic line.
-    EXPECT_EQ(recorder.trace, toolkit::Format("File could not be opened %d\n", ENOENT));
+    EXPECT_EQ(recorder.trace, dialogbase::Format("File could not be opened %d\n", ENOENT));
     EXPECT_FALSE(coder.m_bZix);
     EXPECT_FALSE(coder.m_bTxt);
     EXPECT_EQ(coder.m_strInput, "abaab");
@@ -315,7 +315,7 @@ TEST_P(LZ78OutputOverInput, IsRefusedAndTheInputStaysUntouched) {
 
     const std::string refused = folder + (c.compressedRefused ? fileformat::CompressedName(c.inFile) : "LZ78Output.txt");
     EXPECT_EQ(recorder.Shown(), std::vector<std::string>{"PROBLEM: Ne mogu otvoriti datoteku " + refused});
-    EXPECT_EQ(recorder.trace, c.compressedRefused ? toolkit::Format("File could not be opened %d\n", EEXIST) : "");
+    EXPECT_EQ(recorder.trace, c.compressedRefused ? dialogbase::Format("File could not be opened %d\n", EEXIST) : "");
     EXPECT_EQ(dir.read(c.inFile), "abaab");
     EXPECT_EQ(coder.m_bZix, !c.compressedRefused);
     EXPECT_EQ(coder.m_bTxt, c.compressedRefused);

@@ -197,7 +197,7 @@ TEST_P(LZ78RoundTrip, DecoderGivesTheTextBack) {
         request.createCompressed = request.writeTrace = true;
         PrepareCoder(coder, request);
         CodeToEnd(coder, [&](const LZ78Pair& pair) {
-            expectedTrace += toolkit::Format("%d  %c \n", pair.index, pair.character);
+            expectedTrace += dialogbase::Format("%d  %c \n", pair.index, pair.character);
             ++steps;
         });
         for (const auto& entry : coder.m_dictionary) coderEntries.push_back(entry);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Box = toolkit::MessageBoxCall;
+using Box = dialogbase::MessageBoxCall;
 using testsupport::Bytes;
 using testsupport::CurrentDirectory;
 using testsupport::SeamRecorder;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Box = toolkit::MessageBoxCall;
+using Box = dialogbase::MessageBoxCall;
 using testsupport::LZWFile;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;

@@ -34,8 +34,8 @@ namespace {
 using guitest::Click;
 using testsupport::CurrentDirectory;
 using testsupport::TempDir;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 
 // ---- The dialogs' side ------------------------------------------------------
 

@@ -115,7 +115,7 @@ TEST_P(MissingFileInput, IsReportedAndTheOutputsAreStillMadeForATextTypedLater) 
     const Prepared prepared = GetParam().prepare(dir.path().string() + "/", "nema.txt", true);
 
     EXPECT_EQ(recorder.boxes,
-              (std::vector<toolkit::MessageBoxCall>{{"Ne mogu otvoriti datoteku " + dir.file("nema.txt"), "PROBLEM"}}));
+              (std::vector<dialogbase::MessageBoxCall>{{"Ne mogu otvoriti datoteku " + dir.file("nema.txt"), "PROBLEM"}}));
     EXPECT_EQ(recorder.trace, "");
     EXPECT_EQ(prepared.text, "");
     EXPECT_EQ(dir.read("nema.zix"), GetParam().format->tag);

@@ -22,7 +22,7 @@ namespace {
 
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
-using toolkit::MessageBoxCall;
+using dialogbase::MessageBoxCall;
 
 // What LoadFile answered and left behind.
 struct Loaded {

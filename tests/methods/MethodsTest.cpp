@@ -33,7 +33,7 @@ using testsupport::CurrentDirectory;
 using testsupport::FileSizeLimit;
 using testsupport::SeamRecorder;
 using testsupport::TempDir;
-using toolkit::MessageBoxCall;
+using dialogbase::MessageBoxCall;
 
 // What a coder was left with after a run to its end.
 struct CoderRun {

@@ -35,8 +35,8 @@ namespace {
 
 using testsupport::CurrentDirectory;
 using testsupport::TempDir;
-using toolkit::MessageBoxCall;
-using toolkit::MessageIcon;
+using dialogbase::MessageBoxCall;
+using dialogbase::MessageIcon;
 
 // The controls of one step dialog; 0 where the dialog has none.
 struct StepControls {

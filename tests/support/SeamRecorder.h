@@ -18,11 +18,11 @@ namespace testsupport {
 class SeamRecorder {
 public:
     SeamRecorder()
-        : m_previousBoxes(toolkit::SetMessageBoxHandler([this](const toolkit::MessageBoxCall& call) { boxes.push_back(call); })),
-          m_previousTrace(toolkit::SetTraceHandler([this](const std::string& text) { trace += text; })) {}
+        : m_previousBoxes(dialogbase::SetMessageBoxHandler([this](const dialogbase::MessageBoxCall& call) { boxes.push_back(call); })),
+          m_previousTrace(dialogbase::SetTraceHandler([this](const std::string& text) { trace += text; })) {}
     ~SeamRecorder() {
-        toolkit::SetMessageBoxHandler(std::move(m_previousBoxes));
-        toolkit::SetTraceHandler(std::move(m_previousTrace));
+        dialogbase::SetMessageBoxHandler(std::move(m_previousBoxes));
+        dialogbase::SetTraceHandler(std::move(m_previousTrace));
     }
     SeamRecorder(const SeamRecorder&) = delete;
     SeamRecorder& operator=(const SeamRecorder&) = delete;
@@ -40,20 +40,20 @@ public:
         for (const auto& box : boxes) texts.push_back(box.text);
         return texts;
     }
-    const std::vector<toolkit::MessageBoxCall>& Calls() const { return boxes; }
+    const std::vector<dialogbase::MessageBoxCall>& Calls() const { return boxes; }
     void Clear() { boxes.clear(); }
 
-    std::vector<toolkit::MessageBoxCall> boxes;
+    std::vector<dialogbase::MessageBoxCall> boxes;
     std::string trace;  // everything written to the trace, in order
 
 private:
-    toolkit::MessageBoxHandler m_previousBoxes;
-    toolkit::TraceHandler m_previousTrace;
+    dialogbase::MessageBoxHandler m_previousBoxes;
+    dialogbase::TraceHandler m_previousTrace;
 };
 
 }  // namespace testsupport
 
-namespace toolkit {
+namespace dialogbase {
 
 inline bool operator==(const MessageBoxCall& a, const MessageBoxCall& b) {
     return a.text == b.text && a.caption == b.caption && a.icon == b.icon;
@@ -64,4 +64,4 @@ inline void PrintTo(const MessageBoxCall& call, std::ostream* os) {
     *os << "{\"" << call.text << "\", \"" << call.caption << "\", " << kIcons[static_cast<int>(call.icon)] << "}";
 }
 
-}  // namespace toolkit
+}  // namespace dialogbase

@@ -9,7 +9,7 @@
 
 namespace {
 
-using toolkit::BinaryFile;
+using dialogbase::BinaryFile;
 
 TEST(BinaryFile, OpenOfAMissingFileGivesTheSystemsCause) {
     testsupport::TempDir dir;
@@ -118,9 +118,9 @@ TEST(BinaryFile, NamesSameFileKnowsOneFileByAnyName) {
     testsupport::TempDir dir;
     dir.write("a", "1");
     dir.write("b", "1");
-    EXPECT_TRUE(toolkit::NamesSameFile(dir.file("a"), (dir.path() / "." / "a").string()));
-    EXPECT_FALSE(toolkit::NamesSameFile(dir.file("a"), dir.file("b")));
-    EXPECT_FALSE(toolkit::NamesSameFile(dir.file("a"), dir.file("missing")));
+    EXPECT_TRUE(dialogbase::NamesSameFile(dir.file("a"), (dir.path() / "." / "a").string()));
+    EXPECT_FALSE(dialogbase::NamesSameFile(dir.file("a"), dir.file("b")));
+    EXPECT_FALSE(dialogbase::NamesSameFile(dir.file("a"), dir.file("missing")));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_P(IntegerExchange, AcceptsWholeIntegersAndRefusesTheRestKeepingTheDialogOpe
         EXPECT_EQ(result, toolkit::IDCANCEL);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, "Upisi cijeli broj.");
-        EXPECT_EQ(boxes.Calls()[0].icon, toolkit::MessageIcon::Exclamation);
+        EXPECT_EQ(boxes.Calls()[0].icon, dialogbase::MessageIcon::Exclamation);
     }
 }
 

@@ -78,7 +78,7 @@ QMenu* OpenMenu(toolkit::Dialog& dialog, MenuOpening how) {
 }  // namespace
 
 ScriptedFileOpen::ScriptedFileOpen()
-    : m_previous(toolkit::SetFileOpenHandler([this]() -> std::optional<std::string> {
+    : m_previous(dialogbase::SetFileOpenHandler([this]() -> std::optional<std::string> {
           ++m_asked;
           if (m_answers.empty()) {
               ADD_FAILURE() << "a file-open dialog opened with no scripted answer left";
@@ -89,7 +89,7 @@ ScriptedFileOpen::ScriptedFileOpen()
           return answer;
       })) {}
 
-ScriptedFileOpen::~ScriptedFileOpen() { toolkit::SetFileOpenHandler(std::move(m_previous)); }
+ScriptedFileOpen::~ScriptedFileOpen() { dialogbase::SetFileOpenHandler(std::move(m_previous)); }
 
 ScriptedFileOpen& ScriptedFileOpen::Pick(std::string fullPath) {
     m_answers.emplace_back(std::move(fullPath));
@@ -282,10 +282,10 @@ void ProcessEvents() {
 }
 
 void InstallStrictSeams() {
-    toolkit::SetMessageBoxHandler([](const toolkit::MessageBoxCall& call) {
+    dialogbase::SetMessageBoxHandler([](const dialogbase::MessageBoxCall& call) {
         ADD_FAILURE() << "unexpected message box \"" << call.text << "\" (" << call.caption << ")";
     });
-    toolkit::SetFileOpenHandler([]() -> std::optional<std::string> {
+    dialogbase::SetFileOpenHandler([]() -> std::optional<std::string> {
         ADD_FAILURE() << "unexpected file-open dialog";
         return std::nullopt;
     });

@@ -46,7 +46,7 @@ public:
 private:
     std::deque<std::optional<std::string>> m_answers;
     int m_asked = 0;
-    toolkit::FileOpenHandler m_previous;
+    dialogbase::FileOpenHandler m_previous;
 };
 
 using ModalScript = std::function<void(toolkit::Dialog&)>;
