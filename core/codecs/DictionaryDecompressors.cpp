@@ -26,16 +26,6 @@
 namespace wholefile {
 namespace {
 
-// A record's 32-bit number in one load (the byte-wise GetLE32 of the
-// format is compiled into a loop).
-inline std::int32_t LoadLE32(const unsigned char* from) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, from, sizeof value);
-    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
-    return static_cast<std::int32_t>(value);
-}
-
-
 // The entries that records a little further on copy are fetched from
 // memory while the current one is copied: first where an entry lies, then,
 // once that has arrived, its bytes. A record takes some 10 ns to restore,
@@ -208,14 +198,14 @@ std::size_t RestoreLZ78Records(const unsigned char* records, std::size_t count, 
     for (; i < count; ++i, record += kRecord) {
         if (Narrow<Position> && base + size > kNarrowText) break;
         if (i + kPlaceAhead < count) {
-            const std::uint64_t ahead = fileformat::IndexOf(LoadLE32(record + kPlaceAhead * kRecord));
+            const std::uint64_t ahead = fileformat::IndexOf(fileformat::GetLE32(record + kPlaceAhead * kRecord));
             if (ahead <= entries) PrefetchLine(&starts[ahead]);
         }
         if (i + kBytesAhead < count) {
-            const std::uint64_t ahead = fileformat::IndexOf(LoadLE32(record + kBytesAhead * kRecord));
+            const std::uint64_t ahead = fileformat::IndexOf(fileformat::GetLE32(record + kBytesAhead * kRecord));
             if (ahead <= entries && starts[ahead] >= base) PrefetchLine(data + (starts[ahead] - base));
         }
-        const std::int32_t number = LoadLE32(record);
+        const std::int32_t number = fileformat::GetLE32(record);
         if (!fileformat::LZ78IndexValid(number, entries)) break;
         const std::uint64_t entry = fileformat::IndexOf(number);
         starts[++entries] = static_cast<Position>(base + size);
@@ -353,14 +343,14 @@ std::size_t RestoreLZWCodes(const unsigned char* records, std::size_t count, Tex
     for (; i < count; ++i, record += kRecord) {
         if (Narrow<Position> && base + size > kNarrowText) break;
         if (i + kPlaceAhead < count) {
-            const std::uint64_t ahead = fileformat::IndexOf(LoadLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
+            const std::uint64_t ahead = fileformat::IndexOf(fileformat::GetLE32(record + kPlaceAhead * kRecord)) - kInitialTable;
             if (ahead < codes) PrefetchLine(&starts[ahead]);
         }
         if (i + kBytesAhead < count) {
-            const std::uint64_t ahead = fileformat::IndexOf(LoadLE32(record + kBytesAhead * kRecord)) - kInitialTable;
+            const std::uint64_t ahead = fileformat::IndexOf(fileformat::GetLE32(record + kBytesAhead * kRecord)) - kInitialTable;
             if (ahead < codes && starts[ahead] >= base) PrefetchLine(data + (starts[ahead] - base));
         }
-        const std::int32_t number = LoadLE32(record);
+        const std::int32_t number = fileformat::GetLE32(record);
         if (!fileformat::LZWCodeValid(number, codes)) break;
         const std::uint64_t code = fileformat::IndexOf(number);
         starts[codes] = static_cast<Position>(base + size);
@@ -427,7 +417,7 @@ void DecodeLZ78(InputBuffer& input, ByteSink& restored, DecodeReport& report, st
     const std::uint64_t index = run.records;
     if (run.refused) {
         report.problem = "damaged LZ78 file: " + RecordPlace("record", index, kRecord) + " names entry " +
-                         std::to_string(LoadLE32(input.data())) + ", outside the dictionary of " +
+                         std::to_string(fileformat::GetLE32(input.data())) + ", outside the dictionary of " +
                          std::to_string(run.places - 1) + " entries";
     }
     report.records = index;
@@ -454,7 +444,7 @@ void DecodeLZW(InputBuffer& input, ByteSink& restored, DecodeReport& report, std
     const std::uint64_t index = run.records;
     if (run.refused) {
         const std::size_t codes = run.places;
-        const std::int32_t code = LoadLE32(input.data());
+        const std::int32_t code = fileformat::GetLE32(input.data());
         std::string fault;
         if (code < 0) {
             fault = "is negative (" + std::to_string(code) + ")";

@@ -44,8 +44,8 @@ public:
                 Slide();
                 to = base + m_fill;
             }
-            const unsigned offset = GetLE16U(record);
-            const unsigned length = GetLE16U(record + 2);
+            const unsigned offset = fileformat::LoadLE16(record);
+            const unsigned length = fileformat::LoadLE16(record + 2);
             const std::uint64_t total = m_written + static_cast<std::size_t>(to - base);
             if (!fileformat::LZ77RawRecordFits(offset, length, total)) {
                 m_fill = static_cast<std::size_t>(to - base);
@@ -84,8 +84,6 @@ public:
 private:
     static constexpr std::size_t kCapacity = (std::size_t{1} << 18) + kHistory + kLongestRecord + kSlack;
     static constexpr unsigned char kNothing[16] = {};
-
-    static unsigned GetLE16U(const unsigned char* from) { return unsigned{from[0]} | (unsigned{from[1]} << 8); }
 
     // A copy longer than 16 bytes, or one from less than 16 bytes back.
     static void CopyLong(unsigned char* to, const unsigned char* from, std::size_t offset, std::size_t length) {

@@ -1,10 +1,11 @@
 #include "CodingCost.h"
 
 #include <array>
-
 #include <bit>
 #include <charconv>
 #include <cmath>
+
+#include "TextEntropy.h"
 
 namespace fileformat {
 
@@ -101,20 +102,7 @@ void ByteCounts::Remove(std::string_view bytes) {
     m_total -= bytes.size();
 }
 
-double ByteCounts::Entropy() const {
-    if (m_total == 0) return 0;
-    // H = log2 n - (1/n) * sum c log2 c
-    double weighted = 0;
-    for (const std::uint64_t count : m_counts) {
-        if (count > 1) {
-            const auto c = static_cast<double>(count);
-            weighted += c * std::log2(c);
-        }
-    }
-    const auto n = static_cast<double>(m_total);
-    const double entropy = std::log2(n) - weighted / n;
-    return entropy < 0 ? 0 : entropy;  // rounding on a text of one byte value
-}
+double ByteCounts::Entropy() const { return OrderZeroEntropy(m_counts, m_total); }
 
 CostFigures CostOf(const MethodFormat& format, std::uint64_t records, int bufferSize, const ByteCounts& text) {
     CostFigures figures;

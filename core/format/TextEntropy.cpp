@@ -64,12 +64,14 @@ void TextEntropy::Add(const unsigned char* bytes, std::size_t count) {
     m_last = context & 0xFFu;
 }
 
-double TextEntropy::Order0() const {
-    if (m_total == 0) return 0;
+double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts, std::uint64_t total) {
+    if (total == 0) return 0;
     double sum = 0;
-    for (const std::uint64_t count : m_single) sum += CountLog(count);
-    return Conditional(CountLog(m_total), sum, m_total);
+    for (const std::uint64_t count : counts) sum += CountLog(count);
+    return Conditional(CountLog(total), sum, total);
 }
+
+double TextEntropy::Order0() const { return OrderZeroEntropy(m_single, m_total); }
 
 double TextEntropy::Order1() const {
     double contexts = 0;

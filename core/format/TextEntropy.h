@@ -24,6 +24,11 @@
 
 namespace fileformat {
 
+// The order-0 entropy of a text of `total` bytes with these byte counts, in
+// bits per byte; 0 for an empty text. The one rule of the cost line, the
+// survey and zix -l.
+double OrderZeroEntropy(const std::array<std::uint64_t, 256>& counts, std::uint64_t total);
+
 class TextEntropy {
 public:
     TextEntropy();

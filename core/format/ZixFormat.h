@@ -17,8 +17,10 @@
 // Nothing here knows about windows: the coders, the decoders, the main
 // dialog's recognition of a file and the console program all use it.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -97,26 +99,32 @@ std::string CompressedPath(const MethodFormat& format, const std::string& output
 // The trace's path in the output folder.
 std::string TracePath(const MethodFormat& format, const std::string& outputDirectory);
 
-// Little-endian integers in records, written out byte by byte so that the
-// compiler makes each a single load or store on a little-endian machine.
+// Little-endian integers in records. Each is copied as a whole field, so
+// that it is a single load or store on a little-endian machine and a byte
+// swap on a big-endian one, in the step coders and in zix's loops alike.
 inline void PutLE16(unsigned char* to, std::uint16_t value) {
-    to[0] = static_cast<unsigned char>(value & 0xFF);
-    to[1] = static_cast<unsigned char>(value >> 8);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap16(value);
+    std::memcpy(to, &value, sizeof value);
 }
 inline void PutLE32(unsigned char* to, std::uint32_t value) {
-    to[0] = static_cast<unsigned char>(value);
-    to[1] = static_cast<unsigned char>(value >> 8);
-    to[2] = static_cast<unsigned char>(value >> 16);
-    to[3] = static_cast<unsigned char>(value >> 24);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
+    std::memcpy(to, &value, sizeof value);
 }
-inline std::int16_t GetLE16(const unsigned char* from) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(from[0] | (from[1] << 8)));
+inline std::uint16_t LoadLE16(const unsigned char* from) {
+    std::uint16_t value = 0;
+    std::memcpy(&value, from, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap16(value);
+    return value;
 }
-inline std::int32_t GetLE32(const unsigned char* from) {
-    const std::uint32_t value = std::uint32_t{from[0]} | (std::uint32_t{from[1]} << 8) | (std::uint32_t{from[2]} << 16) |
-                                (std::uint32_t{from[3]} << 24);
-    return static_cast<std::int32_t>(value);
+inline std::uint32_t LoadLE32(const unsigned char* from) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, from, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap32(value);
+    return value;
 }
+// The records' numbers are signed: a set top bit reads as a negative one.
+inline std::int16_t GetLE16(const unsigned char* from) { return static_cast<std::int16_t>(LoadLE16(from)); }
+inline std::int32_t GetLE32(const unsigned char* from) { return static_cast<std::int32_t>(LoadLE32(from)); }
 
 // The three record layouts, each written into `record` of the method's
 // recordSize bytes. Inline: zix's batch loops write them for every step.

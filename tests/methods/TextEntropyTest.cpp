@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CodingCost.h"
+
 #include <string>
 
 namespace {
@@ -35,6 +37,22 @@ TEST_P(Entropies, FedOneByteAtATime) {
     for (const char byte : c.text) entropy.Add(std::string_view(&byte, 1));
     EXPECT_NEAR(entropy.Order1(), c.h1, 1e-9);
     EXPECT_NEAR(entropy.Order2(), c.h2, 1e-9);
+}
+
+// The dialogs' cost line counts its text with ByteCounts, the survey with
+// TextEntropy: one order-0 entropy for both, also on a text long enough for
+// the counters' unrolled loops.
+TEST_P(Entropies, OrderZeroIsTheCostLinesEntropy) {
+    const EntropyCase& c = GetParam();
+    std::string text;
+    for (int repeat = 0; repeat < 37; ++repeat) text += c.text;
+    for (const std::string& sample : {c.text, text}) {
+        fileformat::TextEntropy survey;
+        survey.Add(sample);
+        fileformat::ByteCounts costLine;
+        costLine.Add(sample);
+        EXPECT_EQ(survey.Order0(), costLine.Entropy()) << sample.size() << " bytes";
+    }
 }
 
 // H1: pairs ab ba ab give every context one follower. "abcabd": contexts a
