@@ -53,7 +53,17 @@ std::optional<Figure> ShannonFanoCode(const Survey& survey) {
 }
 
 const char* const kDictionaryNames[] = {fileformat::kLZ77.commandName, fileformat::kLZ78.commandName, fileformat::kLZW.commandName};
-const char* const kDictionaryLabels[] = {"LZ77 (N 256, W 128)", "LZ78", "LZW"};
+// The labels of the table's rows: the method's name, and for LZ77 the
+// buffer and window the survey codes with.
+const fileformat::MethodFormat* const kDictionaryFormats[] = {&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW};
+std::string DictionaryLabel(std::size_t method) {
+    std::string label = kDictionaryFormats[method]->name;
+    if (kDictionaryFormats[method] == &fileformat::kLZ77) {
+        label += " (N " + std::to_string(kSurveyBufferSize) + ", W " +
+                 std::to_string(fileformat::kLZ77DefaultWindowSize) + ")";
+    }
+    return label;
+}
 
 void CsvRow(std::ostream& out, const char* method, const std::optional<Figure>& figure, std::uint64_t inputBytes) {
     out << method << ',';
@@ -98,7 +108,7 @@ void WriteSurveyTable(const Survey& survey, const std::string& name, std::ostrea
     out << TableRow("Huffman code", BitsFigure(survey.huffmanBits), std::nullopt, n);
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
+        out << TableRow(DictionaryLabel(m), FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
     }
     out << "\nThe codes count their payload only (no table); a file counts its header too. Packed: every field of\n"
            "a record only as wide as the values it can take at that step.\n";

@@ -86,11 +86,8 @@ std::string Fixed3(double value) {
 
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
     wholefile::InputFile input(command.input);
-    wholefile::ByteCounter counter;
-    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
-    wholefile::FileFigures figures;
-    figures.report = Decompress(input, progress, input.size());
-    if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
+    const wholefile::FileFigures figures =
+        wholefile::FiguresOf(input, input.size(), command.verbose ? &err : nullptr, input.path());
     const wholefile::DecodeReport& report = figures.report;
     if (!report.ok()) throw wholefile::FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"

@@ -58,10 +58,11 @@ void ProgressSink::Write(const unsigned char* data, std::size_t count) {
     *m_err << "zix: " << m_name << ": " << m_total << " bytes restored so far\n" << std::flush;
 }
 
-FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint) {
+FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint, std::ostream* progress, const std::string& name) {
     ByteCounter counter;
+    ProgressSink sink(counter, progress, name, std::chrono::seconds(1));
     FileFigures figures;
-    figures.report = Decompress(compressed, counter, sizeHint);
+    figures.report = Decompress(compressed, sink, sizeHint);
     if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
     return figures;
 }

@@ -80,7 +80,9 @@ struct FileFigures {
     double entropy = 0;  // of the restored bytes, bits per byte
 };
 // Decodes the file to count its restored bytes; report.problem says why a
-// file has no figures.
-FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint = 0);
+// file has no figures. With `progress`, a line on it about every second
+// tells how far the restoring of `name` has come.
+FileFigures FiguresOf(ByteSource& compressed, std::uint64_t sizeHint = 0, std::ostream* progress = nullptr,
+                      const std::string& name = {});
 
 }  // namespace wholefile
