@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "CodingCost.h"
+#include "Control.h"
 #include "MessageBox.h"
 #include "StepJournal.h"
 
