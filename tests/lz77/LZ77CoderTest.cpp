@@ -13,6 +13,7 @@
 #include "CoderRun.h"
 #include "Hex.h"
 #include "LZ77Coder.h"
+#include "RecordBytes.h"
 #include "SeamRecorder.h"
 #include "TempDir.h"
 
@@ -129,6 +130,12 @@ TEST_P(LZ77CompressedBytes, AreTheTagAndTheRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZ77CompressedBytes, testing::ValuesIn(kFileBytesCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The other tests build the worked example's file from its records; these
+// are the bytes written out by hand.
+TEST(LZ77WorkedExample, SharedFixtureIsTheKnownBytes) {
+    EXPECT_EQ(testsupport::LZ77Abracadabra(), Hex(lz77test::kAbracadabraFile));
+}
 
 struct NameCase {
     const char* name;

@@ -167,8 +167,7 @@ void CheckToEnd(const FileCase& c) {
     }
 }
 
-const std::string kAbracadabra = "LZ77" + LZ77Record(0, 0, 'a') + LZ77Record(0, 0, 'b') + LZ77Record(0, 0, 'r') +
-                                 LZ77Record(3, 1, 'c') + LZ77Record(2, 1, 'd') + LZ77Record(7, 3, 'a');
+const std::string kAbracadabra = testsupport::LZ77Abracadabra();
 
 const std::vector<FileCase> kLZ77Files = {
     {"abracadabra", kAbracadabra, 6},

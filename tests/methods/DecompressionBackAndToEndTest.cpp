@@ -141,8 +141,7 @@ Screen FreshScreen(const DialogCase& c, const std::string& file, std::size_t ste
     return ScreenOf(*fresh, ids);
 }
 
-const std::string kAbracadabra = "LZ77" + LZ77Record(0, 0, 'a') + LZ77Record(0, 0, 'b') + LZ77Record(0, 0, 'r') +
-                                 LZ77Record(3, 1, 'c') + LZ77Record(2, 1, 'd') + LZ77Record(7, 3, 'a');
+const std::string kAbracadabra = testsupport::LZ77Abracadabra();
 
 const std::vector<DialogCase> kCases = {
     {"lz77_abracadabra", kMethodLZ77, kAbracadabra, 6},

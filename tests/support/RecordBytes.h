@@ -42,6 +42,13 @@ inline std::string TaggedFile(const char* tag, const std::vector<std::string>& r
 inline std::string LZ77File(const std::vector<std::string>& records) { return TaggedFile("LZ77", records); }
 inline std::string LZ78File(const std::vector<std::string>& records) { return TaggedFile("LZ78", records); }
 
+// The worked example of LZ77: "abracadabra" coded with the default buffer
+// and window, as the step coder and zix write it.
+inline std::string LZ77Abracadabra() {
+    return LZ77File({LZ77Record(0, 0, 'a'), LZ77Record(0, 0, 'b'), LZ77Record(0, 0, 'r'), LZ77Record(3, 1, 'c'),
+                     LZ77Record(2, 1, 'd'), LZ77Record(7, 3, 'a')});
+}
+
 // An LZW file of `codes`.
 template <typename Code>
 std::string LZWFile(const std::vector<Code>& codes) {

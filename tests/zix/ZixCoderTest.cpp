@@ -139,8 +139,7 @@ using testsupport::Bytes;
 
 const std::vector<KnownFile> kKnownFiles = {
     {&fileformat::kLZ77, "abracadabra", "abracadabra",
-     "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 0, 0, 0, 0, 'b', 0xCC, 0, 0, 0, 0, 'r', 0xCC, 3, 0, 1, 0, 'c', 0xCC, 2, 0,
-                     1, 0, 'd', 0xCC, 7, 0, 3, 0, 'a', 0xCC}),
+     testsupport::LZ77Abracadabra(),
      "(0,0,a)\n(0,0,b)\n(0,0,r)\n(3,1,c)\n(2,1,d)\n(7,3,a)\n"},
     {&fileformat::kLZ77, "aaaa", "aaaa", "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 2, 0, 'a', 0xCC}), "(0,0,a)\n(1,2,a)\n"},
     {&fileformat::kLZ77, "equal_256", std::string(256, 'a'), "LZ77" + Bytes({0, 0, 0, 0, 'a', 0xCC, 1, 0, 254, 0, 'a', 0xCC}),

@@ -37,8 +37,7 @@ struct DecodeCase {
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kAbracadabra = LZ77({Triple(0, 0, 'a'), Triple(0, 0, 'b'), Triple(0, 0, 'r'), Triple(3, 1, 'c'),
-                                       Triple(2, 1, 'd'), Triple(7, 3, 'a')});
+const std::string kAbracadabra = testsupport::LZ77Abracadabra();
 
 const std::vector<DecodeCase> kDecodeCases = {
     // Recognition of the method.
