@@ -12,6 +12,7 @@ CLZ77KDlg::CLZ77KDlg() : Dialog(resource::IDD_LZ77K) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ77KDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ77KDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ77KDlg::OnTrosakClicked);
+    OnClicked(IDC_OBJASNI, &CLZ77KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ77KDlg::OnTrosakClicked);
 }
 

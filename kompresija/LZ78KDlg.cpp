@@ -16,6 +16,7 @@ CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ78KDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ78KDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ78KDlg::OnTrosakClicked);
+    OnClicked(IDC_OBJASNI, &CLZ78KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ78KDlg::OnTrosakClicked);
 }
 

@@ -3,6 +3,8 @@
 #include "Announcements.h"
 #include "CodePage.h"
 #include "LineFieldAccessible.h"
+#include "MessageBox.h"
+#include "PastedText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -414,19 +415,22 @@ void LineField::Cut() {
     ReplaceSelection(QString());
 }
 
-void LineField::Paste() {
+void LineField::Paste() { PasteText(QApplication::clipboard()->text()); }
+
+void LineField::PasteText(const QString& text) {
     if (m_readOnly) return;
-    QString text = QApplication::clipboard()->text();
-    // One line: what follows a line break is not part of it.
-    const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (lineEnd >= 0) text.truncate(lineEnd);
-    InsertTyped(text);
+    // Line feeds and tabs keep their bytes; what cannot be kept is reported.
+    const PastedText pasted = PastedTextOf(text);
+    InsertTyped(pasted.shown);
+    if (const std::string warning = PasteWarning(pasted); !warning.empty()) {
+        MessageBox(warning, kPasteCaption, MessageIcon::Exclamation);
+    }
 }
 
 void LineField::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && !m_readOnly && QApplication::clipboard()->supportsSelection()) {
         SetCursorPosition(OffsetAt(event->position().toPoint().x()));
-        InsertTyped(QApplication::clipboard()->text(QClipboard::Selection));
+        PasteText(QApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }

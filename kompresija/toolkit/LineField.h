@@ -81,7 +81,11 @@ public:
 
     void Copy() const;
     void Cut();
+    // Inserts the clipboard's text as typing does, each character as the byte
+    // it stands for (PastedText.h): line feeds and tabs are kept as their
+    // symbols; a box says what had to be left out.
     void Paste();
+    void PasteText(const QString& text);
     // Replaces the selection by `text` as typing does (nothing when read-only).
     void InsertTyped(const QString& text);
     // Replaces the whole text as the user or an assistive tool would: the
