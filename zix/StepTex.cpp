@@ -14,7 +14,8 @@
 // The table is a longtable on A4 (LZ77 in landscape, for its window), with
 // widths counted in typewriter characters, so that the longest cells of a
 // 256-byte input fit; a line may break after a boxed symbol, which is wider
-// than a character.
+// than a character, and the coded part's column leaves room for one box in
+// a line of 64 bytes.
 
 #include <array>
 #include <cstdio>
@@ -151,7 +152,7 @@ struct SheetLayout {
 
 SheetLayout LayoutOf(const MethodFormat& format) {
     if (format.method == kMethodLZ77) {
-        return {true, "r>{\\raggedleft\\arraybackslash}p{65\\cw}>{\\raggedright\\arraybackslash}p{28\\cw}rrcrr",
+        return {true, "r>{\\raggedleft\\arraybackslash}p{70\\cw}>{\\raggedright\\arraybackslash}p{28\\cw}rrcrr",
                 "step & coded part & input still to code & offset & length & next & bits & packed", 8,
                 "\\item[coded part] the buffer's coded part before the step, where the offset counts back, in lines "
                 "of 64 bytes flush right: its last byte is at offset 1, the byte above it at offset 65; the bytes "
