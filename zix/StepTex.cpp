@@ -115,7 +115,8 @@ std::string WindowCell(const StepRow& row) {
     if (lineEnd == 0) lineEnd = kWindowLine;
     for (std::size_t k = 0; k < window.size(); ++k) {
         if (k == lineEnd) {
-            cell += "\\newline ";
+            // A paragraph each: \newline's \hfil would centre a short line.
+            cell += "\\par ";
             lineEnd += kWindowLine;
         }
         bool wide = false;

@@ -173,8 +173,8 @@ TEST(StepSheetText, LZ77CodedPartLinesEndAtItsEnd) {
     ASSERT_EQ(text.size(), 80U);
     dir.write("in.txt", text);
     const std::string tex = Zix(dir, {"-k", "lz77", "-f", "tex", "in.txt"}).out;
-    EXPECT_NE(tex.find("\n67 & \\ttfamily AB\\newline " + text.substr(2, 64) + " & "), std::string::npos) << tex;
-    EXPECT_NE(tex.find("\n66 & \\ttfamily A\\newline " + text.substr(1, 64) + " & "), std::string::npos) << tex;
+    EXPECT_NE(tex.find("\n67 & \\ttfamily AB\\par " + text.substr(2, 64) + " & "), std::string::npos) << tex;
+    EXPECT_NE(tex.find("\n66 & \\ttfamily A\\par " + text.substr(1, 64) + " & "), std::string::npos) << tex;
     EXPECT_NE(tex.find("\n65 & \\ttfamily " + text.substr(0, 64) + " & "), std::string::npos) << tex;
 }
 
