@@ -35,7 +35,8 @@ QChar ScreenCharacter(unsigned char byte);
 inline constexpr char16_t kVisibleBlank = u'\u2423';
 
 // The bytes of `text`, one per character; a symbol of ScreenTextFromBytes
-// stands for its byte; any other character outside the code page becomes '?'.
+// stands for its byte, the visible blank for a blank; any other character
+// outside the code page becomes '?'.
 std::string BytesFromText(const QString& text);
 
 // What assistive tools say for a character of a display: the Croatian words
