@@ -24,7 +24,9 @@ QString TextFromBytes(std::string_view bytes);
 //                    pictures U+2401..U+241F, U+2421 for delete
 //   the five bytes that Windows-1250 leaves undefined (0x81, 0x83, 0x88,
 //                    0x90, 0x98)  the squares U+25A1..U+25A5
-// A zero byte still ends the text.
+// A zero byte still ends the text. The displays draw the control pictures
+// and the squares themselves, readably (SymbolPainter.h); the characters
+// here are what is held, read and spoken.
 QString ScreenTextFromBytes(std::string_view bytes);
 
 // The character ScreenTextFromBytes shows for `byte`.
