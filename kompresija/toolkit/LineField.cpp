@@ -68,6 +68,7 @@ bool LineField::SetBytes(std::string_view bytes) {
     } else {
         removed = std::exchange(m_text, ScreenTextFromBytes(shown));
     }
+    m_endsKnown = false;
     m_bytes.assign(shown);
     m_bytesCurrent = true;
     m_endedByZero = endedByZero;
@@ -88,6 +89,7 @@ void LineField::AppendBytes(std::string_view bytes) {
     m_bytes.append(shown);
     const int oldLength = static_cast<int>(m_text.size());
     m_text.append(ScreenTextFromBytes(shown));
+    m_endsKnown = false;
     ScrollToCursor();
     NotifyTextChanged(oldLength, QString(), static_cast<int>(m_text.size()) - oldLength);
     update();
@@ -105,6 +107,7 @@ void LineField::TruncateBytes(std::size_t length) {
     const QString removed = m_text.mid(kept);
     m_bytes.resize(length);
     m_text.truncate(kept);
+    m_endsKnown = false;
     const int size = static_cast<int>(m_text.size());
     m_cursor = std::min(m_cursor, size);
     m_anchor = std::min(m_anchor, size);
@@ -164,7 +167,7 @@ const SymbolPainter& LineField::Symbols() const {
 QChar LineField::Drawn(int index) const {
     const QChar character = m_text.at(index);
     if (character != QLatin1Char(' ')) return character;
-    if (m_endsRevision != m_revision) {
+    if (!m_endsKnown) {
         const int length = static_cast<int>(m_text.size());
         int leading = 0;
         while (leading < length && m_text.at(leading) == QLatin1Char(' ')) ++leading;
@@ -172,7 +175,7 @@ QChar LineField::Drawn(int index) const {
         while (trailing < length - leading && m_text.at(length - 1 - trailing) == QLatin1Char(' ')) ++trailing;
         m_leadingBlanks = leading;
         m_trailingBlanks = trailing;
-        m_endsRevision = m_revision;
+        m_endsKnown = true;
     }
     const bool atAnEnd = index < m_leadingBlanks || index >= static_cast<int>(m_text.size()) - m_trailingBlanks;
     return atAnEnd ? QChar(kVisibleBlank) : character;
@@ -412,6 +415,7 @@ void LineField::ReplaceRange(int start, int end, const QString& text) {
     const int oldAnchor = m_anchor;
     const QString removed = m_text.mid(start, end - start);
     m_text.replace(start, end - start, text);
+    m_endsKnown = false;
     m_cursor = m_anchor = start + static_cast<int>(text.size());
     TextEditedByUser(start, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }
@@ -420,6 +424,7 @@ void LineField::SetTextAsUser(const QString& text) {
     const int oldCursor = m_cursor;
     const int oldAnchor = m_anchor;
     const QString removed = std::exchange(m_text, text);
+    m_endsKnown = false;
     m_cursor = m_anchor = static_cast<int>(text.size());
     TextEditedByUser(0, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }

@@ -162,10 +162,11 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QBasicTimer m_blink;
     mutable std::optional<SymbolPainter> m_symbols;  // for the font in use
-    // The blanks that the text starts and ends with, as of m_endsRevision.
+    // The blanks that the text starts and ends with, counted again once
+    // the text has changed (every change clears m_endsKnown).
     mutable int m_leadingBlanks = 0;
     mutable int m_trailingBlanks = 0;
-    mutable unsigned long long m_endsRevision = ~0ULL;
+    mutable bool m_endsKnown = false;
 };
 
 }  // namespace toolkit
