@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,29 @@ TEST(DrawnSymbols, BlanksAtEitherEndOfAFieldAreDrawnAsTheVisibleBlank) {
     shown.field.SetCursorPosition(6);
     shown.field.InsertTyped(QStringLiteral("c"));
     EXPECT_EQ(shown.field.CharacterRect(5).width(), blank);
+}
+
+// Dark pixels in `image`.
+int DarkPixels(const QImage& image) { return InkOf(image).darkPixels; }
+
+TEST(DrawnSymbols, ValueStaticsAndListLinesPaintThemAsTheFieldsDo) {
+    toolkit::Dialog dialog(resource::IDD_LZ78K);
+    guitest::ModelessDialog running(dialog);
+    const QChar escape = toolkit::ScreenCharacter(0x1B);
+    const int boxInk = DarkPixels(Render(escape));
+    dialog.GetDlgItem(resource::IDC_LZ78K_OUTPUT).SetWindowText("\x1b");
+    QWidget* label = toolkit::DialogAccess::ControlWidget(dialog, resource::IDC_LZ78K_OUTPUT);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(DarkPixels(label->grab().toImage()), boxInk);
+
+    dialog.GetDlgItem(resource::IDC_LZ78K_DICTIONARY).AddString("1             \x1b", 14);
+    auto* list = qobject_cast<QListWidget*>(toolkit::DialogAccess::ControlWidget(dialog, resource::IDC_LZ78K_DICTIONARY));
+    ASSERT_NE(list, nullptr);
+    guitest::ProcessEvents();
+    const QRect line = list->visualItemRect(list->item(0));
+    EXPECT_GE(DarkPixels(list->viewport()->grab(line).toImage()), boxInk);
+    // The columns are as wide as the line is drawn.
+    EXPECT_GT(list->gridSize().width(), toolkit::SymbolPainter(list->font()).Width(list->item(0)->text()));
 }
 
 struct RecordCase {
