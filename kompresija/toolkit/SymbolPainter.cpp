@@ -26,15 +26,13 @@ constexpr std::array<const char*, 32> kControlNames = {
 bool IsControlPicture(char16_t unit) { return (unit >= kFirstPicture && unit <= kLastPicture) || unit == kDeletePicture; }
 bool IsUndefinedMark(char16_t unit) { return unit >= kFirstUndefinedMark && unit <= kLastUndefinedMark; }
 
-// The byte that a symbol of ScreenTextFromBytes stands for.
-unsigned char ByteOf(QChar shown) { return static_cast<unsigned char>(BytesFromText(QString(shown)).front()); }
-
-// What the box of a symbol says.
+// What the box of a symbol says: a picture's abbreviation, a mark's
+// number (the byte that BytesFromText gives for it).
 QString LabelOf(QChar shown) {
-    const unsigned char byte = ByteOf(shown);
-    if (IsUndefinedMark(shown.unicode())) return QString::number(byte);
-    if (byte == 0x7F) return QStringLiteral("DEL");
-    return QString::fromLatin1(kControlNames[byte]);
+    const char16_t unit = shown.unicode();
+    if (IsUndefinedMark(unit)) return QString::number(static_cast<unsigned char>(BytesFromText(QString(shown)).front()));
+    if (unit == kDeletePicture) return QStringLiteral("DEL");
+    return QString::fromLatin1(kControlNames[static_cast<std::size_t>(unit - u'\u2400')]);
 }
 
 // The largest font of `base`'s family whose capitals stand at most `room`
