@@ -216,9 +216,9 @@ namespace {
 
 // The width of a line's text in a list: the sum of its characters'
 // advances as SymbolPainter draws them, each measured once for the list's
-// font. Lines come one per step,
-// or thousands at once after "Do kraja"; shaping each whole line would then
-// cost more than everything else of the run.
+// font. Lines come one per step, or thousands at once after "Do kraja";
+// shaping each whole line would then cost more than everything else of the
+// run.
 int LineWidth(const QListWidget& list, const QString& text) {
     static QFont measured;
     static std::vector<int> advances;
