@@ -30,7 +30,8 @@ bool CLZ78KDlg::OnInitDialog() {
 void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_INPUT, m_strInput);
     DDX_Text(dx, IDC_REMAINING, m_strRemaining);
-    DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+    // The pair's character is its last byte, after the blanks of the format.
+    DDX_RecordText(dx, IDC_OUTPUT, m_strOutput, m_strOutput.empty() ? 0 : m_strOutput.size() - 1);
     DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 
