@@ -363,8 +363,9 @@ const std::vector<Recognition> kRecognitions = {
     {"zero_byte_inside_a_tag", std::string("LZ\0" "8", 4), {}, true},
     {"three_bytes_of_a_tag", "LZ7", {}, true},
     {"empty_file", "", {}, true},
-    {"missing_file", "", {}, true, true},
-    {"name_cleared_after_the_pick", "LZ78", {}, true, false, ""},
+    // A file that cannot be opened is said once, as such.
+    {"missing_file", "", {}, false, true},
+    {"name_cleared_after_the_pick", "LZ78", {}, false, false, ""},
     {"absolute_name_typed_over_the_pick", "lz78", {resource::IDD_LZ78D}, false, false, "{ref}lz78.zix"},
 };
 
@@ -459,14 +460,14 @@ TEST_F(Commands, DetectMethodClosesTheFileAgain) {
 
 // A named pipe picked for decompression is refused like a file that cannot
 // be opened, at once: opening it must not wait for a writer that never comes.
+// That one fault is said once.
 TEST_F(Commands, PickedPipeIsRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo((m_in + "cijev.zix").c_str(), 0600), 0);
     AnswerInputDialog(m_in + "cijev.zix");
     RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
     EXPECT_EQ(Lines(boxes.Calls()),
-              Lines({{"Ne mogu otvoriti datoteku " + m_in + "cijev.zix", "PROBLEM", MessageIcon::None},
-                     {"Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA", MessageIcon::None}}));
+              Lines({{"Ne mogu otvoriti datoteku " + m_in + "cijev.zix", "PROBLEM", MessageIcon::None}}));
 }
 
 }  // namespace
