@@ -72,11 +72,12 @@ bool CoderOutput::Write(const void* data, std::size_t count) {
         m_length += static_cast<long long>(count);
         return true;
     }
-    coderfiles::ReportCannotWrite(m_path);
     // A write stopped by the file size limit may have put part of its bytes
-    // down; the output keeps only whole records and lines.
+    // down; the output keeps only whole records and lines, already while
+    // the report is on the screen.
     m_file.SetLength(m_length);
     m_file.Close();
+    coderfiles::ReportCannotWrite(m_path);
     return false;
 }
 
