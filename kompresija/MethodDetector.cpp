@@ -5,7 +5,7 @@
 int DetectMethodOfFile(toolkit::BinaryFile& file, const std::string& name) {
     if (!file.Open(name, toolkit::BinaryFile::Mode::Read)) {
         coderfiles::ReportCannotOpen(name);
-        return kNoMethod;
+        return kFileNotOpened;
     }
     std::string tag(zix::kTagSize, '\0');
     tag.resize(file.Read(tag.data(), tag.size()));
