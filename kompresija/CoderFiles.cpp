@@ -72,8 +72,12 @@ bool CoderOutput::Write(const void* data, std::size_t count) {
         m_length += static_cast<long long>(count);
         return true;
     }
-    coderfiles::ReportCannotWrite(m_path);
+    // A write stopped by the file size limit may have put part of its bytes
+    // down; the output keeps only whole records and lines, already while
+    // the report is on the screen.
+    m_file.SetLength(m_length);
     m_file.Close();
+    coderfiles::ReportCannotWrite(m_path);
     return false;
 }
 
@@ -82,16 +86,17 @@ void CoderOutputs::CloseFiles() {
     if (m_bZix) m_zixFile.Close();
 }
 
-void CoderInput::ReadFileInput(std::string& text) {
+bool CoderInput::ReadFileInput(std::string& text) {
     if (!m_inFile.Open(InputPath(), dialogbase::BinaryFile::Mode::Read)) {
         coderfiles::ReportCannotOpen(InputPath());
-        return;
+        return false;
     }
     char buffer[fileformat::kFileInputLimit];
     const std::size_t count = m_inFile.Read(buffer, sizeof buffer);
     const char* const end = std::find(buffer, buffer + count, '\0');
     text.assign(buffer, static_cast<std::size_t>(end - buffer));
     m_inFile.Close();
+    return true;
 }
 
 void TextCoder::EndRun() {

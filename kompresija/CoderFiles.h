@@ -11,8 +11,13 @@
 // the caption "PROBLEM"; for a compressed file the diagnostic trace also
 // gets "File could not be opened " and the cause. That output is then off
 // and the coding goes on without it. Every write is checked: the first one
-// that fails is reported once ("Ne mogu pisati u datoteku " + path), and
-// that output is switched off, so a full disk never passes unnoticed.
+// that fails is reported once ("Ne mogu pisati u datoteku " + path), the
+// output is cut back to its whole records and lines and switched off, so
+// that a full disk or the file size limit never passes unnoticed.
+//
+// The outputs are created only once the input has been opened: an input
+// that is missing, unreadable or no regular file leaves the outputs of an
+// earlier run as they were.
 //
 // A coder that takes a step back gives each output the length it had before
 // that step (reopening it if the end of the run or a failed write closed
@@ -68,7 +73,8 @@ public:
     }
 
     // Writes every byte; false when the output is closed or the write failed.
-    // The first failure is reported and closes the output.
+    // The first failure is reported and closes the output, cut back to the
+    // bytes of the writes before it.
     bool Write(const void* data, std::size_t count);
     bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
 
@@ -108,8 +114,9 @@ protected:
     std::string InputPath() const { return m_strInFile.empty() ? std::string() : m_strInFolder + m_strInFile; }
     // The text that LZ78 and LZW code from a file: its first
     // fileformat::kFileInputLimit bytes, up to the first zero byte, as a text would
-    // end. A file that cannot be opened is reported and leaves `text` as it is.
-    void ReadFileInput(std::string& text);
+    // end. A file that cannot be opened is reported and leaves `text` as it
+    // is; false then.
+    bool ReadFileInput(std::string& text);
 };
 
 // The two outputs that every coder may write, under the members' names that

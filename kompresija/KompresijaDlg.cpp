@@ -159,6 +159,7 @@ void CKompresijaDlg::OnDekompresija() {
     case kMethodLZ77: Decompress(lz77, file); break;
     case kMethodLZ78: Decompress(lz78, file); break;
     case kMethodLZW: Decompress(lzw, file); break;
+    case kFileNotOpened: break;  // reported once, as a file that cannot be opened
     default: dialogbase::MessageBox("Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA"); break;
     }
 }

@@ -42,7 +42,8 @@ public:
     void OnSysCommand(unsigned command, long parameter) override;
 
     // The method code of the compressed file `name`, from its first four
-    // bytes; 0 when it cannot be opened (reported) or is not recognised.
+    // bytes; 0 when it is not recognised, kFileNotOpened when it cannot be
+    // opened (reported).
     int DetectMethod(const std::string& name);
 
 protected:

@@ -9,13 +9,15 @@
 
 bool LZ77Coder::PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory) {
     m_nRunBufferSize = m_nBufferSize;
-    CreateOutputs(fileformat::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    // The input first: an input that cannot be read must leave the outputs
+    // of an earlier run as they are, not cut them to nothing.
     int cause = 0;
     if (!m_inFile.Open(InputPath(), dialogbase::BinaryFile::Mode::Read, &cause)) {
         coderfiles::ReportCannotOpen(InputPath());
         coderfiles::TraceCannotOpen(cause);
         return false;
     }
+    CreateOutputs(fileformat::kLZ77, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
     LoadFirstBuffer();
     m_zixLength = m_zixFile.Length();
     m_txtLength = m_txtFile.Length();

@@ -40,9 +40,10 @@ struct LZ77Step {
 
 class LZ77Coder : public CoderOutputs, public CoderInput {
 public:
-    // Creates the requested outputs, opens the input and fills the first
-    // buffer. False when the input cannot be opened: then there is nothing
-    // to code.
+    // Opens the input, creates the requested outputs and fills the first
+    // buffer. False when the input cannot be opened (or is no regular
+    // file): then there is nothing to code, and no output has been created
+    // or cut.
     bool PrepareFiles(bool writeTrace, bool createCompressed, const std::string& outputDirectory);
     void LoadFirstBuffer();
     // The longest match for the look-ahead, the nearest of equal ones; it may

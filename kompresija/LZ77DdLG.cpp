@@ -17,7 +17,8 @@ bool CLZ77DdLG::OnInitDialog() {
 }
 
 void CLZ77DdLG::DoDataExchange(toolkit::DataExchange& dx) {
-    toolkit::DDX_Text(dx, IDC_TRIPLE, m_strTriple);
+    // A triple's format has no blanks: a blank in it is its character.
+    toolkit::DDX_RecordText(dx, IDC_TRIPLE, m_strTriple, 0);
     toolkit::DDX_Text(dx, IDC_GENERATED, m_strGenerated);
     toolkit::DDX_Text(dx, IDC_TROSAK, m_strCost);
 }

@@ -12,6 +12,7 @@ CLZ77KDlg::CLZ77KDlg() : Dialog(resource::IDD_LZ77K) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ77KDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ77KDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ77KDlg::OnTrosakClicked);
+    OnClicked(IDC_OBJASNI, &CLZ77KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ77KDlg::OnTrosakClicked);
 }
 
@@ -22,7 +23,8 @@ bool CLZ77KDlg::OnInitDialog() {
 }
 
 void CLZ77KDlg::DoDataExchange(toolkit::DataExchange& dx) {
-    toolkit::DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+    // A triple's format has no blanks: a blank in it is its character.
+    toolkit::DDX_RecordText(dx, IDC_OUTPUT, m_strOutput, 0);
     toolkit::DDX_Text(dx, IDC_INPUT, m_strInput);
     toolkit::DDX_Text(dx, IDC_LOOKAHEAD, m_strLookahead);
     toolkit::DDX_Text(dx, IDC_CODED, m_strCoded);

@@ -26,6 +26,7 @@ public:
         IDC_DO_KRAJA = resource::IDC_LZ77K_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ77K_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZ77K_TROSAK_LABEL,
+        IDC_OBJASNI = resource::IDC_LZ77K_OBJASNI,
     };
 
     CLZ77KDlg();

@@ -38,7 +38,9 @@ public:
 
     // Reads the input file's text (when m_strInFile is set) and creates the
     // requested outputs in `outputDirectory` (empty: the current directory).
-    // Each failure is reported and switches only that piece off.
+    // Each failure is reported and switches only that piece off; an input
+    // file that cannot be read creates no outputs at all, so that the text
+    // typed instead is coded without files.
     void PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace);
 
     // Codes one phrase from m_nPos; requires m_nPos < m_nLength.

@@ -18,7 +18,8 @@ bool CLZ78DDlg::OnInitDialog() {
 
 void CLZ78DDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_GENERATED, m_strGenerated);
-    DDX_Text(dx, IDC_PAIR, m_strPair);
+    // The pair's character is its last byte, after the blanks of the format.
+    DDX_RecordText(dx, IDC_PAIR, m_strPair, m_strPair.empty() ? 0 : m_strPair.size() - 1);
     DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 

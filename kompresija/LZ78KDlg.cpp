@@ -16,6 +16,7 @@ CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ78KDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ78KDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ78KDlg::OnTrosakClicked);
+    OnClicked(IDC_OBJASNI, &CLZ78KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ78KDlg::OnTrosakClicked);
 }
 
@@ -29,7 +30,8 @@ bool CLZ78KDlg::OnInitDialog() {
 void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
     DDX_Text(dx, IDC_INPUT, m_strInput);
     DDX_Text(dx, IDC_REMAINING, m_strRemaining);
-    DDX_Text(dx, IDC_OUTPUT, m_strOutput);
+    // The pair's character is its last byte, after the blanks of the format.
+    DDX_RecordText(dx, IDC_OUTPUT, m_strOutput, m_strOutput.empty() ? 0 : m_strOutput.size() - 1);
     DDX_Text(dx, IDC_TROSAK, m_strCost);
 }
 

@@ -27,6 +27,7 @@ public:
         IDC_DO_KRAJA = resource::IDC_LZ78K_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ78K_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZ78K_TROSAK_LABEL,
+        IDC_OBJASNI = resource::IDC_LZ78K_OBJASNI,
     };
 
     CLZ78KDlg();

@@ -3,8 +3,11 @@
 #include "TraceLines.h"
 
 void LZWCoder::PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace) {
-    if (!m_strInFile.empty()) ReadFileInput(m_strInput);
-    CreateOutputs(fileformat::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    // An input file that cannot be read creates no outputs, so that those of
+    // an earlier run stay as they are.
+    if (m_strInFile.empty() || ReadFileInput(m_strInput)) {
+        CreateOutputs(fileformat::kLZW, outputDirectory, m_strInFile, InputPath(), createCompressed, writeTrace);
+    }
     BuildInitialTable();
     m_strPrefix.clear();
 }

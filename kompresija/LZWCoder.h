@@ -43,6 +43,7 @@ public:
     // Reads the input file (when `m_strInFile` is set), creates the outputs
     // that were asked for and builds the initial table. Every failure is
     // reported where it happens; the run goes on without the failed piece.
+    // An input file that cannot be read creates no outputs at all.
     void PrepareFiles(const std::string& outputDirectory, bool createCompressed, bool writeTrace);
 
     void BuildInitialTable();

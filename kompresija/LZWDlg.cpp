@@ -18,6 +18,7 @@ CLZWDlg::CLZWDlg() : Dialog(resource::IDD_LZW) {
     OnClicked(IDC_KORAK_NATRAG, &CLZWDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZWDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZWDlg::OnTrosakClicked);
+    OnClicked(IDC_OBJASNI, &CLZWDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZWDlg::OnTrosakClicked);
 }
 

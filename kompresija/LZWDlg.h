@@ -27,6 +27,7 @@ public:
         IDC_DO_KRAJA = resource::IDC_LZW_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZW_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZW_TROSAK_LABEL,
+        IDC_OBJASNI = resource::IDC_LZW_OBJASNI,
     };
 
     CLZWDlg();

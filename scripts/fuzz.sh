@@ -49,8 +49,11 @@ declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 # megabytes, and a memory limit that zix's bound (a window of text and a few
 # bytes a record) keeps far below, while the step decoders of such a file
 # stay within it too.
+# tamric_compare gets pairs past its first blocks (4, 8 and 16 KB), and
+# zix_survey_steps the most its survey takes.
 declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000
-  [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536)
+  [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536
+  [tamric_compare]=40000 [zix_survey_steps]=4096)
 declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024)
 
 targets=("$@")

@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  texlive-latex-base texlive-latex-recommended
+  texlive-latex-base texlive-latex-recommended lmodern poppler-utils
   xvfb xauth x11-utils fonts-dejavu-core fonts-freefont-ttf xdotool imagemagick
   dbus at-spi2-core python3-pyatspi
   zlib1g-dev gzip diffutils ncompress

@@ -1,7 +1,6 @@
 #include "StepTable.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "CodingCost.h"
 #include "CoderRuns.h"
@@ -34,13 +33,18 @@ std::vector<StepRow> LZ77Rows(const std::string& path, const std::string& text) 
     request.windowSize = kWindowSize;
     if (!PrepareCoder(coder, request)) return rows;
     std::size_t position = 0;
+    std::string window;  // the coded part of the buffer, where the next offset counts back
     CodeToEnd(coder, [&](const LZ77Step&) {
         StepRow row;
         row.step = rows.size() + 1;
         ShowInput(row, text, position);
         row.record = coder.m_strOutput;
+        row.numbers = {coder.m_triple.offset, coder.m_triple.length};
+        row.character = static_cast<unsigned char>(coder.m_triple.next);
+        row.window = std::move(window);
         SetBits(row, fileformat::kLZ77);
         position += static_cast<std::size_t>(coder.m_triple.length) + 1;
+        window = coder.m_strBuffer.substr(0, static_cast<std::size_t>(std::max(coder.m_nPos, 0)));
         rows.push_back(std::move(row));
     });
     return rows;
@@ -72,6 +76,8 @@ std::vector<StepRow> LZ78Rows(const std::string& text) {
     return TypedTextRows<LZ78Coder>(fileformat::kLZ78, text,
                                     [](StepRow& row, const LZ78Coder& coder, const LZ78Pair& pair, std::size_t) {
                                         row.record = fileformat::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
+                                        row.numbers = {pair.index};
+                                        row.character = static_cast<unsigned char>(pair.character);
                                         row.entry = static_cast<int>(row.step);
                                         row.phrase = pair.phrase;
                                         return static_cast<std::size_t>(coder.m_nPos);
@@ -82,6 +88,7 @@ std::vector<StepRow> LZWRows(const std::string& text) {
     return TypedTextRows<LZWCoder>(fileformat::kLZW, text,
                                    [](StepRow& row, const LZWCoder& coder, const LZWStep& step, std::size_t position) {
                                        row.record = std::to_string(step.code);
+                                       row.numbers = {step.code};
                                        row.entry = coder.m_dictionary.Size() - 1;
                                        row.phrase = coder.m_dictionary[*row.entry];
                                        return position + static_cast<std::size_t>(step.codedLength);
@@ -96,32 +103,6 @@ std::string CsvField(const std::string& field) {
         quoted += c;
     }
     return quoted + "\"";
-}
-
-// A byte of the data in a \texttt cell of LaTeX. Typewriter type (cmtt)
-// holds a visible blank and every ASCII sign at its own code, so the signs
-// that LaTeX reserves are taken by their codes, and nothing needs a font
-// beyond the basic ones. A control byte or a byte above 127 is shown as its
-// two hex digits in angle brackets, in italics to tell it from the signs.
-std::string TexByte(unsigned char byte) {
-    switch (byte) {
-    case ' ': case '\\': case '{': case '}': case '^': case '~': case '<': case '>': case '_': case '"':
-    case '-': case '`': case '\'': case '$': case '&': case '#': case '%':
-        return "\\char" + std::to_string(byte) + "{}";
-    default: break;
-    }
-    if (byte < 0x20 || byte >= 0x7F) {
-        char hex[48];
-        std::snprintf(hex, sizeof hex, "{\\itshape\\char60{}%02X\\char62{}}", byte);
-        return hex;
-    }
-    return std::string(1, static_cast<char>(byte));
-}
-
-std::string TexText(const std::string& text) {
-    std::string tex;
-    for (const char c : text) tex += TexByte(static_cast<unsigned char>(c));
-    return tex;
 }
 
 }  // namespace
@@ -154,41 +135,6 @@ void WriteStepCsv(const std::vector<StepRow>& rows, std::ostream& out) {
         if (row.entry) out << *row.entry;
         out << ',' << CsvField(row.phrase) << ',' << row.fixedBits << ',' << row.packedBits << '\n';
     }
-}
-
-void WriteStepTex(const std::vector<StepRow>& rows, const fileformat::MethodFormat& format, const std::string& name,
-                  std::ostream& out) {
-    const bool withEntries = format.method != kMethodLZ77;
-    // A tall page rather than a table cut off at the page's end.
-    const std::size_t heightMm = std::max<std::size_t>(297, 70 + 5 * rows.size());
-    std::uint64_t fixedSum = fileformat::kTagBits;
-    std::uint64_t packedSum = fileformat::kTagBits;
-    for (const StepRow& row : rows) {
-        fixedSum += row.fixedBits;
-        packedSum += row.packedBits;
-    }
-    out << "\\documentclass{article}\n"
-           "\\usepackage[paperwidth=210mm,paperheight="
-        << heightMm
-        << "mm,margin=20mm]{geometry}\n"
-           "\\usepackage{booktabs}\n"
-           "\\pagestyle{empty}\n"
-           "\\begin{document}\n"
-           "\\noindent\\textbf{"
-        << format.name << "}: \\texttt{" << TexText(name) << "}\n\n\\medskip\n\\noindent\n"
-        << (withEntries ? "\\begin{tabular}{rllrlrr}\n" : "\\begin{tabular}{rllrr}\n") << "\\toprule\n"
-        << "step & input still to code & record & "
-        << (withEntries ? "entry & phrase & " : "") << "bits & packed \\\\\n\\midrule\n";
-    for (const StepRow& row : rows) {
-        out << row.step << " & \\texttt{" << TexText(row.input) << (row.inputCut ? "\\ldots" : "") << "} & \\texttt{"
-            << TexText(row.record) << "} & ";
-        if (withEntries) out << (row.entry ? std::to_string(*row.entry) : "") << " & \\texttt{" << TexText(row.phrase) << "} & ";
-        out << row.fixedBits << " & " << row.packedBits << " \\\\\n";
-    }
-    out << "\\midrule\n"
-        << "\\multicolumn{" << (withEntries ? 5 : 3) << "}{l}{with the 32-bit tag} & " << fixedSum << " & "
-        << packedSum << " \\\\\n"
-        << "\\bottomrule\n\\end{tabular}\n\\end{document}\n";
 }
 
 }  // namespace survey

@@ -7,9 +7,9 @@
 //   step, the input still to code (its first kShownInput bytes), the record
 //   as the dialog writes it, the dictionary entry added (LZ78, LZW: its
 //   number and phrase), and the record's bits, fixed and packed.
-// As CSV for spreadsheets, or as a complete LaTeX document with one booktabs
-// tabular, every control byte, byte above 127 and special character of
-// LaTeX escaped.
+// As CSV for spreadsheets, or as a printable LaTeX sheet (StepTex.cpp): A4,
+// a legend of the columns, the record in a cell per field, and for LZ77 the
+// coded part of the buffer that the offset counts back into.
 //
 // A step table is for an exercise: inputs are refused past kStepTableLimit
 // bytes, which is also what the LZ78 and LZW step dialogs take, and those
@@ -33,6 +33,11 @@ struct StepRow {
     std::string input;  // the input still to code, at most kShownInput bytes
     bool inputCut = false;  // more follows
     std::string record;
+    // The record's fields apart: offset and length (LZ77), index (LZ78) or
+    // code (LZW), and the character of LZ77 and LZ78.
+    std::vector<std::int64_t> numbers;
+    std::optional<unsigned char> character;
+    std::string window;  // LZ77: the buffer's coded part before the step
     std::optional<int> entry;  // LZ78, LZW
     std::string phrase;
     std::uint64_t fixedBits = 0;

@@ -60,6 +60,7 @@ inline constexpr int IDC_LZ78K_KORAK_NATRAG = 1110;
 inline constexpr int IDC_LZ78K_DO_KRAJA = 1111;
 inline constexpr int IDC_LZ78K_TROSAK = 1112;
 inline constexpr int IDC_LZ78K_TROSAK_LABEL = 1113;
+inline constexpr int IDC_LZ78K_OBJASNI = 1114;
 
 // LZW compression (IDD_LZW) and its initial table (IDD_INIT_TABLE).
 inline constexpr int IDC_LZW_OBRISI_TABLICU = 3;
@@ -73,6 +74,7 @@ inline constexpr int IDC_LZW_KORAK_NATRAG = 1120;
 inline constexpr int IDC_LZW_DO_KRAJA = 1121;
 inline constexpr int IDC_LZW_TROSAK = 1122;
 inline constexpr int IDC_LZW_TROSAK_LABEL = 1123;
+inline constexpr int IDC_LZW_OBJASNI = 1124;
 inline constexpr int IDC_INIT_TABLE_PREGLEDAJ = 2;  // also what Escape and the close box send
 inline constexpr int IDC_INIT_TABLE_TABLE = 1025;
 
@@ -109,6 +111,7 @@ inline constexpr int IDC_LZ77K_KORAK_NATRAG = 1100;
 inline constexpr int IDC_LZ77K_DO_KRAJA = 1101;
 inline constexpr int IDC_LZ77K_TROSAK = 1102;
 inline constexpr int IDC_LZ77K_TROSAK_LABEL = 1103;
+inline constexpr int IDC_LZ77K_OBJASNI = 1104;
 
 // LZ77 decompression (IDD_LZ77D).
 inline constexpr int IDC_LZ77D_TRIPLE = 1044;

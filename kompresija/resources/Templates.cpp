@@ -84,6 +84,9 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDCANCEL, "Cancel", {180, 41, 56, 14}),
     }});
 
+    // In the step dialogs "Objasni" (Alt+O), at the end of the row of
+    // "Korak natrag" and "Do kraja", opens the cost explanation that a click
+    // on the cost line opens; it comes last on Tab's road.
     all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 275, "MS Sans Serif", 8, {
         Button(IDC_LZ78K_KORAK, "Korak", {7, 204, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {180, 204, 56, 14}),
@@ -100,6 +103,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZ78K_DO_KRAJA, "&Do kraja", {69, 222, 64, 14}),
         Label("Trosak", {7, 242, 30, 8}, IDC_LZ78K_TROSAK, style::Notify, IDC_LZ78K_TROSAK_LABEL),
         Value(IDC_LZ78K_TROSAK, "", {40, 242, 196, 26}, style::Notify | style::WordWrap),
+        Button(IDC_LZ78K_OBJASNI, "&Objasni", {180, 222, 56, 14}),
     }});
 
     all.push_back({IDD_DATOTEKE, "Izaberi ulaznu datoteku", 273, 167, "MS Sans Serif", 8, {
@@ -134,6 +138,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZW_DO_KRAJA, "&Do kraja", {69, 222, 54, 14}),
         Label("Trosak", {7, 242, 30, 8}, IDC_LZW_TROSAK, style::Notify, IDC_LZW_TROSAK_LABEL),
         Value(IDC_LZW_TROSAK, "", {40, 242, 216, 26}, style::Notify | style::WordWrap),
+        Button(IDC_LZW_OBJASNI, "&Objasni", {206, 222, 50, 14}),
     }});
 
     all.push_back({IDD_INIT_TABLE, "Pocetna inicijalna LZW tablica", 264, 190, "MS Sans Serif", 8, {
@@ -187,6 +192,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZ77K_DO_KRAJA, "&Do kraja", {131, 149, 56, 14}),
         Label("Trosak", {7, 170, 30, 8}, IDC_LZ77K_TROSAK, style::Notify, IDC_LZ77K_TROSAK_LABEL),
         Value(IDC_LZ77K_TROSAK, "", {40, 170, 272, 26}, style::Notify | style::WordWrap),
+        Button(IDC_LZ77K_OBJASNI, "&Objasni", {193, 149, 56, 14}),
     }});
 
     all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 144, "MS Sans Serif", 8, {

@@ -98,8 +98,12 @@ void Snap(const toolkit::Dialog& dialog, const std::string& name) {
 
 void SnapWindow(QDialog& window, const std::string& name) {
     guitest::ProcessEvents();
+    SaveImage(Framed(window), name);
+}
+
+void SaveImage(const QImage& image, const std::string& name) {
     const QString path = QDir(OutputFolder()).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
-    if (!Framed(window).save(path, "PNG")) {
+    if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "screenshots: %s: cannot write\n", path.toLocal8Bit().constData());
         return;
     }

@@ -25,6 +25,7 @@
 #include <string>
 
 class QDialog;
+class QImage;
 
 namespace screenshots {
 
@@ -32,6 +33,8 @@ namespace screenshots {
 void Snap(const toolkit::Dialog& dialog, const std::string& name);
 // The same for a window that no template describes.
 void SnapWindow(QDialog& window, const std::string& name);
+// Saves a picture that is no window, such as a row of symbols, as <name>.png.
+void SaveImage(const QImage& image, const std::string& name);
 
 using Shot = std::function<void()>;
 bool Register(const std::string& title, Shot shot);

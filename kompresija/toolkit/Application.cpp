@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 namespace toolkit {
 namespace {
 
@@ -20,6 +22,10 @@ Application::~Application() {
 Application* Application::Current() { return g_current; }
 
 int RunApplication(Application& application, int argc, char** argv) {
+    // A write past the file size limit (ulimit -f) then fails with EFBIG and
+    // is reported like a full disk, instead of killing the program with its
+    // dialogs open.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication windowing(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Razivuvudu"));
     QApplication::setDesktopFileName(QStringLiteral("razivuvudu"));

@@ -25,7 +25,8 @@ public:
     static Application* Current();
 };
 
-// main() of the windowed program.
+// main() of the windowed program. SIGXFSZ is ignored from here on, so that a
+// write past the file size limit fails like any other write.
 int RunApplication(Application& application, int argc, char** argv);
 
 }  // namespace toolkit

@@ -90,6 +90,8 @@ public:
         // The code page keeps the ASCII half as it is.
         if (unit < 0x80) return static_cast<char>(unit);
         if (const int byte = ByteOfSymbol(unit); byte >= 0) return static_cast<char>(byte);
+        // The visible blank of a record's character or a list's entry.
+        if (unit == kVisibleBlank) return ' ';
         const auto found = m_fromUnicode.find(unit);
         return found == m_fromUnicode.end() ? '?' : static_cast<char>(found->second);
     }

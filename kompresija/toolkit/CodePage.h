@@ -24,7 +24,9 @@ QString TextFromBytes(std::string_view bytes);
 //                    pictures U+2401..U+241F, U+2421 for delete
 //   the five bytes that Windows-1250 leaves undefined (0x81, 0x83, 0x88,
 //                    0x90, 0x98)  the squares U+25A1..U+25A5
-// A zero byte still ends the text.
+// A zero byte still ends the text. The displays draw the control pictures
+// and the squares themselves, readably (SymbolPainter.h); the characters
+// here are what is held, read and spoken.
 QString ScreenTextFromBytes(std::string_view bytes);
 
 // The character ScreenTextFromBytes shows for `byte`.
@@ -35,7 +37,8 @@ QChar ScreenCharacter(unsigned char byte);
 inline constexpr char16_t kVisibleBlank = u'\u2423';
 
 // The bytes of `text`, one per character; a symbol of ScreenTextFromBytes
-// stands for its byte; any other character outside the code page becomes '?'.
+// stands for its byte, the visible blank for a blank; any other character
+// outside the code page becomes '?'.
 std::string BytesFromText(const QString& text);
 
 // What assistive tools say for a character of a display: the Croatian words

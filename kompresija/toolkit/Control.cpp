@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "CodePage.h"
 #include "LineField.h"
+#include "SymbolPainter.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -111,6 +112,22 @@ void Control::SetLayoutText(const std::string& bytes) {
     Announce(changed);
 }
 
+void Control::SetRecordText(const std::string& bytes, std::size_t characterStart) {
+    auto* label = As<QLabel>(m_widget);
+    if (label == nullptr) {
+        SetWindowText(bytes);
+        return;
+    }
+    QString text = ScreenTextFromBytes(bytes);
+    for (auto index = static_cast<qsizetype>(std::min(characterStart, bytes.size())); index < text.size(); ++index) {
+        if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
+    }
+    if (label->text() == text) return;
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    Announce(changed);
+}
+
 std::string Control::GetWindowText() const {
     if (auto* field = As<LineField>(m_widget)) return field->Bytes();
     if (auto* label = As<QLabel>(m_widget)) return BytesFromText(label->text());
@@ -198,9 +215,10 @@ int Control::AddString(const std::string& bytes) { return AddString(bytes, std::
 namespace {
 
 // The width of a line's text in a list: the sum of its characters'
-// advances, each measured once for the list's font. Lines come one per step,
-// or thousands at once after "Do kraja"; shaping each whole line would then
-// cost more than everything else of the run.
+// advances as SymbolPainter draws them, each measured once for the list's
+// font. Lines come one per step, or thousands at once after "Do kraja";
+// shaping each whole line would then cost more than everything else of the
+// run.
 int LineWidth(const QListWidget& list, const QString& text) {
     static QFont measured;
     static std::vector<int> advances;
@@ -208,11 +226,10 @@ int LineWidth(const QListWidget& list, const QString& text) {
         measured = list.font();
         advances.assign(std::size_t{1} << 16, -1);
     }
-    const QFontMetrics metrics(measured);
     int width = 0;
     for (const QChar character : text) {
         int& advance = advances[character.unicode()];
-        if (advance < 0) advance = metrics.horizontalAdvance(character);
+        if (advance < 0) advance = SymbolPainter::For(measured).Advance(character);
         width += advance;
     }
     return width;

@@ -33,6 +33,11 @@ public:
     // holding no data bytes: its tabs and blanks are drawn as layout (blank
     // space), not as symbols. Other kinds take it as SetWindowText.
     void SetLayoutText(const std::string& bytes);
+    // A label that shows a record ("(2,1, )", "3   "): as SetWindowText,
+    // but a blank from `characterStart` on is the record's character and is
+    // drawn as the visible blank ("(2,1,\u2423)"), while the blanks before
+    // it lay the record out. Other kinds take it as SetWindowText.
+    void SetRecordText(const std::string& bytes, std::size_t characterStart);
 
     // Edit fields.
     // Extends the edit's text by `bytes`, converting only them.

@@ -87,6 +87,16 @@ void DDX_LayoutText(DataExchange& dx, int id, std::string& value) {
     }
 }
 
+void DDX_RecordText(DataExchange& dx, int id, std::string& value, std::size_t characterStart) {
+    if (dx.Failed()) return;
+    Control control = ControlFor(dx, id);
+    if (dx.m_bSaveAndValidate) {
+        value = control.GetWindowText();
+    } else {
+        control.SetRecordText(value, characterStart);
+    }
+}
+
 void DDX_Text(DataExchange& dx, int id, int& value) {
     if (dx.Failed()) return;
     Control control = ControlFor(dx, id);

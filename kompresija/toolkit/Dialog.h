@@ -60,6 +60,10 @@ void DDX_Text(DataExchange& dx, int id, std::string& value);
 // Labels that show the program's own format around numbers (no data bytes):
 // like DDX_Text, but the format's tabs and blanks are drawn as layout.
 void DDX_LayoutText(DataExchange& dx, int id, std::string& value);
+// Labels that show a record: like DDX_Text, but a blank from
+// `characterStart` on is the record's character, drawn as the visible blank
+// (Control::SetRecordText); reading back gives the blank.
+void DDX_RecordText(DataExchange& dx, int id, std::string& value, std::size_t characterStart);
 // Edit fields: a signed integer; text that is not one is refused with a
 // message and the dialog stays open.
 void DDX_Text(DataExchange& dx, int id, int& value);

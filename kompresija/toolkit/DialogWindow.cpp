@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "LineField.h"
 #include "QtResources.h"
+#include "SymbolPainter.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,11 +19,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 
 #include <limits>
+#include <utility>
 
 namespace toolkit {
 namespace {
@@ -51,6 +55,27 @@ public:
     }
 
 protected:
+    // A line that holds a symbol the font draws too faint is drawn by
+    // SymbolPainter; the rest, and every wrapped text, as QLabel draws it.
+    void paintEvent(QPaintEvent* event) override {
+        if (wordWrap() || !HoldsDrawnSymbol(text())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const SymbolPainter& symbols = SymbolPainter::For(font());
+        const QRect box = contentsRect();
+        const int width = symbols.Width(text());
+        int left = box.left();
+        if (alignment() & Qt::AlignHCenter) left += (box.width() - width) / 2;
+        if (alignment() & Qt::AlignRight) left += box.width() - width;
+        const QFontMetrics metrics = fontMetrics();
+        const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        symbols.Draw(painter, left, baseline, text(), palette().color(group, foregroundRole()),
+                     palette().color(group, backgroundRole()));
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
             m_onClick();
@@ -127,6 +152,51 @@ private:
         case Qt::Key_Right: return 1;
         default: return 0;
         }
+    }
+};
+
+// Draws a list line that holds a symbol the font draws too faint through
+// SymbolPainter, on the background, selection and focus that the style
+// draws for every line.
+class SymbolLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        if (!HoldsDrawnSymbol(option.text)) {
+            QStyledItemDelegate::paint(painter, given, index);
+            return;
+        }
+        const QString text = std::exchange(option.text, QString());
+        const QWidget* view = option.widget;
+        QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, painter, view);
+        // Where the style would have put the text, with its margin.
+        option.text = text;
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QFontMetrics metrics(option.font);
+        const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+        const QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor ink = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor paper = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        painter->save();
+        painter->setClipRect(box);
+        SymbolPainter::For(option.font).Draw(*painter, box.left() + margin, baseline, text, ink, paper);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(given, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (HoldsDrawnSymbol(text)) {
+            const QFontMetrics metrics(given.font);
+            size.rwidth() += SymbolPainter::For(given.font).Width(text) - metrics.horizontalAdvance(text);
+        }
+        return size;
     }
 };
 
@@ -291,6 +361,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     }
     case ControlKind::ListBox: {
         auto* list = new DialogList(this);
+        list->setItemDelegate(new SymbolLineDelegate(list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         if (control.styles & style::MultiColumn) {

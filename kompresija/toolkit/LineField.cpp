@@ -3,6 +3,8 @@
 #include "Announcements.h"
 #include "CodePage.h"
 #include "LineFieldAccessible.h"
+#include "MessageBox.h"
+#include "PastedText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -68,6 +69,7 @@ bool LineField::SetBytes(std::string_view bytes) {
     } else {
         removed = std::exchange(m_text, ScreenTextFromBytes(shown));
     }
+    m_endsKnown = false;
     m_bytes.assign(shown);
     m_bytesCurrent = true;
     m_endedByZero = endedByZero;
@@ -88,6 +90,7 @@ void LineField::AppendBytes(std::string_view bytes) {
     m_bytes.append(shown);
     const int oldLength = static_cast<int>(m_text.size());
     m_text.append(ScreenTextFromBytes(shown));
+    m_endsKnown = false;
     ScrollToCursor();
     NotifyTextChanged(oldLength, QString(), static_cast<int>(m_text.size()) - oldLength);
     update();
@@ -105,6 +108,7 @@ void LineField::TruncateBytes(std::size_t length) {
     const QString removed = m_text.mid(kept);
     m_bytes.resize(length);
     m_text.truncate(kept);
+    m_endsKnown = false;
     const int size = static_cast<int>(m_text.size());
     m_cursor = std::min(m_cursor, size);
     m_anchor = std::min(m_anchor, size);
@@ -156,7 +160,43 @@ void LineField::Select(int anchor, int cursor) {
     update();
 }
 
-int LineField::Advance(int index) const { return fontMetrics().horizontalAdvance(m_text.at(index)); }
+const SymbolPainter& LineField::Symbols() const {
+    if (!m_symbols || m_symbols->Font() != font()) m_symbols.emplace(font());
+    return *m_symbols;
+}
+
+QChar LineField::Drawn(int index) const {
+    const QChar character = m_text.at(index);
+    if (character != QLatin1Char(' ')) return character;
+    if (!m_endsKnown) {
+        const int length = static_cast<int>(m_text.size());
+        int leading = 0;
+        while (leading < length && m_text.at(leading) == QLatin1Char(' ')) ++leading;
+        int trailing = 0;
+        while (trailing < length - leading && m_text.at(length - 1 - trailing) == QLatin1Char(' ')) ++trailing;
+        m_leadingBlanks = leading;
+        m_trailingBlanks = trailing;
+        m_endsKnown = true;
+    }
+    const bool atAnEnd = index < m_leadingBlanks || index >= static_cast<int>(m_text.size()) - m_trailingBlanks;
+    return atAnEnd ? QChar(kVisibleBlank) : character;
+}
+
+QString LineField::DrawnText(int first, int end) const {
+    QString drawn = m_text.mid(first, end - first);
+    for (int index = first; index < end; ++index) {
+        if (drawn[index - first] == QLatin1Char(' ')) drawn[index - first] = Drawn(index);
+    }
+    return drawn;
+}
+
+int LineField::Advance(int index) const { return Symbols().Advance(Drawn(index)); }
+
+int LineField::Width(int first, int end) const {
+    int width = 0;
+    for (int index = first; index < end; ++index) width += Advance(index);
+    return width;
+}
 
 int LineField::FirstFitting(int end, int width) const {
     int first = end;
@@ -228,8 +268,7 @@ QRect LineField::LineRect() const {
 
 QRect LineField::CharacterRect(int offset) const {
     if (offset < m_first || offset >= EndShown()) return {};
-    const QFontMetrics metrics = fontMetrics();
-    const int x = TextLeft() + metrics.horizontalAdvance(m_text.mid(m_first, offset - m_first));
+    const int x = TextLeft() + Width(m_first, offset);
     const QRect line = LineRect();
     return QRect(x, line.top(), Advance(offset), line.height());
 }
@@ -263,32 +302,32 @@ void LineField::paintEvent(QPaintEvent*) {
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &contentsOption, this));
 
     const int end = EndShown();
-    const QString shown = m_text.mid(m_first, end - m_first);
-    const QFontMetrics metrics = fontMetrics();
+    const QString shown = DrawnText(m_first, end);
+    const SymbolPainter& symbols = Symbols();
     const int left = TextLeft();
-    const int baseline = line.top() + metrics.ascent();
+    const int baseline = line.top() + fontMetrics().ascent();
     const QPalette::ColorGroup group =
         !isEnabled() ? QPalette::Disabled : (isActiveWindow() ? QPalette::Active : QPalette::Inactive);
     const QPalette& colours = palette();
 
-    painter.setPen(colours.color(group, QPalette::Text));
-    painter.drawText(QPoint(left, baseline), shown);
+    const QColor& paper = colours.color(group, QPalette::Base);
+    symbols.Draw(painter, left, baseline, shown, colours.color(group, QPalette::Text), paper);
 
     const int selectionStart = std::max(SelectionStart(), m_first);
     const int selectionEnd = std::min(SelectionEnd(), end);
     if (HasSelection() && selectionStart < selectionEnd) {
-        const int from = left + metrics.horizontalAdvance(shown.left(selectionStart - m_first));
-        const int to = left + metrics.horizontalAdvance(shown.left(selectionEnd - m_first));
+        const int from = left + Width(m_first, selectionStart);
+        const int to = from + Width(selectionStart, selectionEnd);
         const QRect box(from, line.top(), to - from, line.height());
         painter.fillRect(box, colours.brush(group, QPalette::Highlight));
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
-        painter.setPen(colours.color(group, QPalette::HighlightedText));
-        painter.drawText(QPoint(left, baseline), shown);
+        symbols.Draw(painter, left, baseline, shown, colours.color(group, QPalette::HighlightedText),
+                     colours.color(group, QPalette::Highlight));
         painter.restore();
     }
     if (m_cursorOn && hasFocus() && !m_readOnly && m_cursor >= m_first && m_cursor <= end) {
-        const int x = left + metrics.horizontalAdvance(shown.left(m_cursor - m_first));
+        const int x = left + Width(m_first, m_cursor);
         painter.fillRect(QRect(x, line.top(), 1, line.height()), colours.color(group, QPalette::Text));
     }
 }
@@ -377,6 +416,7 @@ void LineField::ReplaceRange(int start, int end, const QString& text) {
     const int oldAnchor = m_anchor;
     const QString removed = m_text.mid(start, end - start);
     m_text.replace(start, end - start, text);
+    m_endsKnown = false;
     m_cursor = m_anchor = start + static_cast<int>(text.size());
     TextEditedByUser(start, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }
@@ -385,6 +425,7 @@ void LineField::SetTextAsUser(const QString& text) {
     const int oldCursor = m_cursor;
     const int oldAnchor = m_anchor;
     const QString removed = std::exchange(m_text, text);
+    m_endsKnown = false;
     m_cursor = m_anchor = static_cast<int>(text.size());
     TextEditedByUser(0, removed, static_cast<int>(text.size()), oldCursor, oldAnchor);
 }
@@ -414,19 +455,22 @@ void LineField::Cut() {
     ReplaceSelection(QString());
 }
 
-void LineField::Paste() {
+void LineField::Paste() { PasteText(QApplication::clipboard()->text()); }
+
+void LineField::PasteText(const QString& text) {
     if (m_readOnly) return;
-    QString text = QApplication::clipboard()->text();
-    // One line: what follows a line break is not part of it.
-    const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (lineEnd >= 0) text.truncate(lineEnd);
-    InsertTyped(text);
+    // Line feeds and tabs keep their bytes; what cannot be kept is reported.
+    const PastedText pasted = PastedTextOf(text);
+    InsertTyped(pasted.shown);
+    if (const std::string warning = PasteWarning(pasted); !warning.empty()) {
+        dialogbase::MessageBox(warning, kPasteCaption, dialogbase::MessageIcon::Exclamation);
+    }
 }
 
 void LineField::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && !m_readOnly && QApplication::clipboard()->supportsSelection()) {
         SetCursorPosition(OffsetAt(event->position().toPoint().x()));
-        InsertTyped(QApplication::clipboard()->text(QClipboard::Selection));
+        PasteText(QApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -515,7 +559,7 @@ QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const {
         return !m_readOnly;
     case Qt::ImCursorRectangle: {
         const QRect line = LineRect();
-        const int x = TextLeft() + fontMetrics().horizontalAdvance(m_text.mid(m_first, std::max(0, m_cursor - m_first)));
+        const int x = TextLeft() + Width(m_first, std::max(m_first, m_cursor));
         return QRect(x, line.top(), 1, line.height());
     }
     case Qt::ImCursorPosition:

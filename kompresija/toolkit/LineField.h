@@ -11,14 +11,19 @@
 // announces every change of the text, the cursor and the selection.
 //
 // Texts are bytes as the dialogs hold them; the field shows them through
-// ScreenTextFromBytes (CodePage.h), one character per byte up to a zero byte.
-// Positions count characters.
+// ScreenTextFromBytes (CodePage.h), one character per byte up to a zero byte,
+// drawn by SymbolPainter; the blanks at either end of the text are drawn as
+// the visible blank, so that they can be seen and counted. Positions count
+// characters.
+
+#include "SymbolPainter.h"
 
 #include <QBasicTimer>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,7 +86,11 @@ public:
 
     void Copy() const;
     void Cut();
+    // Inserts the clipboard's text as typing does, each character as the byte
+    // it stands for (PastedText.h): line feeds and tabs are kept as their
+    // symbols; a box says what had to be left out.
     void Paste();
+    void PasteText(const QString& text);
     // Replaces the selection by `text` as typing does (nothing when read-only).
     void InsertTyped(const QString& text);
     // Replaces the whole text as the user or an assistive tool would: the
@@ -115,7 +124,15 @@ private:
     void InitPanelOption(QStyleOptionFrame& option) const;
     // Where characters are drawn: the panel's contents less the margins.
     QRect LineRect() const;
+    const SymbolPainter& Symbols() const;
+    // The character drawn for character `index`: the visible blank for a
+    // blank at either end of the text.
+    QChar Drawn(int index) const;
+    // The drawn characters [first, end).
+    QString DrawnText(int first, int end) const;
     int Advance(int index) const;
+    // The width of the characters [first, end).
+    int Width(int first, int end) const;
     // The first character from which the text up to `end` fits `width`.
     int FirstFitting(int end, int width) const;
     // Scrolls as little as needed to show the cursor, and leaves no room
@@ -148,6 +165,12 @@ private:
     bool m_cursorOn = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QBasicTimer m_blink;
+    mutable std::optional<SymbolPainter> m_symbols;  // for the font in use
+    // The blanks that the text starts and ends with, counted again once
+    // the text has changed (every change clears m_endsKnown).
+    mutable int m_leadingBlanks = 0;
+    mutable int m_trailingBlanks = 0;
+    mutable bool m_endsKnown = false;
 };
 
 }  // namespace toolkit

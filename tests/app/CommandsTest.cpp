@@ -9,6 +9,7 @@
 #include "KompresijaDlg.h"
 #include "CoderRuns.h"
 #include "CurrentDirectory.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -340,6 +342,130 @@ TEST_F(Commands, Lz77StepDialogStaysClosedWhenItsInputCannotBeOpened) {
               Lines({{"Ne mogu otvoriti datoteku " + m_in + "nema.txt", "PROBLEM", MessageIcon::None}}));
 }
 
+// An input that cannot be read, named in the input dialog with both outputs
+// asked for: reported once as a file that cannot be opened, and the output
+// folder, with an earlier run's files in it, is left exactly as it was.
+// LZ77 has nothing to code; the LZ78 and LZW step dialogs still open for a
+// typed text.
+enum class Unreadable { Missing, Fifo, Folder, Device };
+
+struct UnreadableInput {
+    const char* name;
+    const Method* method;
+    Unreadable kind;
+};
+
+void PrintTo(const UnreadableInput& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<UnreadableInput> kUnreadableInputs = {
+    {"lz77_missing", &kLZ77, Unreadable::Missing}, {"lz77_fifo", &kLZ77, Unreadable::Fifo},
+    {"lz77_folder", &kLZ77, Unreadable::Folder},   {"lz77_device", &kLZ77, Unreadable::Device},
+    {"lz78_missing", &kLZ78, Unreadable::Missing}, {"lz78_fifo", &kLZ78, Unreadable::Fifo},
+    {"lz78_device", &kLZ78, Unreadable::Device},   {"lzw_missing", &kLZW, Unreadable::Missing},
+    {"lzw_folder", &kLZW, Unreadable::Folder},     {"lzw_device", &kLZW, Unreadable::Device},
+};
+
+// Every file of `folder` with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+    }
+    return contents;
+}
+
+class UnreadableInputs : public Commands, public ::testing::WithParamInterface<UnreadableInput> {};
+
+TEST_P(UnreadableInputs, AreSaidOnceAndLeaveTheOlderOutputsAsTheyWere) {
+    const UnreadableInput& c = GetParam();
+    const Method& method = *c.method;
+    std::string input = m_in + "notes.txt";
+    switch (c.kind) {
+    case Unreadable::Missing: break;
+    case Unreadable::Fifo: ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0); break;
+    case Unreadable::Folder: fs::create_directory(input); break;
+    case Unreadable::Device: input = "/dev/zero"; break;
+    }
+    // An earlier run's outputs, and what a device's name would make of one.
+    testsupport::WriteFileBytes(m_out + "notes.zix", std::string(method.name).substr(0, 4) + std::string(1608, 'r'));
+    testsupport::WriteFileBytes(m_out + method.trace, "(0,0,a)\n(1,1,b)\n");
+    const auto before = FolderContents(m_out);
+
+    AnswerInputDialog(input, m_out);
+    if (method.typedInput != 0) scripts.When(method.stepDialog, [](Dialog& running) { PressEscape(running); });
+    RunMainDialog([&](Dialog& running) {
+        Click(running, method.button);
+        Click(running, kUlaznaDatoteka);
+        Click(running, kStvaranjeKompresirane);
+        Click(running, kIspisUTekst);
+        Click(running, kRazivuvudu);
+    });
+
+    std::vector<int> seen = {kMain, kInput};
+    if (method.typedInput != 0) seen.push_back(method.stepDialog);
+    EXPECT_EQ(scripts.Seen(), seen);
+    EXPECT_EQ(Lines(boxes.Calls()), Lines({{"Ne mogu otvoriti datoteku " + input, "PROBLEM", MessageIcon::None}}));
+    EXPECT_EQ(FolderContents(m_out), before);
+    if (c.kind == Unreadable::Folder) {
+        EXPECT_TRUE(fs::is_empty(input));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableInputs, ::testing::ValuesIn(kUnreadableInputs),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// "Do kraja" in the LZ77 step dialog while the file size limit stops both
+// outputs part of the way: each is said once, keeps its whole records and
+// lines, and the coding runs on to the end of its input.
+TEST_F(Commands, Lz77RunsToTheEndPastTheFileSizeLimit) {
+    constexpr std::size_t kLimit = 4096;  // ulimit -f 4
+    // Letters in no pattern, so that almost every step codes one of them.
+    std::string text(3000, ' ');
+    std::uint32_t state = 12345;
+    for (char& letter : text) {
+        state = state * 1103515245u + 12345u;
+        letter = static_cast<char>('a' + (state >> 16) % 26);
+    }
+    testsupport::WriteFileBytes(m_in + "ulaz.txt", text);
+    const Outputs whole = Reference(kLZ77, "ulaz.txt", text);
+    ASSERT_GT(whole.compressed.size(), kLimit);
+    ASSERT_GT(whole.trace.size(), kLimit);
+
+    AnswerInputDialog(m_in + "ulaz.txt", m_out);
+    scripts.When(kLZ77.stepDialog, [](Dialog& running) {
+        Click(running, resource::IDC_LZ77K_DO_KRAJA);
+        if (running.GetResult() == 0) PressEscape(running);
+    });
+    {
+        testsupport::FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.Lowered());
+        RunMainDialog([&](Dialog& running) {
+            Click(running, kLZ77.button);
+            Click(running, kUlaznaDatoteka);
+            Click(running, kStvaranjeKompresirane);
+            Click(running, kIspisUTekst);
+            Click(running, kRazivuvudu);
+        });
+    }
+
+    // The trace's lines are longer than the records, so it reaches the limit
+    // first; the end of the input is reached all the same.
+    EXPECT_EQ(Lines(boxes.Calls()),
+              Lines({{"Ne mogu pisati u datoteku " + m_out + kLZ77.trace, "PROBLEM", MessageIcon::None},
+                     {"Ne mogu pisati u datoteku " + m_out + "ulaz.zix", "PROBLEM", MessageIcon::None},
+                     kLZ77.codingEnd}));
+    const std::string compressed = ReadFileBytes(m_out + "ulaz.zix");
+    const std::string trace = ReadFileBytes(m_out + kLZ77.trace);
+    EXPECT_LE(compressed.size(), kLimit);
+    EXPECT_GT(compressed.size(), kLimit - fileformat::kLZ77.recordSize);
+    EXPECT_EQ((compressed.size() - fileformat::kTagSize) % fileformat::kLZ77.recordSize, 0u);
+    EXPECT_EQ(compressed, whole.compressed.substr(0, compressed.size()));
+    EXPECT_LE(trace.size(), kLimit);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n');
+    EXPECT_EQ(trace, whole.trace.substr(0, trace.size()));
+}
+
 // "Dekompresija" on one picked file: which dialog opens, what is said. The
 // name picked can be changed in the input dialog before OK.
 struct Recognition {
@@ -363,8 +489,9 @@ const std::vector<Recognition> kRecognitions = {
     {"zero_byte_inside_a_tag", std::string("LZ\0" "8", 4), {}, true},
     {"three_bytes_of_a_tag", "LZ7", {}, true},
     {"empty_file", "", {}, true},
-    {"missing_file", "", {}, true, true},
-    {"name_cleared_after_the_pick", "LZ78", {}, true, false, ""},
+    // A file that cannot be opened is said once, as such.
+    {"missing_file", "", {}, false, true},
+    {"name_cleared_after_the_pick", "LZ78", {}, false, false, ""},
     {"absolute_name_typed_over_the_pick", "lz78", {resource::IDD_LZ78D}, false, false, "{ref}lz78.zix"},
 };
 
@@ -459,14 +586,14 @@ TEST_F(Commands, DetectMethodClosesTheFileAgain) {
 
 // A named pipe picked for decompression is refused like a file that cannot
 // be opened, at once: opening it must not wait for a writer that never comes.
+// That one fault is said once.
 TEST_F(Commands, PickedPipeIsRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo((m_in + "cijev.zix").c_str(), 0600), 0);
     AnswerInputDialog(m_in + "cijev.zix");
     RunMainDialog([](Dialog& running) { Click(running, kDekompresija); });
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kInput}));
     EXPECT_EQ(Lines(boxes.Calls()),
-              Lines({{"Ne mogu otvoriti datoteku " + m_in + "cijev.zix", "PROBLEM", MessageIcon::None},
-                     {"Izabrana datoteka nije kompresirana!", "DEKOMPRESIJA", MessageIcon::None}}));
+              Lines({{"Ne mogu otvoriti datoteku " + m_in + "cijev.zix", "PROBLEM", MessageIcon::None}}));
 }
 
 }  // namespace

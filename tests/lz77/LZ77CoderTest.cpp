@@ -202,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Switches, LZ77OutputSwitches,
 
 class LZ77CoderFailures : public LZ77CoderFixture, public testing::Test {};
 
-TEST_F(LZ77CoderFailures, MissingInputIsReportedAndLeavesTheCreatedOutputs) {
+// The input is opened before any output: an earlier run's compressed file
+// keeps its records, and no trace appears where there was none.
+TEST_F(LZ77CoderFailures, MissingInputIsReportedAndLeavesTheOlderOutputsAsTheyWere) {
+    const std::string older = "LZ77" + std::string(6, 'r');
+    testsupport::WriteFileBytes(OutFolder() + "missing.zix", older);
     SeamRecorder messages;
     LZ77Coder coder;
     coder.m_strInFile = "missing.txt";
@@ -214,8 +218,10 @@ TEST_F(LZ77CoderFailures, MissingInputIsReportedAndLeavesTheCreatedOutputs) {
     EXPECT_EQ(messages.boxes, (std::vector<MessageBoxCall>{
                                   {"Ne mogu otvoriti datoteku " + InFolder() + "missing.txt", "PROBLEM", MessageIcon::None}}));
     EXPECT_EQ(messages.trace, "File could not be opened " + std::to_string(ENOENT) + "\n");
-    EXPECT_EQ(Out("missing.zix"), "LZ77");
-    EXPECT_EQ(Out("LZ77Output.txt"), "");
+    EXPECT_EQ(Out("missing.zix"), older);
+    EXPECT_FALSE(OutExists("LZ77Output.txt"));
+    EXPECT_FALSE(coder.m_bZix);
+    EXPECT_FALSE(coder.m_bTxt);
 }
 
 TEST_F(LZ77CoderFailures, OutputsThatCannotBeCreatedAreSwitchedOffAndCodingGoesOn) {

@@ -108,8 +108,12 @@ INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, FileInput,
 
 class MissingFileInput : public ::testing::TestWithParam<TextMethod> {};
 
-TEST_P(MissingFileInput, IsReportedAndTheOutputsAreStillMadeForATextTypedLater) {
+// Nothing is created or cut: an earlier run's compressed file stays, no
+// trace appears, and a text typed later is coded without files.
+TEST_P(MissingFileInput, IsReportedAndLeavesTheOlderOutputsAsTheyWere) {
     TempDir dir;
+    const std::string older = std::string(GetParam().format->tag, fileformat::kTagSize) + "older records";
+    dir.write("nema.zix", older);
     SeamRecorder recorder;
 
     const Prepared prepared = GetParam().prepare(dir.path().string() + "/", "nema.txt", true);
@@ -118,8 +122,9 @@ TEST_P(MissingFileInput, IsReportedAndTheOutputsAreStillMadeForATextTypedLater) 
               (std::vector<dialogbase::MessageBoxCall>{{"Ne mogu otvoriti datoteku " + dir.file("nema.txt"), "PROBLEM"}}));
     EXPECT_EQ(recorder.trace, "");
     EXPECT_EQ(prepared.text, "");
-    EXPECT_EQ(dir.read("nema.zix"), GetParam().format->tag);
-    EXPECT_TRUE(prepared.traceOn);
+    EXPECT_EQ(dir.read("nema.zix"), older);
+    EXPECT_FALSE(dir.exists(GetParam().format->traceName));
+    EXPECT_FALSE(prepared.traceOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(LZ78AndLZW, MissingFileInput, ::testing::ValuesIn(kTextMethods),

@@ -276,7 +276,8 @@ TEST_P(Methods, ATagThatCannotBeWrittenIsReportedOnceAndTheCodingGoesOn) {
         EXPECT_EQ(m_seams.boxes, (std::vector<MessageBoxCall>{{"Ne mogu pisati u datoteku " + path, "PROBLEM"}}));
         EXPECT_FALSE(run.zixOn);
         EXPECT_EQ(run.steps, steps);
-        EXPECT_EQ(m_dir.read("out/ulaz.zix"), std::string(Format().tag).substr(0, limit));
+        // The part of the tag that got through is taken back again.
+        EXPECT_EQ(m_dir.read("out/ulaz.zix"), "");
     }
     EXPECT_EQ(m_seams.trace, "");
 }
@@ -362,10 +363,17 @@ TEST_P(WriteFailure, IsReportedOnceAndSwitchesOnlyThatOutputOff) {
     EXPECT_EQ(run.zixOn, !compressedFails);
     EXPECT_EQ(run.txtOn, compressedFails);
     EXPECT_EQ(m_dir.read("out/" + completeName), completeWhole);
-    // What reached the failing output is the start of what it should hold.
+    // What reached the failing output is the start of what it should hold,
+    // up to the last whole record or line.
     const std::string written = m_dir.read("out/" + failingName);
     EXPECT_LE(written.size(), limit);
     EXPECT_EQ(written, failingWhole.substr(0, written.size()));
+    if (compressedFails) {
+        ASSERT_GE(written.size(), fileformat::kTagSize);
+        EXPECT_EQ((written.size() - fileformat::kTagSize) % c.method->format->recordSize, 0u) << written.size();
+    } else {
+        EXPECT_TRUE(written.empty() || written.back() == '\n') << written.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LargerOutput, WriteFailure, ::testing::ValuesIn(kWriteFailures),

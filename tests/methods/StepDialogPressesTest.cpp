@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CurrentDirectory.h"
@@ -435,6 +437,96 @@ TEST_P(NewControls, HaveTheirTextsMnemonicsNamesAndExplainTheCost) {
 
 INSTANTIATE_TEST_SUITE_P(StepDialogs, NewControls, ::testing::Values(&kLZ77Controls, &kLZ78Controls, &kLZWControls),
                          [](const auto& test) { return "template_" + std::to_string(test.param->templateId); });
+
+// "Objasni" opens the cost explanation from the keyboard: Tab after
+// "Do kraja" reaches it, Space presses it, Alt+O presses it from anywhere,
+// and Tab goes on from it to "Korak". Screen readers hear a push button.
+struct ExplainCase {
+    const char* name;
+    const StepControls* controls;
+    int objasni;
+    std::function<int(const std::string& folder, const std::function<void(toolkit::Dialog&)>& script)> run;
+};
+
+template <typename Dialog>
+int RunStepDialog(const StepControls& c, const std::string& folder, const std::function<void(toolkit::Dialog&)>& script) {
+    CurrentDirectory here(folder);
+    Dialog dialog;
+    if constexpr (std::is_same_v<Dialog, CLZ77KDlg>) {
+        dialog.m_strInFolder = folder + "/";
+        dialog.m_strInFile = "ulaz.txt";
+        dialog.m_nWindowSize = 128;
+        dialog.m_nBufferSize = 256;
+        EXPECT_TRUE(dialog.PrepareFiles(false, false, folder + "/"));
+    } else {
+        dialog.PrepareFiles(folder + "/", false, false);
+    }
+    guitest::ModalScripts scripts;
+    scripts.When(c.templateId, [&](toolkit::Dialog& running) {
+        script(running);
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    return dialog.DoModal();
+}
+
+const ExplainCase kExplainCases[] = {
+    {"lz77", &kLZ77Controls, resource::IDC_LZ77K_OBJASNI,
+     [](const std::string& folder, const auto& script) { return RunStepDialog<CLZ77KDlg>(kLZ77Controls, folder, script); }},
+    {"lz78", &kLZ78Controls, resource::IDC_LZ78K_OBJASNI,
+     [](const std::string& folder, const auto& script) { return RunStepDialog<CLZ78KDlg>(kLZ78Controls, folder, script); }},
+    {"lzw", &kLZWControls, resource::IDC_LZW_OBJASNI,
+     [](const std::string& folder, const auto& script) { return RunStepDialog<CLZWDlg>(kLZWControls, folder, script); }},
+};
+
+void PrintTo(const ExplainCase& c, std::ostream* os) { *os << c.name; }
+
+class ExplainByKeyboard : public ::testing::TestWithParam<ExplainCase> {};
+
+TEST_P(ExplainByKeyboard, TabSpaceAndAltOOpenTheExplanation) {
+    const ExplainCase& c = GetParam();
+    TempDir dir;
+    dir.write("ulaz.txt", "abrakadabra");
+    guitest::MessageBoxRecorder boxes;
+    c.run(dir.path().string(), [&](toolkit::Dialog& running) {
+        EXPECT_EQ(guitest::Text(running, c.objasni), "&Objasni");
+        EXPECT_EQ(guitest::AccessibleName(running, c.objasni), "Objasni");
+        QWidget* button = toolkit::DialogAccess::ControlWidget(running, c.objasni);
+        ASSERT_NE(button, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QDialog* window = toolkit::DialogAccess::Window(running);
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+        // "Do kraja" is enabled before the first step; Tab goes on from it.
+        guitest::FocusControl(running, c.controls->doKraja);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(guitest::FocusedControl(running), c.objasni);
+        boxes.Clear();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Calls().empty(); }, 2000));
+        ASSERT_EQ(boxes.Calls().size(), 1U);
+        EXPECT_EQ(boxes.Calls()[0].caption, "Objasnjenje troska");
+        EXPECT_NE(boxes.Calls()[0].text.find("Entropija reda 0"), std::string::npos);
+
+        boxes.Clear();
+        guitest::FocusControl(running, c.controls->korak);
+        QTest::keyClick(window->focusWidget(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Calls().empty(); }, 2000));
+        ASSERT_EQ(boxes.Calls().size(), 1U);
+        EXPECT_EQ(boxes.Calls()[0].caption, "Objasnjenje troska");
+
+        guitest::FocusControl(running, c.objasni);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(guitest::FocusedControl(running), c.controls->korak);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(StepDialogs, ExplainByKeyboard, ::testing::ValuesIn(kExplainCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NewControls, TheCostValueShowsTheFiguresAndItsClickExplainsThem) {
     guitest::MessageBoxRecorder boxes;

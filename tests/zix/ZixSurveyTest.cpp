@@ -271,6 +271,7 @@ TEST(StepTable, LongInputsAreRefused) {
 // Every byte value, LaTeX's special characters among them, in a document
 // that pdflatex compiles without an error.
 TEST(StepTable, TheLatexDocumentCompiles) {
+    if (!std::filesystem::exists(PDFLATEX)) GTEST_SKIP() << "pdflatex is not installed";
     TempDir dir;
     std::string text = "a b\\{}$&#%_^~<>\"'`-";
     for (int value = 1; value < 256; value += 3) text += static_cast<char>(value);
@@ -278,7 +279,7 @@ TEST(StepTable, TheLatexDocumentCompiles) {
     for (const char* method : {"lz77", "lz78", "lzw"}) {
         const ProcessResult run = Zix(dir, {"-k", method, "-f", "tex", "in.txt"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find("\\begin{tabular}"), std::string::npos);
+        EXPECT_NE(run.out.find("\\begin{longtable}"), std::string::npos);
         EXPECT_NE(run.out.find("\\toprule"), std::string::npos);
         dir.write("steps.tex", run.out);
         const ProcessResult latex =
