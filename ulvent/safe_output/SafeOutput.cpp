@@ -364,6 +364,9 @@ int SafeOutput::PutInPlace(bool keepOlder, Placing& placing) {
     if (m_temporary.empty()) return 0;
     struct stat older {};
     const bool olderThere = keepOlder && ::lstat(m_destination.c_str(), &older) == 0;
+    // An exchange would put a folder that took the file's place where the
+    // temporary was; a rename onto it fails, as it should.
+    if (olderThere && S_ISDIR(older.st_mode)) return Fail(Step::Rename, EISDIR);
     if (olderThere) {
         if (Exchange(m_temporary, m_destination)) {
             placing = {true, false, Kept::Swapped, {}};
