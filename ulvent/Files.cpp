@@ -188,6 +188,7 @@ std::string StageFileBytes(const std::string& name, std::span<const std::uint8_t
 std::optional<FileProblem> CommitStagedFiles() {
     std::vector<StagedOutput>& staged = TheStagedOutputs();
     std::vector<safe_output::SafeOutput*> outputs;
+    outputs.reserve(staged.size());
     for (const StagedOutput& output : staged) outputs.push_back(output.file.get());
     const auto failure = safe_output::SafeOutput::CommitAll(outputs);
     std::optional<FileProblem> problem;

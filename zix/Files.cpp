@@ -102,6 +102,8 @@ void OutputFile::Commit() { CommitTogether({this}); }
 void CommitTogether(std::initializer_list<OutputFile*> outputs) {
     std::vector<OutputFile*> files;
     std::vector<safe_output::SafeOutput*> safeOutputs;
+    files.reserve(outputs.size());
+    safeOutputs.reserve(outputs.size());
     for (OutputFile* output : outputs) {
         if (output == nullptr) continue;
         files.push_back(output);
