@@ -69,7 +69,8 @@ public:
     // probable symbols.
     void buildCodes();
 
-    // Writes compressedName from sourceName with the table built.
+    // Writes compressedName from sourceName with the table built; the file
+    // is put in place by writeReport, together with the report.
     void compress();
     // Codes `text` with the table built (up to its first byte that is not
     // in the table) and lays out the compressed file. Throws CodingError
@@ -86,7 +87,9 @@ public:
     // Fills decodeTree from symbols, codeBits and codeLength.
     void buildDecodeTree();
 
-    // Writes outputSF.log for argument 2 (infile) and 3 (outfile).
+    // Writes outputSF.log for argument 2 (infile) and 3 (outfile), with the
+    // rate of the bytes written to outfile, and puts it in place together
+    // with the compressed file.
     void writeReport(int argc, const char* const argv[]);
     // The text of outputSF.log, given the sizes of the two files.
     std::string reportText(std::string_view infile, std::string_view outfile, int infileSize, int outfileSize) const;

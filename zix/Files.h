@@ -8,11 +8,14 @@
 //    when complete and closed without error, removed on a failure and on
 //    any signal that ends the program; links followed (also dangling),
 //    permissions of an existing file kept, a file the user may not write
-//    refused, a device or FIFO written in place. "-" writes standard output.
-
-#include <sys/types.h>
+//    refused, a device or FIFO written in place, a name of an open stream
+//    (/dev/stdout, /proc/self/fd/N) written through that stream. "-" writes
+//    standard output. The outputs of one run go in place together;
+//  - whether an output is the input, or two outputs one file, is told by the
+//    unit's one same-file rule (safe_output::FileIdentity).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "ByteIO.h"
@@ -34,25 +37,20 @@ public:
 
     const std::string& path() const { return m_path; }
     std::uint64_t size() const { return m_size; }  // 0 when not known
-    dev_t device() const { return m_device; }
-    ino_t inode() const { return m_inode; }
+    // The file that is read, for the same-file rule.
+    const safe_output::FileIdentity& identity() const { return m_identity; }
 
 private:
     std::string m_path;
     int m_fd = -1;
     bool m_ownsDescriptor = true;
     std::uint64_t m_size = 0;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    safe_output::FileIdentity m_identity;
 };
 
-// True when `path` exists and is the file `input` (same device and inode,
-// so a hard link or a symbolic link to it counts).
-bool IsSameFile(const std::string& path, const InputFile& input);
-
-// True when the two names lead to one file: the same existing file, or the
-// same place in the file system for a file not there yet.
-bool NameTheSameFile(const std::string& first, const std::string& second);
+// The file an output name leads to, for the same-file rule: standard
+// output's for "-".
+safe_output::FileIdentity IdentityOfOutput(const std::string& name);
 
 // An output that appears under its name only when Commit succeeds ("-":
 // standard output, written as it comes).
@@ -76,9 +74,16 @@ public:
     const std::string& target() const { return m_target; }
 
 private:
+    friend void CommitTogether(std::initializer_list<OutputFile*> outputs);
+
     std::string m_target;  // as the user named it
     safe_output::SafeOutput m_file;
 };
+
+// Puts the outputs (null ones skipped) in place together: when one cannot
+// be put in place, none of them replaces its file. Throws FileError naming
+// the output that failed.
+void CommitTogether(std::initializer_list<OutputFile*> outputs);
 
 // The name that stands for standard input or output.
 inline bool IsStandardStream(const std::string& name) { return name == "-"; }

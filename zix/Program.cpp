@@ -23,10 +23,18 @@ const char* MethodName(int method) {
     return format != nullptr ? format->name : "";
 }
 
+// How a message names an output: "-" is standard output.
+std::string OutputLabel(const std::string& output) {
+    return IsStandardStream(output) ? "standard output" : output;
+}
+
 // An output must never be the input it is made from: refused before any
-// file is created.
+// file is created. Standard output counts too (zix -c lz77 f - >> f would
+// read its own output without end).
 void RefuseInputAsOutput(const std::string& output, const InputFile& input) {
-    if (IsSameFile(output, input)) throw FileError(output, "is the input file itself; it is left as it is");
+    if (IdentityOfOutput(output).IsSameFileAs(input.identity())) {
+        throw FileError(OutputLabel(output), "is the input file itself; it is left as it is");
+    }
 }
 
 void CompressFile(const Command& command, std::ostream& err) {
@@ -35,8 +43,9 @@ void CompressFile(const Command& command, std::ostream& err) {
     const bool withTrace = !command.trace.empty();
     if (withTrace) {
         RefuseInputAsOutput(command.trace, input);
-        if (NameTheSameFile(command.trace, command.output)) {
-            throw FileError(command.trace, "is the compressed file too; give the trace a name of its own");
+        const bool bothStandardOutput = IsStandardStream(command.trace) && IsStandardStream(command.output);
+        if (bothStandardOutput || IdentityOfOutput(command.trace).IsSameFileAs(IdentityOfOutput(command.output))) {
+            throw FileError(OutputLabel(command.trace), "is the compressed file too; give the trace a name of its own");
         }
     }
     OutputFile output(command.output);
@@ -44,11 +53,9 @@ void CompressFile(const Command& command, std::ostream& err) {
     if (withTrace) trace.emplace(command.trace);
     const CompressReport report =
         Compress(*command.method, input, output, withTrace ? &*trace : nullptr, input.size(), input.path());
-    // Both are checked complete before either replaces a file.
-    if (trace) trace->Close();
-    output.Close();
-    if (trace) trace->Commit();
-    output.Commit();
+    // Both are checked complete before either replaces a file, and both
+    // replace their files or neither does.
+    CommitTogether({&output, trace ? &*trace : nullptr});
     if (command.verbose) {
         err << "zix: " << input.path() << ": " << report.inputBytes << " bytes coded with "
             << MethodName(command.method->method) << " into " << report.records << " records, " << command.output
