@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const tamric::Comparison comparison = tamric::CompareFiles(firstFile.path(), secondFile.path());
     Require(comparison.same == same, "tamric's verdict is not the bytes' comparison");
-    Require(comparison.firstOpenError == 0 && comparison.secondOpenError == 0, "an open file reported unopened");
+    Require(comparison.first.openError == 0 && comparison.second.openError == 0 && comparison.first.readError == 0 && comparison.second.readError == 0, "an open file reported unopened");
     Require(tamric::FilesAreSame(secondFile.path(), firstFile.path()) == same, "the verdict depends on the order");
     Require(tamric::FilesAreSame(firstFile.path(), firstFile.path()), "a file differs from itself");
 
     const std::string missing = folder.file("missing");
     const tamric::Comparison unopened = tamric::CompareFiles(missing, secondFile.path());
-    Require(unopened.firstOpenError != 0 && unopened.secondOpenError == 0, "the unopened file is not reported");
+    Require(unopened.first.openError != 0 && unopened.second.openError == 0, "the unopened file is not reported");
     Require(unopened.same == pair.second.empty(), "an unopened file does not read as empty");
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "Format.h"
 #include "MessageBox.h"
+#include "SafeOutput.h"
 #include "Trace.h"
 
 namespace coderfiles {
@@ -41,7 +42,7 @@ bool CoderOutput::Create(const std::string& path, const std::string& inputPath, 
     m_length = 0;
     int cause = 0;
     bool created = false;
-    if (!inputPath.empty() && dialogbase::NamesSameFile(path, inputPath)) {
+    if (!inputPath.empty() && safe_output::NameTheSameFile(path, inputPath)) {
         cause = EEXIST;
     } else {
         created = m_file.Open(path, dialogbase::BinaryFile::Mode::CreateWrite, &cause);

@@ -49,20 +49,29 @@ bool IsOnPseudoFilesystem(int descriptor) {
     }
 }
 
-// One input opened for reading. A file that cannot be opened has no
-// descriptor and reads as an empty stream.
+// One input opened for reading. A file that cannot be opened, and a
+// folder, has no descriptor and reads as an empty stream.
 class InputFile {
 public:
-    explicit InputFile(const std::string& path)
-        : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), m_openError(m_descriptor < 0 ? errno : 0) {}
+    explicit InputFile(const std::string& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (m_descriptor < 0) {
+            m_outcome.openError = errno;
+        } else if (::fstat(m_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+            // A folder opens, but holds no bytes to compare.
+            ::close(m_descriptor);
+            m_descriptor = -1;
+            m_outcome.openError = EISDIR;
+        }
+    }
     ~InputFile() {
         if (m_descriptor >= 0) ::close(m_descriptor);
     }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Why the open failed (an errno value), 0 when it did not.
-    int openError() const { return m_openError; }
+    // Why the open failed, whether a read failed, and after how many bytes.
+    const FileOutcome& outcome() const { return m_outcome; }
 
     // Size of a regular file as fstat gives it on the open descriptor, so it
     // belongs to the very file that would be read; nullopt for a missing
@@ -80,21 +89,23 @@ public:
 
     // Fills `block` with up to `size` bytes; fewer only at the end of the
     // stream. Pipes hand over what they hold, so reads repeat until the block
-    // is full. A read error ends the stream.
+    // is full. A read error ends the stream, and is kept in the outcome.
     std::size_t read(unsigned char* block, std::size_t size) {
         std::size_t filled = 0;
-        while (m_descriptor >= 0 && filled < size) {
+        while (m_descriptor >= 0 && m_outcome.readError == 0 && filled < size) {
             const ssize_t count = ::read(m_descriptor, block + filled, size - filled);
             if (count < 0 && errno == EINTR) continue;
+            if (count < 0) m_outcome.readError = errno;
             if (count <= 0) break;
             filled += static_cast<std::size_t>(count);
         }
+        m_outcome.bytesRead += filled;
         return filled;
     }
 
 private:
     int m_descriptor;
-    int m_openError;
+    FileOutcome m_outcome;
 };
 
 // True when both are regular files whose trustworthy sizes differ: then they
@@ -128,9 +139,9 @@ Comparison CompareFiles(const std::string& firstPath, const std::string& secondP
     InputFile first(firstPath);
     InputFile second(secondPath);
     Comparison comparison;
-    comparison.firstOpenError = first.openError();
-    comparison.secondOpenError = second.openError();
     comparison.same = !SizesDiffer(first, second) && ContentsAreSame(first, second);
+    comparison.first = first.outcome();
+    comparison.second = second.outcome();
     return comparison;
 }
 

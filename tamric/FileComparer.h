@@ -1,6 +1,8 @@
 #pragma once
-// Byte-for-byte comparison of two files. A file that cannot be opened reads
-// as an empty file; a read error ends that file's stream.
+// Byte-for-byte comparison of two files. A file that cannot be opened, and
+// a folder, reads as an empty file; a read error ends that file's stream.
+// Both are told to the caller, so that the verdict never rests on them
+// unsaid.
 
 #include <string>
 
@@ -11,12 +13,18 @@ namespace tamric {
 // else is read in blocks as a stream up to the first difference.
 bool FilesAreSame(const std::string& firstPath, const std::string& secondPath);
 
-// FilesAreSame, and why each file that could not be opened could not (an
-// errno value, 0 for a file that opened).
+// What became of one file in a comparison.
+struct FileOutcome {
+    int openError = 0;  // why it could not be opened (EISDIR for a folder), 0 when it opened
+    int readError = 0;  // why a read failed, 0 when none did
+    unsigned long long bytesRead = 0;  // how many bytes came before a failed read
+};
+
+// FilesAreSame, and what became of each file.
 struct Comparison {
     bool same = false;
-    int firstOpenError = 0;
-    int secondOpenError = 0;
+    FileOutcome first;
+    FileOutcome second;
 };
 Comparison CompareFiles(const std::string& firstPath, const std::string& secondPath);
 

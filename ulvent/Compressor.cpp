@@ -25,7 +25,9 @@ void ShannonFanoCoder::compress() {
         warn(sourceName,
              "byte 255 at offset " + std::to_string(*source->endByteOffset) + " ends the input; coding stopped there");
     }
-    const std::string problem = WriteFileBytes(compressedName, file);
+    // Put in place with the report, by writeReport: a report that cannot be
+    // written leaves an older compressed file as it was.
+    const std::string problem = StageFileBytes(compressedName, file);
     if (!problem.empty()) abortWithError(compressedName, problem);
 }
 

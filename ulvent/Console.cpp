@@ -16,15 +16,40 @@ std::string FileNamesLine(std::string_view infile, std::string_view outfile) {
     return line;
 }
 
+namespace {
+
+// The reason of the first failed write to standard output, 0 while none failed.
+int g_standardOutputError = 0;
+
+void Flush() {
+    if (std::fflush(stdout) != 0 && g_standardOutputError == 0) g_standardOutputError = errno;
+}
+
+// Run by exit(), after the static objects (and the temporaries they hold)
+// are gone.
+extern "C" void FinishStandardOutput() {
+    Flush();
+    if (std::ferror(stdout) != 0 && g_standardOutputError == 0) g_standardOutputError = EIO;
+    if (std::fclose(stdout) != 0 && g_standardOutputError == 0) g_standardOutputError = errno;
+    if (g_standardOutputError == 0) return;
+    std::fprintf(stderr, "ulvent: standard output: cannot write: %s\n", std::strerror(g_standardOutputError));
+    // exit() may not be called again from inside it.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void CheckStandardOutputAtExit() { std::atexit(FinishStandardOutput); }
+
 void WriteText(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    Flush();
 }
 
 void WriteLine(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
-    std::fflush(stdout);
+    Flush();
 }
 
 void abortMissingFile(const std::string& name, int openError) {
@@ -38,13 +63,13 @@ void abortMissingFile(const std::string& name, int openError) {
 }
 
 void abortWithError(const std::string& name, const std::string& problem) {
-    std::fflush(stdout);
+    Flush();
     std::fprintf(stderr, "ulvent: %s: %s\n", name.c_str(), problem.c_str());
     std::exit(1);
 }
 
 void warn(const std::string& name, const std::string& note) {
-    std::fflush(stdout);
+    Flush();
     std::fprintf(stderr, "ulvent: %s: warning: %s\n", name.c_str(), note.c_str());
 }
 

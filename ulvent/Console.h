@@ -20,6 +20,12 @@ inline constexpr std::string_view kReportingLine = "   Reporting statistics and 
 // "    Input file: <infile> ......  Output file: <outfile>"
 std::string FileNamesLine(std::string_view infile, std::string_view outfile);
 
+// Has the end of the program check standard output: whatever is left is
+// flushed and the stream closed, and when any write to it failed (a full
+// disk, /dev/full) "ulvent: standard output: cannot write: <reason>" goes
+// to standard error and the exit code is 1. Called once, first in main.
+void CheckStandardOutputAtExit();
+
 // Writes the text as it stands and flushes.
 void WriteText(std::string_view text);
 // Writes the text, a newline, and flushes.

@@ -4,6 +4,7 @@
 // output that shares its name.
 
 #include "Console.h"
+#include "SafeOutput.h"
 #include "ShannonFanoCoder.h"
 
 namespace ulvent {
@@ -17,12 +18,19 @@ void ShannonFanoCoder::setFileNames(bool compressing, std::string_view infile, s
 void ShannonFanoCoder::refuseClashingFiles(bool compressing) const {
     const std::string& input = compressing ? sourceName : compressedName;
     const std::string& output = compressing ? compressedName : restoredName;
+    using safe_output::FileIdentity;
     const std::string reportName = kReportName;
+    const FileIdentity inputFile = FileIdentity::OfName(input);
+    const FileIdentity outputFile = FileIdentity::OfName(output);
+    const FileIdentity reportFile = FileIdentity::OfName(reportName);
     // The report's name is kept for the report in both modes, so that no run
     // mistakes one for an input or puts something else in its place.
-    if (NameSameFile(input, reportName)) abortWithError(input, "the input file is the report file " + reportName);
-    if (NameSameFile(output, reportName)) abortWithError(output, "the output file is the report file " + reportName);
-    if (IsSameFile(input, output)) abortWithError(output, "the output file is the same file as the input file");
+    if (inputFile.IsSameFileAs(reportFile)) abortWithError(input, "the input file is the report file " + reportName);
+    if (outputFile.IsSameFileAs(reportFile)) abortWithError(output, "the output file is the report file " + reportName);
+    // An input that is not there is reported as missing when it is read.
+    if (inputFile.exists() && outputFile.IsSameFileAs(inputFile)) {
+        abortWithError(output, "the output file is the same file as the input file");
+    }
 }
 
 }  // namespace ulvent

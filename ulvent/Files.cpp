@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace ulvent {
 namespace {
@@ -105,58 +107,43 @@ std::string RefuseIrregular(int fd) {
     return {};
 }
 
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const Identity&) const = default;
-};
-
-// The file a name leads to, links followed; nullopt when there is none.
-std::optional<Identity> IdentityOf(const std::string& name) {
-    struct stat info {};
-    if (::stat(name.c_str(), &info) != 0) return std::nullopt;
-    return Identity{info.st_dev, info.st_ino};
-}
-
-// Where a file of that name would be created: the folder (by identity) and
-// the name in it. A symbolic link, even a dangling one, leads to its
-// target, since creating through the link creates the target.
-struct Place {
-    Identity folder;
-    std::string entry;
-    bool operator==(const Place&) const = default;
-};
-
-std::optional<Place> PlaceOf(const std::string& name) {
-    const std::filesystem::path path = FinalPath(name);
-    const std::string entry = path.filename().string();
-    if (entry.empty() || entry == "." || entry == "..") return std::nullopt;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const auto identity = IdentityOf(folder.string());
-    if (!identity) return std::nullopt;
-    return Place{*identity, entry};
-}
-
 std::string Problem(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
+// The message of an output's failure, by the step that failed.
+std::string ProblemOf(const safe_output::SafeOutput& output, int error) {
+    const auto step = output.failedStep();
+    const bool writing = step == safe_output::SafeOutput::Step::Write || step == safe_output::SafeOutput::Step::Close;
+    return Problem(writing ? "cannot write file" : "cannot create file", error);
+}
+
+// Every output's name and size, for the report's rate.
+std::vector<std::pair<std::string, std::size_t>>& TheWrittenSizes() {
+    static std::vector<std::pair<std::string, std::size_t>> sizes;
+    return sizes;
+}
+
+// Opens the output and writes the bytes; 0 or an errno value.
+int WriteInto(safe_output::SafeOutput& output, const std::string& name, std::span<const std::uint8_t> bytes) {
+    int error = output.Open(name);
+    if (error == 0) error = output.Write(bytes.data(), bytes.size());
+    if (error == 0) TheWrittenSizes().emplace_back(name, bytes.size());
+    return error;
+}
+
+// An output written into its temporary, waiting for CommitStagedFiles.
+struct StagedOutput {
+    std::string name;
+    std::unique_ptr<safe_output::SafeOutput> file;
+};
+
+// The run's staged outputs; static, so that the end of the program removes
+// the temporaries of those never committed.
+std::vector<StagedOutput>& TheStagedOutputs() {
+    static std::vector<StagedOutput> staged;
+    return staged;
+}
+
 }  // namespace
-
-std::filesystem::path FinalPath(const std::string& name) { return safe_output::FinalPath(name); }
-
-bool IsSameFile(const std::string& a, const std::string& b) {
-    const auto first = IdentityOf(a);
-    const auto second = IdentityOf(b);
-    return first && second && *first == *second;
-}
-
-bool NameSameFile(const std::string& a, const std::string& b) {
-    const auto first = IdentityOf(a);
-    const auto second = IdentityOf(b);
-    if (first || second) return first == second;
-    const auto firstPlace = PlaceOf(a);
-    const auto secondPlace = PlaceOf(b);
-    return firstPlace && secondPlace && *firstPlace == *secondPlace;
-}
 
 std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit) {
     Descriptor file(OpenForReading(name));
@@ -179,13 +166,39 @@ std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t li
 
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
     safe_output::SafeOutput output;
-    int error = output.Open(name);
-    if (error == 0) error = output.Write(bytes.data(), bytes.size());
+    int error = WriteInto(output, name, bytes);
     if (error == 0) error = output.Commit();
-    if (error == 0) return {};
-    const auto step = output.failedStep();
-    const bool writing = step == safe_output::SafeOutput::Step::Write || step == safe_output::SafeOutput::Step::Close;
-    return Problem(writing ? "cannot write file" : "cannot create file", error);
+    return error == 0 ? std::string() : ProblemOf(output, error);
+}
+
+std::string StageFileBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
+    auto output = std::make_unique<safe_output::SafeOutput>();
+    if (const int error = WriteInto(*output, name, bytes); error != 0) return ProblemOf(*output, error);
+    TheStagedOutputs().push_back({name, std::move(output)});
+    return {};
+}
+
+std::optional<FileProblem> CommitStagedFiles() {
+    std::vector<StagedOutput>& staged = TheStagedOutputs();
+    std::vector<safe_output::SafeOutput*> outputs;
+    outputs.reserve(staged.size());
+    for (const StagedOutput& output : staged) outputs.push_back(output.file.get());
+    const auto failure = safe_output::SafeOutput::CommitAll(outputs);
+    std::optional<FileProblem> problem;
+    if (failure.error != 0) {
+        const StagedOutput& failed = staged[failure.output];
+        problem = FileProblem{failed.name, ProblemOf(*failed.file, failure.error)};
+    }
+    // Committed, or given up: a failed run removes its temporaries now.
+    staged.clear();
+    return problem;
+}
+
+std::optional<std::size_t> BytesWrittenTo(const std::string& name) {
+    for (const auto& [written, size] : TheWrittenSizes()) {
+        if (written == name) return size;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ulvent

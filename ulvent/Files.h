@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,24 +38,34 @@ std::optional<SourceText> ReadSource(const std::string& name, std::size_t limit)
 // (errno then says why).
 std::optional<FileContent> ReadFileBytes(const std::string& name, std::size_t limit);
 
-// The name with its symbolic links followed to the entry they lead to,
-// which need not exist; the name itself when it is no link.
-std::filesystem::path FinalPath(const std::string& name);
-
-// Whether both names lead to one existing file: the same device and inode,
-// however the path is spelled and through any hard or symbolic link.
-bool IsSameFile(const std::string& a, const std::string& b);
-
-// IsSameFile, and for two names of which neither exists yet, whether a file
-// created under either would be the same entry of the same folder.
-bool NameSameFile(const std::string& a, const std::string& b);
-
 // Creates (or replaces) the file and writes the bytes: into a temporary file
 // in the target's folder, renamed onto the target once complete, so that a
 // failed write leaves any older file of that name untouched and no
 // temporary behind. Symbolic links are followed to their target; a FIFO or
-// device is written in place. Returns an empty string on success, else what
-// went wrong ("cannot create file: ...", "cannot write file: ...").
+// device is written in place, and so is a name of an open stream
+// (/dev/stdout: through standard output itself). Returns an empty string on
+// success, else what went wrong ("cannot create file: ...", "cannot write
+// file: ...").
 std::string WriteFileBytes(const std::string& name, std::span<const std::uint8_t> bytes);
+
+// WriteFileBytes, except that the file is put in place only by
+// CommitStagedFiles, together with the run's other staged outputs (the
+// compressed file and the report of ulvent -c): when one of them cannot be
+// put in place, none replaces its older file. Staged outputs that are never
+// committed are removed when the program ends.
+std::string StageFileBytes(const std::string& name, std::span<const std::uint8_t> bytes);
+
+// An output that failed, and what went wrong.
+struct FileProblem {
+    std::string name;
+    std::string problem;
+};
+
+// Puts every staged output in place; nullopt when all went in place.
+std::optional<FileProblem> CommitStagedFiles();
+
+// How many bytes this run wrote to the output `name` (staged or put in
+// place, in place for a FIFO), or nullopt when it wrote none there.
+std::optional<std::size_t> BytesWrittenTo(const std::string& name);
 
 }  // namespace ulvent

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "Console.h"
 #include "ShannonFanoCoder.h"
@@ -92,12 +93,17 @@ std::string ShannonFanoCoder::reportText(std::string_view infile, std::string_vi
 void ShannonFanoCoder::writeReport(int argc, const char* const argv[]) {
     const std::string infile = argc > 2 ? argv[2] : "";
     const std::string outfile = argc > 3 ? argv[3] : "";
-    const int outfileSize = fileSize(outfile);
+    // The rate is that of the bytes written: the compressed file is not in
+    // place yet, and a FIFO or a device would not tell its size anyway.
+    const std::optional<std::size_t> written = BytesWrittenTo(outfile);
+    const int outfileSize = written ? static_cast<int>(*written) : fileSize(outfile);
     const int infileSize = fileSize(infile);
     const std::string text = reportText(infile, outfile, infileSize, outfileSize);
     const std::string problem =
-        WriteFileBytes(kReportName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        StageFileBytes(kReportName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!problem.empty()) abortWithError(kReportName, problem);
+    // The compressed file and the report replace their older files together.
+    if (const std::optional<FileProblem> failed = CommitStagedFiles()) abortWithError(failed->name, failed->problem);
 }
 
 }  // namespace ulvent

@@ -37,13 +37,16 @@ public:
     // Builds the table from the file named by sourceName.
     void countSymbols(bool addEndSymbol);
 
-    // Writes compressedName from sourceName with the table built.
+    // Writes compressedName from sourceName with the table built; the file
+    // is put in place by writeReport, together with the report.
     void compress();
 
     // Reads compressedName and writes restoredName.
     void expand();
 
-    // Writes outputSF.log for argument 2 (infile) and 3 (outfile).
+    // Writes outputSF.log for argument 2 (infile) and 3 (outfile), with the
+    // rate of the bytes written to outfile, and puts it in place together
+    // with the compressed file.
     void writeReport(int argc, const char* const argv[]);
     // The text of outputSF.log, given the sizes of the two files.
     std::string reportText(std::string_view infile, std::string_view outfile, int infileSize, int outfileSize) const;

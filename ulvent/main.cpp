@@ -26,6 +26,8 @@ bool IsOption(std::string_view argument, char letter) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A console text lost to a full disk ends the run with exit code 1.
+    ulvent::CheckStandardOutputAtExit();
     // A write past the file size limit then fails with EFBIG and is reported
     // (and its temporary file removed) instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -6,8 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 namespace zix {
 namespace {
@@ -16,23 +15,9 @@ std::string ErrorText(int error) { return std::strerror(error); }
 
 }  // namespace
 
-bool IsSameFile(const std::string& path, const wholefile::InputFile& input) {
-    if (wholefile::IsStandardStream(path)) return false;
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && info.st_dev == input.device() && info.st_ino == input.inode();
-}
-
-bool NameTheSameFile(const std::string& first, const std::string& second) {
-    struct stat a {};
-    struct stat b {};
-    const bool firstExists = ::stat(first.c_str(), &a) == 0;
-    const bool secondExists = ::stat(second.c_str(), &b) == 0;
-    if (firstExists && secondExists) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    if (firstExists || secondExists) return false;
-    std::error_code error;
-    const auto one = std::filesystem::weakly_canonical(std::filesystem::absolute(first, error), error);
-    const auto other = std::filesystem::weakly_canonical(std::filesystem::absolute(second, error), error);
-    return !error && one == other;
+safe_output::FileIdentity IdentityOfOutput(const std::string& name) {
+    if (wholefile::IsStandardStream(name)) return safe_output::FileIdentity::OfDescriptor(STDOUT_FILENO);
+    return safe_output::FileIdentity::OfName(name);
 }
 
 OutputFile::OutputFile(std::string target) : m_target(std::move(target)) {
@@ -61,11 +46,25 @@ void OutputFile::Close() {
     if (const int error = m_file.Close(); error != 0) throw wholefile::FileError(m_target, "cannot write: " + ErrorText(error));
 }
 
-void OutputFile::Commit() {
-    Close();
-    if (const int error = m_file.Commit(); error != 0) {
-        throw wholefile::FileError(m_target, "cannot put the finished file in place: " + ErrorText(error));
+void OutputFile::Commit() { CommitTogether({this}); }
+
+void CommitTogether(std::initializer_list<OutputFile*> outputs) {
+    std::vector<OutputFile*> files;
+    std::vector<safe_output::SafeOutput*> safeOutputs;
+    files.reserve(outputs.size());
+    safeOutputs.reserve(outputs.size());
+    for (OutputFile* output : outputs) {
+        if (output == nullptr) continue;
+        files.push_back(output);
+        safeOutputs.push_back(&output->m_file);
     }
+    const auto failure = safe_output::SafeOutput::CommitAll(safeOutputs);
+    if (failure.error == 0) return;
+    const OutputFile& failed = *files[failure.output];
+    if (failed.m_file.failedStep() == safe_output::SafeOutput::Step::Close) {
+        throw wholefile::FileError(failed.m_target, "cannot write: " + ErrorText(failure.error));
+    }
+    throw wholefile::FileError(failed.m_target, "cannot put the finished file in place: " + ErrorText(failure.error));
 }
 
 }  // namespace zix

@@ -8,11 +8,14 @@
 //    when complete and closed without error, removed on a failure and on
 //    any signal that ends the program; links followed (also dangling),
 //    permissions of an existing file kept, a file the user may not write
-//    refused, a device or FIFO written in place. "-" writes standard output.
-
-#include <sys/types.h>
+//    refused, a device or FIFO written in place, a name of an open stream
+//    (/dev/stdout, /proc/self/fd/N) written through that stream. "-" writes
+//    standard output. The outputs of one run go in place together;
+//  - whether an output is the input, or two outputs one file, is told by the
+//    unit's one same-file rule (safe_output::FileIdentity).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "ByteIO.h"
@@ -21,13 +24,9 @@
 
 namespace zix {
 
-// True when `path` exists and is the file `input` (same device and inode,
-// so a hard link or a symbolic link to it counts).
-bool IsSameFile(const std::string& path, const wholefile::InputFile& input);
-
-// True when the two names lead to one file: the same existing file, or the
-// same place in the file system for a file not there yet.
-bool NameTheSameFile(const std::string& first, const std::string& second);
+// The file an output name leads to, for the same-file rule: standard
+// output's for "-".
+safe_output::FileIdentity IdentityOfOutput(const std::string& name);
 
 // An output that appears under its name only when Commit succeeds ("-":
 // standard output, written as it comes).
@@ -51,8 +50,15 @@ public:
     const std::string& target() const { return m_target; }
 
 private:
+    friend void CommitTogether(std::initializer_list<OutputFile*> outputs);
+
     std::string m_target;  // as the user named it
     safe_output::SafeOutput m_file;
 };
+
+// Puts the outputs (null ones skipped) in place together: when one cannot
+// be put in place, none of them replaces its file. Throws FileError naming
+// the output that failed.
+void CommitTogether(std::initializer_list<OutputFile*> outputs);
 
 }  // namespace zix

@@ -23,10 +23,18 @@ const char* MethodName(int method) {
     return format != nullptr ? format->name : "";
 }
 
+// How a message names an output: "-" is standard output.
+std::string OutputLabel(const std::string& output) {
+    return wholefile::IsStandardStream(output) ? "standard output" : output;
+}
+
 // An output must never be the input it is made from: refused before any
-// file is created.
+// file is created. Standard output counts too (zix -c lz77 f - >> f would
+// read its own output without end).
 void RefuseInputAsOutput(const std::string& output, const wholefile::InputFile& input) {
-    if (IsSameFile(output, input)) throw wholefile::FileError(output, "is the input file itself; it is left as it is");
+    if (IdentityOfOutput(output).IsSameFileAs(input.identity())) {
+        throw wholefile::FileError(OutputLabel(output), "is the input file itself; it is left as it is");
+    }
 }
 
 void CompressFile(const Command& command, std::ostream& err) {
@@ -35,8 +43,9 @@ void CompressFile(const Command& command, std::ostream& err) {
     const bool withTrace = !command.trace.empty();
     if (withTrace) {
         RefuseInputAsOutput(command.trace, input);
-        if (NameTheSameFile(command.trace, command.output)) {
-            throw wholefile::FileError(command.trace, "is the compressed file too; give the trace a name of its own");
+        const bool bothStandardOutput = wholefile::IsStandardStream(command.trace) && wholefile::IsStandardStream(command.output);
+        if (bothStandardOutput || IdentityOfOutput(command.trace).IsSameFileAs(IdentityOfOutput(command.output))) {
+            throw wholefile::FileError(OutputLabel(command.trace), "is the compressed file too; give the trace a name of its own");
         }
     }
     OutputFile output(command.output);
@@ -44,11 +53,9 @@ void CompressFile(const Command& command, std::ostream& err) {
     if (withTrace) trace.emplace(command.trace);
     const wholefile::CompressReport report =
         Compress(*command.method, input, output, withTrace ? &*trace : nullptr, input.size(), input.path());
-    // Both are checked complete before either replaces a file.
-    if (trace) trace->Close();
-    output.Close();
-    if (trace) trace->Commit();
-    output.Commit();
+    // Both are checked complete before either replaces a file, and both
+    // replace their files or neither does.
+    CommitTogether({&output, trace ? &*trace : nullptr});
     if (command.verbose) {
         err << "zix: " << input.path() << ": " << report.inputBytes << " bytes coded with "
             << MethodName(command.method->method) << " into " << report.records << " records, " << command.output
@@ -86,8 +93,11 @@ std::string Fixed3(double value) {
 
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
     wholefile::InputFile input(command.input);
-    const wholefile::FileFigures figures =
-        wholefile::FiguresOf(input, input.size(), command.verbose ? &err : nullptr, input.path());
+    wholefile::ByteCounter counter;
+    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    wholefile::FileFigures figures;
+    figures.report = Decompress(input, progress, input.size());
+    if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
     const wholefile::DecodeReport& report = figures.report;
     if (!report.ok()) throw wholefile::FileError(input.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"

@@ -30,8 +30,7 @@ InputFile::InputFile(std::string path) : m_path(std::move(path)) {
         struct stat info {};
         if (::fstat(m_fd, &info) != 0) throw FileError(m_path, "cannot open: " + ErrorText(errno));
         if (S_ISREG(info.st_mode)) m_size = static_cast<std::uint64_t>(info.st_size);
-        m_device = info.st_dev;
-        m_inode = info.st_ino;
+        m_identity = safe_output::FileIdentity::OfDescriptor(m_fd);
         return;
     }
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
@@ -51,8 +50,7 @@ InputFile::InputFile(std::string path) : m_path(std::move(path)) {
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     m_size = static_cast<std::uint64_t>(info.st_size);
-    m_device = info.st_dev;
-    m_inode = info.st_ino;
+    m_identity = safe_output::FileIdentity::OfDescriptor(m_fd);
 }
 
 InputFile::~InputFile() {

@@ -3,12 +3,11 @@
 // regular file, so a FIFO, a device or a folder is refused at once, without
 // waiting for a writer. "-" reads standard input, whatever it is.
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 
 #include "ByteIO.h"
+#include "SafeOutput.h"
 
 namespace wholefile {
 
@@ -29,16 +28,15 @@ public:
 
     const std::string& path() const { return m_path; }
     std::uint64_t size() const { return m_size; }  // 0 when not known
-    dev_t device() const { return m_device; }
-    ino_t inode() const { return m_inode; }
+    // The file that is read, for the same-file rule.
+    const safe_output::FileIdentity& identity() const { return m_identity; }
 
 private:
     std::string m_path;
     int m_fd = -1;
     bool m_ownsDescriptor = true;
     std::uint64_t m_size = 0;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    safe_output::FileIdentity m_identity;
 };
 
 }  // namespace wholefile

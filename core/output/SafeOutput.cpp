@@ -1,14 +1,18 @@
 #include "SafeOutput.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -91,16 +95,68 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The folder an entry of `path` is in.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Files in /proc stand for what the kernel shows there: its links (such as
+// /proc/self/fd/1) name open files, not paths.
+bool IsOnProcfs(const std::filesystem::path& folder) {
+    struct statfs filesystem {};
+    return ::statfs(folder.c_str(), &filesystem) == 0 && filesystem.f_type == PROC_SUPER_MAGIC;
+}
+
+// What a backup of an older file is called beside the temporary, while the
+// outputs of a CommitAll go in place.
+constexpr std::string_view kBackupSuffix = ".old";
+
 // The temporary's path: `pattern` in the target's folder, or
-// "<target>.XXXXXX" cut so that it stays within the 255 bytes of a name.
+// "<target>.XXXXXX" cut so that it stays within the 255 bytes of a name,
+// also with the backup's suffix.
 std::string TemporaryPath(const std::filesystem::path& target, std::string_view pattern) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(target);
     if (!pattern.empty()) return (folder / std::string(pattern)).string();
     constexpr std::size_t kLongestEntry = 255;
     constexpr std::string_view kSuffix = ".XXXXXX";
-    const std::string entry = target.filename().string().substr(0, kLongestEntry - kSuffix.size());
+    const std::string entry =
+        target.filename().string().substr(0, kLongestEntry - kSuffix.size() - kBackupSuffix.size());
     return (folder / (entry + std::string(kSuffix))).string();
 }
+
+// The descriptor of this program that `path` names: /proc/self/fd/N,
+// /proc/thread-self/fd/N, /proc/<own pid>/fd/N or /dev/fd/N, when that name
+// leads to the file descriptor N has open. nullopt for anything else.
+std::optional<int> OwnDescriptorNamed(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) return std::nullopt;
+    const std::string number = absolute.filename().string();
+    constexpr std::size_t kMostDigits = 9;
+    if (number.empty() || number.size() > kMostDigits ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = absolute.parent_path();
+    const std::string owner = folder.parent_path().filename().string();
+    const bool ownTable = folder.filename() == "fd" && (owner == "self" || owner == "thread-self" ||
+                                                        owner == std::to_string(::getpid()) || folder == "/dev/fd");
+    if (!ownTable || !IsOnProcfs(folder)) return std::nullopt;
+    const int fd = std::stoi(number);
+    struct stat named {};
+    struct stat open {};
+    if (::stat(absolute.c_str(), &named) != 0 || ::fstat(fd, &open) != 0) return std::nullopt;
+    if (named.st_dev != open.st_dev || named.st_ino != open.st_ino) return std::nullopt;
+    return fd;
+}
+
+// renameat2's exchange: both names stay, each now with the other's file.
+bool Exchange(const std::string& first, const std::filesystem::path& second) {
+    return ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Whether a failed exchange only means that the file system has none.
+bool ExchangeUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 }  // namespace
 
@@ -111,12 +167,59 @@ std::filesystem::path FinalPath(const std::string& name) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        if (IsOnProcfs(FolderOf(path))) break;
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) break;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path;
+}
+
+FileIdentity FileIdentity::OfName(const std::string& name) {
+    FileIdentity identity;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0) {
+        identity.m_kind = Kind::Existing;
+        identity.m_device = info.st_dev;
+        identity.m_inode = info.st_ino;
+        identity.m_characterDevice = S_ISCHR(info.st_mode);
+        return identity;
+    }
+    // Where a file created under the name would appear: creating through a
+    // symbolic link, even a dangling one, creates the file it leads to.
+    const std::filesystem::path path = FinalPath(name);
+    std::string entry = path.filename().string();
+    if (entry.empty() || entry == "." || entry == "..") return identity;
+    struct stat folder {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return identity;
+    identity.m_kind = Kind::Place;
+    identity.m_device = folder.st_dev;
+    identity.m_inode = folder.st_ino;
+    identity.m_entry = std::move(entry);
+    return identity;
+}
+
+FileIdentity FileIdentity::OfDescriptor(int fd) {
+    FileIdentity identity;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return identity;
+    identity.m_kind = Kind::Existing;
+    identity.m_device = info.st_dev;
+    identity.m_inode = info.st_ino;
+    identity.m_characterDevice = S_ISCHR(info.st_mode);
+    return identity;
+}
+
+bool FileIdentity::IsSameFileAs(const FileIdentity& other) const {
+    if (m_kind == Kind::Unknown || m_kind != other.m_kind) return false;
+    if (m_device != other.m_device || m_inode != other.m_inode) return false;
+    if (m_kind == Kind::Existing) return !m_characterDevice;
+    return m_entry == other.m_entry;
+}
+
+bool NameTheSameFile(const std::string& a, const std::string& b) {
+    return FileIdentity::OfName(a).IsSameFileAs(FileIdentity::OfName(b));
 }
 
 void InstallSignalCleanup() {
@@ -134,6 +237,15 @@ void InstallSignalCleanup() {
     (void)installed;
 }
 
+
+// How one output of a CommitAll went in place, so that it can be taken back.
+struct SafeOutput::Placing {
+    bool placed = false;   // the new file stands under the destination's name
+    bool created = false;  // and no older file stood there
+    Kept kept = Kept::Nothing;
+    std::string backup;  // the older file, for Kept::HardLink and Kept::Moved
+};
+
 SafeOutput::~SafeOutput() {
     if (!m_committed) Discard();
 }
@@ -143,12 +255,35 @@ int SafeOutput::Fail(Step step, int error) {
     return error;
 }
 
+int SafeOutput::OpenInPlace(int flags) {
+    m_fd = ::open(m_destination.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
+    if (m_fd < 0) return Fail(Step::Open, errno);
+    m_inPlace = true;
+    return 0;
+}
+
+int SafeOutput::OpenDescriptor(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) return Fail(Step::Open, errno);
+    if ((flags & O_ACCMODE) == O_RDONLY) return Fail(Step::Open, EBADF);
+    m_fd = fd;
+    m_ownsDescriptor = false;
+    m_inPlace = true;
+    return 0;
+}
+
 int SafeOutput::Open(const std::string& name, std::string_view temporaryEntry) {
     InstallSignalCleanup();
     // Through symbolic links to the file they lead to: renaming onto a link
     // would replace the link instead of the file.
     m_destination = FinalPath(name);
     if (m_destination.filename().empty()) return Fail(Step::Open, EISDIR);
+    // An open stream: written through it, never renamed onto, so that the
+    // shell's ">>" appends and a pipe gets the bytes.
+    if (IsOnProcfs(FolderOf(m_destination))) {
+        if (const std::optional<int> fd = OwnDescriptorNamed(m_destination)) return OpenDescriptor(*fd);
+        return OpenInPlace(O_APPEND);
+    }
     struct stat info {};
     mode_t mode = 0;
     bool replacing = false;
@@ -158,10 +293,7 @@ int SafeOutput::Open(const std::string& name, std::string_view temporaryEntry) {
     } else if (S_ISDIR(info.st_mode)) {
         return Fail(Step::Open, EISDIR);
     } else if (!S_ISREG(info.st_mode)) {
-        m_fd = ::open(m_destination.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-        if (m_fd < 0) return Fail(Step::Open, errno);
-        m_inPlace = true;
-        return 0;
+        return OpenInPlace(O_TRUNC);
     } else {
         // A file that may not be written is not replaced either, and its
         // replacement keeps its permissions, as a write in place would.
@@ -221,16 +353,104 @@ int SafeOutput::Close() {
 }
 
 int SafeOutput::Commit() {
-    if (const int error = Close(); error != 0) return error;
-    if (!m_temporary.empty()) {
-        const SignalsHeld held;
-        if (::rename(m_temporary.c_str(), m_destination.c_str()) != 0) return Fail(Step::Rename, errno);
+    SafeOutput* const self = this;
+    return CommitAll(std::span(&self, 1)).error;
+}
+
+// Renames the temporary onto the destination. With `keepOlder` an older
+// file there is kept until Forget: swapped into the temporary's name, or
+// where the file system cannot swap, as a hard link or a renamed backup.
+int SafeOutput::PutInPlace(bool keepOlder, Placing& placing) {
+    if (m_temporary.empty()) return 0;
+    struct stat older {};
+    const bool olderThere = keepOlder && ::lstat(m_destination.c_str(), &older) == 0;
+    // An exchange would put a folder that took the file's place where the
+    // temporary was; a rename onto it fails, as it should.
+    if (olderThere && S_ISDIR(older.st_mode)) return Fail(Step::Rename, EISDIR);
+    if (olderThere) {
+        if (Exchange(m_temporary, m_destination)) {
+            placing = {true, false, Kept::Swapped, {}};
+            return 0;
+        }
+        if (!ExchangeUnsupported(errno)) return Fail(Step::Rename, errno);
+        placing.backup = m_temporary + std::string(kBackupSuffix);
+        if (::link(m_destination.c_str(), placing.backup.c_str()) == 0) {
+            placing.kept = Kept::HardLink;
+        } else if (::rename(m_destination.c_str(), placing.backup.c_str()) == 0) {
+            placing.kept = Kept::Moved;
+        } else {
+            return Fail(Step::Rename, errno);
+        }
+    }
+    if (::rename(m_temporary.c_str(), m_destination.c_str()) != 0) {
+        const int error = errno;
+        if (placing.kept == Kept::HardLink) ::unlink(placing.backup.c_str());
+        if (placing.kept == Kept::Moved) ::rename(placing.backup.c_str(), m_destination.c_str());
+        placing.kept = Kept::Nothing;
+        return Fail(Step::Rename, error);
+    }
+    placing.placed = true;
+    placing.created = !olderThere;
+    return 0;
+}
+
+// Gives the destination its older file back (or takes a new one away
+// again), so that the temporary holds the new file for Discard. False when
+// that failed: the older file then stays where it waits, never removed.
+bool SafeOutput::TakeBack(const Placing& placing) {
+    bool restored = true;
+    switch (placing.kept) {
+    case Kept::Swapped: restored = Exchange(m_temporary, m_destination); break;
+    case Kept::HardLink:
+    case Kept::Moved: restored = ::rename(placing.backup.c_str(), m_destination.c_str()) == 0; break;
+    case Kept::Nothing:
+        if (placing.created) restored = ::rename(m_destination.c_str(), m_temporary.c_str()) == 0;
+        break;
+    }
+    if (!restored && placing.kept == Kept::Swapped) {
+        // The temporary's name holds the older file now: Discard must not
+        // remove it.
         ReleasePending(m_slot);
         m_slot = -1;
         m_temporary.clear();
     }
+    return restored;
+}
+
+// Drops what an output in place kept of the older file, and commits it.
+void SafeOutput::Forget(const Placing& placing) {
+    if (placing.kept == Kept::Swapped) ::unlink(m_temporary.c_str());
+    if (placing.kept == Kept::HardLink || placing.kept == Kept::Moved) ::unlink(placing.backup.c_str());
+    ReleasePending(m_slot);
+    m_slot = -1;
+    m_temporary.clear();
     m_committed = true;
-    return 0;
+}
+
+SafeOutput::CommitFailure SafeOutput::CommitAll(std::span<SafeOutput* const> outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (const int error = outputs[i]->Close(); error != 0) return {error, i};
+    }
+    // No signal between the renames: the outputs go in place, or back, as
+    // one step.
+    const SignalsHeld held;
+    // Once the last temporary is renamed, nothing needs taking back: it
+    // needs no backup.
+    std::size_t last = outputs.size();
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i]->m_temporary.empty()) last = i;
+    }
+    std::vector<Placing> placings(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (const int error = outputs[i]->PutInPlace(i != last, placings[i]); error != 0) {
+            for (std::size_t back = i; back-- > 0;) {
+                if (placings[back].placed) outputs[back]->TakeBack(placings[back]);
+            }
+            return {error, i};
+        }
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) outputs[i]->Forget(placings[i]);
+    return {};
 }
 
 void SafeOutput::Discard() {

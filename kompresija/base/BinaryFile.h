@@ -52,8 +52,4 @@ private:
     int m_fd = -1;
 };
 
-// True when both names lead to one existing file (same device and inode), so
-// that an output is never created over the input it is made from.
-bool NamesSameFile(const std::string& first, const std::string& second);
-
 }  // namespace dialogbase

@@ -183,6 +183,14 @@ bool NeedsMissingSystemFile(const Operand& operand) {
     return !operand.systemPath.empty() && !std::filesystem::exists(operand.systemPath);
 }
 
+// What tamric says on standard error of an operand it compares as empty:
+// one that is missing, or a folder.
+std::string Unread(const Operand& operand, const std::string& path) {
+    if (operand.kind == Operand::Kind::kMissing) return Unopened(path);
+    if (operand.kind == Operand::Kind::kDirectory) return "tamric: " + path + ": Is a directory (compared as empty)\n";
+    return "";
+}
+
 class TamricStreams : public ::testing::TestWithParam<StreamCase> {};
 
 TEST_P(TamricStreams, PrintsVerdict) {
@@ -198,8 +206,7 @@ TEST_P(TamricStreams, PrintsVerdict) {
     const auto result = RunProcess("/bin/bash", {"-c", script, TAMRIC_BINARY, first.path, second.path});
 
     EXPECT_EQ(result.out, c.same ? kSame : kDifferent);
-    EXPECT_EQ(result.err, (c.first.kind == Operand::Kind::kMissing ? Unopened(first.path) : "") +
-                              (c.second.kind == Operand::Kind::kMissing ? Unopened(second.path) : ""));
+    EXPECT_EQ(result.err, Unread(c.first, first.path) + Unread(c.second, second.path));
     EXPECT_EQ(result.exitCode, 0);
 }
 

@@ -114,13 +114,4 @@ TEST(BinaryFile, WriteExistingKeepsTheBytesAndNeedsTheFile) {
     EXPECT_EQ(cause, ENOENT);
 }
 
-TEST(BinaryFile, NamesSameFileKnowsOneFileByAnyName) {
-    testsupport::TempDir dir;
-    dir.write("a", "1");
-    dir.write("b", "1");
-    EXPECT_TRUE(dialogbase::NamesSameFile(dir.file("a"), (dir.path() / "." / "a").string()));
-    EXPECT_FALSE(dialogbase::NamesSameFile(dir.file("a"), dir.file("b")));
-    EXPECT_FALSE(dialogbase::NamesSameFile(dir.file("a"), dir.file("missing")));
-}
-
 }  // namespace

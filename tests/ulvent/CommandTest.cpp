@@ -553,7 +553,8 @@ void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<WriteFailureCase> kWriteFailureCases = {
     {"compressed_file", "-c", LetterText(40000), "sf", 16, true, {"in", "sf"}},
-    {"report", "-c", kLettersAndDigits, "outputSF.log", 1, false, {"in", "outputSF.log", "sf"}},
+    // The compressed file goes in place only with the report.
+    {"report", "-c", kLettersAndDigits, "outputSF.log", 1, false, {"in", "outputSF.log"}},
     {"restored_file", "-e", LetterText(40000), "out", 16, true, {"in", "out", "outputSF.log", "sf"}},
 };
 

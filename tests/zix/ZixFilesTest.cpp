@@ -149,21 +149,13 @@ TEST(InputFile, KnowsItsSizeAndItsLinks) {
     dir.write("other", "abracadabra");
     const wholefile::InputFile input(dir.file("in.txt"));
     EXPECT_EQ(input.size(), 11u);
-    EXPECT_TRUE(zix::IsSameFile(dir.file("in.txt"), input));
-    EXPECT_TRUE(zix::IsSameFile(dir.file("hard"), input));
-    EXPECT_TRUE(zix::IsSameFile(dir.file("soft"), input));
-    EXPECT_FALSE(zix::IsSameFile(dir.file("other"), input));
-    EXPECT_FALSE(zix::IsSameFile(dir.file("not-there"), input));
-}
-
-TEST(NameTheSameFile, ForFilesThereAndNotThere) {
-    TempDir dir;
-    dir.write("a", "x");
-    std::filesystem::create_directory(dir.path() / "sub");
-    EXPECT_TRUE(zix::NameTheSameFile(dir.file("a"), dir.file("sub/../a")));
-    EXPECT_TRUE(zix::NameTheSameFile(dir.file("new"), dir.file("sub/../new")));
-    EXPECT_FALSE(zix::NameTheSameFile(dir.file("a"), dir.file("new")));
-    EXPECT_FALSE(zix::NameTheSameFile(dir.file("new"), dir.file("other")));
+    for (const char* name : {"in.txt", "hard", "soft"}) {
+        EXPECT_TRUE(zix::IdentityOfOutput(dir.file(name)).IsSameFileAs(input.identity())) << name;
+    }
+    for (const char* name : {"other", "not-there"}) {
+        EXPECT_FALSE(zix::IdentityOfOutput(dir.file(name)).IsSameFileAs(input.identity())) << name;
+    }
+    EXPECT_FALSE(zix::IdentityOfOutput("-").IsSameFileAs(input.identity()));
 }
 
 }  // namespace
