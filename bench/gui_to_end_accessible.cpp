@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         if (status == 0) {
             // The accessibility bus is started first, as a screen reader
             // starts it.
-            status = std::system(("dbus-run-session -- sh -c \"python3 -c 'import pyatspi; "
+            status = std::system(("dbus-run-session -- sh -c \"/usr/bin/python3 -c 'import pyatspi; "
                                   "pyatspi.Registry.getDesktop(0).childCount' && exec env " +
                                   std::string(kChild) + "=on QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + self + "\"")
                                      .c_str());
