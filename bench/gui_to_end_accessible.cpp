@@ -17,7 +17,7 @@
 // lines: 262144 one-character entries (LZ78) and 262144 codes of one
 // character each (LZW).
 //
-// Usage: bench_gui_to_end_accessible <english text> [scratch folder]
+// Usage: bench_gui_to_end_accessible <english text>
 
 #include "BenchInputs.h"
 #include "CoderRuns.h"
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         return status == 0 ? 0 : 1;
     }
     BenchInput input;
-    if (!ReadBenchInput(argc, argv, "gui_to_end_accessible", input)) return 2;
+    if (!ReadBenchInput(std::min(argc, 2), argv, "gui_to_end_accessible", input)) return 2;
     QApplication application(argc, argv);
     StartWindowBench(application);
     if (std::string(std::getenv(kChild)) == "on") {
@@ -220,7 +220,9 @@ int main(int argc, char** argv) {
     WriteFile(lz78Short, LZ78ShortEntries());
     WriteFile(lzwShort, LZWShortCodes());
 
-    constexpr int kRuns = 10;
+    // BENCH_TO_END_RUNS=1 for a quick look where every press takes seconds.
+    const char* runsAsked = std::getenv("BENCH_TO_END_RUNS");
+    const int kRuns = runsAsked != nullptr ? std::max(1, std::atoi(runsAsked)) : 10;
     Measure("LZ78KDlg", "typed text of 100 KB", kRuns, CLZ78KDlg::IDC_DO_KRAJA, [&] { return Typed<CLZ78KDlg>(text); });
     Measure("LZWDlg", "typed text of 100 KB", kRuns, CLZWDlg::IDC_DO_KRAJA, [&] { return Typed<CLZWDlg>(text); });
     Measure("LZ77KDlg", "file of 100 KB", kRuns, CLZ77KDlg::IDC_DO_KRAJA, [&] { return LZ77File(folder); });
