@@ -12,7 +12,7 @@ dialog's "Korak natrag" and "Do kraja" are heard by their names; a press of
 cost line of the step before; "Do kraja" reaches the end with its message,
 and the dialogs that stay open at the end can be stepped back from it.
 "Do kraja" on the largest texts (a typed text of 100 KB in the LZ78 and
-LZW step dialogs, files at the limit of the restored text in their
+LZW step dialogs, files at the limit of the restored text in the
 decompression dialogs) tells of its thousands of new lines as one change:
 the newest line is announced, and the dialog answers a screen reader and
 closes within a second after the end message. The program logs no
@@ -49,6 +49,7 @@ LARGEST_TYPED = 100_000
 # Codes or records at the limit of the restored text (256 KiB, one
 # character each): the most list lines a decompression dialog can show.
 LIMIT_RECORDS = 256 << 10
+LZ77_LIMIT = 4 << 20
 ANSWER_SECONDS = 1.0
 
 heard = []
@@ -309,8 +310,15 @@ def limit_files(work):
         character = ord("a") + k % 26
         lz78 += struct.pack("<I", 0) + bytes([character]) + b"\xcc\xcc\xcc"
         lzw += struct.pack("<I", character)
+    # LZ77: a literal, then copies of the longest length from one back.
+    lz77 = bytearray(b"LZ77") + struct.pack("<HH", 0, 0) + b"a\xcc"
+    made = 1
+    while made < LZ77_LIMIT:
+        copy = min(32767, LZ77_LIMIT - made - 1)
+        lz77 += struct.pack("<HH", 1 if copy else 0, copy) + b"a\xcc"
+        made += copy + 1
     paths = {}
-    for name, data in (("limit.lz78", lz78), ("limit.lzw", lzw)):
+    for name, data in (("limit.lz78", lz78), ("limit.lzw", lzw), ("limit.lz77", lz77)):
         paths[name] = os.path.join(work, name)
         with open(paths[name], "wb") as out:
             out.write(data)
@@ -407,6 +415,25 @@ def largest_texts(app, main_dialog, work):
         input_dialog(app, files[name])
         dialog = wait_for(lambda t=title: dialog_titled(app, t), title, 30)
         to_end_at_the_largest(app, dialog, title, prefix, list_id, "Kraj kompresirane datoteke", cancel)
+
+    # LZ77 restores 4 MiB into one field, and closes at its end: then the
+    # main dialog answers at once.
+    title = "LZ77 Dekompresija"
+    do(control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA), "Press")
+    input_dialog(app, files["limit.lz77"])
+    dialog = wait_for(lambda: dialog_titled(app, title), title, 30)
+    kraja = control(dialog, ids.IDC_LZ77D_DO_KRAJA)
+    do(kraja, "Press")
+    message = wait_for(lambda: end_message_box(app, "Zadana datoteka je dekompresirana"), f"{title}: its end message",
+                       30)
+    do(next(node for node in descendants(message) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+            and node.name.replace("&", "") == "OK"), "Press")
+    wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing at its end", 10)
+    asked = time.monotonic()
+    name = control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA).name
+    answered = time.monotonic() - asked
+    check(answered < ANSWER_SECONDS and name, f"{title}: the main dialog answered after {answered:.1f} s")
+    print(f"{title}, Do kraja on the largest text: the main dialog answered after {answered:.2f} s")
 
 
 def main():
