@@ -13,12 +13,14 @@
 #include "StepTable.h"
 #include "Survey.h"
 #include "SurveyReport.h"
+#include "UnixCompress.h"
 
 namespace zix {
 namespace {
 
 // The name of a method that a decoded file or the command named.
 const char* MethodName(int method) {
+    if (method == kMethodUnixCompress) return "lzc";
     const MethodFormat* format = FormatOf(method);
     return format != nullptr ? format->name : "";
 }
@@ -29,7 +31,25 @@ void RefuseInputAsOutput(const std::string& output, const InputFile& input) {
     if (IsSameFile(output, input)) throw FileError(output, "is the input file itself; it is left as it is");
 }
 
+// -c lzc: the .Z file, as compress writes it.
+void CompressUnixFile(const Command& command, std::ostream& err) {
+    InputFile input(command.input);
+    RefuseInputAsOutput(command.output, input);
+    OutputFile output(command.output);
+    const UnixCompressReport report = CompressUnix(input, output, {command.unixBits, command.unixBlockMode});
+    output.Commit();
+    if (command.verbose) {
+        err << "zix: " << input.path() << ": " << report.inputBytes << " bytes coded with lzc into " << report.codes
+            << " codes (" << report.clears << " clears), " << command.output << ": " << report.compressedBytes
+            << " bytes\n";
+    }
+}
+
 void CompressFile(const Command& command, std::ostream& err) {
+    if (command.unixCompress) {
+        CompressUnixFile(command, err);
+        return;
+    }
     InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     const bool withTrace = !command.trace.empty();
