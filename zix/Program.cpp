@@ -14,6 +14,7 @@
 #include "Survey.h"
 #include "SurveyReport.h"
 #include "UnixCompress.h"
+#include "UnixCompressList.h"
 
 namespace zix {
 namespace {
@@ -105,14 +106,20 @@ std::string Fixed3(double value) {
 }
 
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
-    InputFile input(command.input);
+    InputFile file(command.input);
+    // The first two bytes tell a .Z file, whose listing is its own.
+    PeekedSource input(file, 2);
+    if (IsUnixCompressed(input.start())) {
+        ListUnixCompressed(input, file.path(), file.size(), out, command.verbose ? &err : nullptr);
+        return;
+    }
     ByteCounter counter;
-    ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    ProgressSink progress(counter, command.verbose ? &err : nullptr, file.path(), std::chrono::seconds(1));
     FileFigures figures;
-    figures.report = Decompress(input, progress, input.size());
+    figures.report = Decompress(input, progress, file.size());
     if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
     const DecodeReport& report = figures.report;
-    if (!report.ok()) throw FileError(input.path(), report.problem);
+    if (!report.ok()) throw FileError(file.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
         << "records: " << report.records << "\n"
         << "compressed size: " << report.compressedBytes << " bytes\n"

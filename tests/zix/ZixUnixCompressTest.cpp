@@ -120,6 +120,28 @@ TEST(CutUnixFile, IsRefusedOrRestoresOnlyTheTextBeforeTheCut) {
     EXPECT_GT(refused, 0u);
 }
 
+TEST(UnixCompressCommand, ListsTheCodesWidthsClearsAndTheLzwFileOfTheSameInput) {
+    TempDir dir;
+    dir.write("in", zixtest::EnglishLikeText(400000) + zixtest::RandomBytes(400000, 3));
+    ASSERT_EQ(Zix(dir, {"-c", "lzc", "-b", "12", "in", "in.Z"}).exitCode, 0);
+    ASSERT_EQ(Zix(dir, {"-c", "lzw", "in", "in.zix"}).exitCode, 0);
+    const ProcessResult list = Zix(dir, {"-l", "in.Z"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("method: lzc (.Z, as compress writes it)\n"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("largest code width: 12 bits, block mode\n"), std::string::npos);
+    EXPECT_NE(list.out.find("code widths: 9 bits from code 1, 10 bits from code 257, 11 bits from code 769, 12 bits "
+                            "from code 1793, 9 bits from code "),
+              std::string::npos)
+        << list.out;
+    EXPECT_EQ(list.out.find("clears: 0\n"), std::string::npos);
+    EXPECT_NE(list.out.find("compressed size: " + std::to_string(dir.read("in.Z").size()) + " bytes\n"),
+              std::string::npos);
+    EXPECT_NE(list.out.find("restored size: 800000 bytes\n"), std::string::npos);
+    EXPECT_NE(list.out.find("32-bit LZW file (zix -c lzw) of the same input: " +
+                            std::to_string(dir.read("in.zix").size()) + " bytes\n"),
+              std::string::npos);
+}
+
 TEST(UnixCompressCommand, RefusesOptionsOutsideLzc) {
     TempDir dir;
     dir.write("a", "abc");
