@@ -63,8 +63,23 @@ private:
     unsigned m_inGroup = 0;
 };
 
-// The writer's dictionary: (code, byte) -> code, in an open-addressing
-// table at most half full, so that a lookup mostly reads one cell.
+// The entries of two-byte strings, in an array indexed by the two bytes:
+// they are looked up at the start of almost every phrase, and in 128 KiB
+// they stay in the cache without a key to compare.
+class PairTable {
+public:
+    PairTable() : m_codes(std::size_t{1} << 16) {}
+    // 0 when the pair has no entry (codes of pairs are 256 or more).
+    std::uint16_t& CodeOf(std::uint32_t first, unsigned char second) { return m_codes[(first << 8) | second]; }
+    void Clear() { std::fill(m_codes.begin(), m_codes.end(), std::uint16_t{0}); }
+
+private:
+    std::vector<std::uint16_t> m_codes;
+};
+
+// The writer's dictionary of longer strings: (code, byte) -> code, in an
+// open-addressing table at most half full, so that a lookup mostly reads
+// one cell.
 class CodeTable {
 public:
     static constexpr unsigned kCellBits = 17;
@@ -184,6 +199,7 @@ UnixCompressReport CompressUnix(ByteSource& source, ByteSink& sink, UnixCompress
     CodeWriter writer(out);
     CodeWidth width(maxBits, options.blockMode);
     CodeTable table;
+    PairTable pairs;
     ClearPolicy policy;
     const std::uint32_t maxEntries = std::uint32_t{1} << maxBits;
     const std::uint32_t firstCode = options.blockMode ? kFirstBlockCode : kFirstPlainCode;
@@ -204,21 +220,37 @@ UnixCompressReport CompressUnix(ByteSource& source, ByteSink& sink, UnixCompress
         const std::size_t count = input.available();
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char byte = bytes[i];
-            const std::uint32_t key = CodeTable::KeyOf(match, byte);
-            const std::size_t cell = table.CellOf(key);
-            if (table.Holds(cell)) {
-                match = table.CodeAt(cell);
-                continue;
+            std::uint16_t* pair = nullptr;
+            std::uint32_t key = 0;
+            std::size_t cell = 0;
+            if (match < 256) {
+                pair = &pairs.CodeOf(match, byte);
+                if (*pair != 0) {
+                    match = *pair;
+                    continue;
+                }
+            } else {
+                key = CodeTable::KeyOf(match, byte);
+                cell = table.CellOf(key);
+                if (table.Holds(cell)) {
+                    match = table.CodeAt(cell);
+                    continue;
+                }
             }
             emit(match);
             match = byte;
             if (nextCode < maxEntries) {
-                table.Put(cell, key, nextCode++);
+                if (pair != nullptr) {
+                    *pair = static_cast<std::uint16_t>(nextCode++);
+                } else {
+                    table.Put(cell, key, nextCode++);
+                }
             } else if (options.blockMode && policy.Due(consumed + i, writer.bytes() + kUnixHeaderSize)) {
                 emit(kClearCode);
                 writer.EndGroup(width.bits());
                 width.Restart();
                 table.Clear();
+                pairs.Clear();
                 nextCode = kFirstBlockCode;
                 ++report.clears;
             }
@@ -345,7 +377,19 @@ void DecodeUnixCompress(InputBuffer& input, ByteSink& restored, DecodeReport& re
         const auto value = static_cast<unsigned char>(byte);
         entries[byte] = Entry{0, 1, value, value};
     }
-    OutputBuffer out(restored);
+    // The text is spelled into a block of its own, handed on when it holds
+    // kBlock bytes: an entry's text (at most 2^16 bytes) always fits after.
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::vector<unsigned char> block(kBlock + maxEntries);
+    unsigned char* const blockStart = block.data();
+    unsigned char* to = blockStart;
+    std::uint64_t handedOn = 0;
+    const auto handOn = [&] {
+        const auto count = static_cast<std::size_t>(to - blockStart);
+        if (count > 0) restored.Write(blockStart, count);
+        handedOn += count;
+        to = blockStart;
+    };
     CodeReader reader(input);
     int bits = kUnixLeastBits;
     std::uint32_t maxCode = kLeastMaxCode;
@@ -398,16 +442,20 @@ void DecodeUnixCompress(InputBuffer& input, ByteSink& restored, DecodeReport& re
                 ++next;
             }
         }
-        // The entry's text, spelled backwards along the entries it extends.
-        const std::size_t length = entries[code].length;
-        unsigned char* const to = out.Reserve(length);
-        std::uint32_t at = code;
-        for (std::size_t k = length; k-- > 0;) {
-            to[k] = entries[at].last;
-            at = entries[at].prefix;
-        }
-        out.Commit(length);
         previous = code;
+        if (code < 256) {
+            *to++ = static_cast<unsigned char>(code);
+        } else {
+            // The entry's text, spelled backwards along the entries it extends.
+            const std::size_t length = entries[code].length;
+            std::uint32_t at = code;
+            for (std::size_t k = length; k-- > 0;) {
+                to[k] = entries[at].last;
+                at = entries[at].prefix;
+            }
+            to += length;
+        }
+        if (to >= blockStart + kBlock) handOn();
     }
     if (report.ok() && !reader.EndsCleanly()) {
         report.problem = "cut .Z file: it ends inside code " + std::to_string(codes + 1) + " (at byte " +
@@ -418,9 +466,9 @@ void DecodeUnixCompress(InputBuffer& input, ByteSink& restored, DecodeReport& re
         figures->widths.pop_back();
         --figures->widthChanges;
     }
-    out.Flush();
+    handOn();
     report.records = codes;
-    report.restoredBytes = out.total();
+    report.restoredBytes = handedOn;
 }
 
 }  // namespace zix
