@@ -50,8 +50,10 @@ declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 # bytes a record) keeps far below, while the step decoders of such a file
 # stay within it too.
 declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000
-  [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536)
-declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024)
+  [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536
+  [zix_unix_decode]=65536)
+declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024
+  [zix_unix_decode]=1024)
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
