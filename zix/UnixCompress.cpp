@@ -262,7 +262,6 @@ UnixCompressReport CompressUnix(ByteSource& source, ByteSink& sink, UnixCompress
     writer.Finish();
     out.Flush();
     report.inputBytes = consumed;
-    report.codes += 0;
     report.compressedBytes = out.total();
     return report;
 }

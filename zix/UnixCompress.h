@@ -13,8 +13,9 @@
 // of it. Like the reader of ncompress, a largest width of 9 goes on to 10-bit
 // codes once the 9-bit dictionary is full.
 //
-// Both sides keep at most 2^16 entries whatever the input: the writer a hash
-// table of 2^17 cells, the reader three small arrays per entry.
+// Both sides keep at most 2^16 entries whatever the input: the writer an
+// array of the 2^16 two-byte strings and a hash table of 2^17 cells for the
+// longer ones, the reader 6 bytes an entry.
 
 #include <cstdint>
 #include <string>
