@@ -13,6 +13,11 @@ const char* const kPackedSentence =
     "The file is larger than its packed size because its records have fixed widths, so that a student can\n"
     "read them; the order-0 entropy is no bound for LZ77, LZ78 and LZW, which code whole phrases.\n";
 
+const char* const kUnixCompressSentence =
+    "LZW .Z is the real file of compress's LZW: its codes grow from 9 to 16 bits as LZW packed, but its\n"
+    "dictionary stops at 2^16 entries (LZW's grows to the end), it may clear the dictionary (a clear code,\n"
+    "then short codes again), and where the width changes a group of eight codes is padded.\n";
+
 namespace {
 
 std::string Fixed3(double value) {
@@ -51,6 +56,8 @@ std::optional<Figure> ShannonFanoCode(const Survey& survey) {
     if (!survey.shannonFano.lengths) return std::nullopt;
     return BitsFigure(survey.shannonFano.payloadBits);
 }
+
+const char* const kUnixCompressLabel = "LZW .Z (zix -c lzc)";
 
 const char* const kDictionaryNames[] = {kLZ77.commandName, kLZ78.commandName, kLZW.commandName};
 const char* const kDictionaryLabels[] = {"LZ77 (N 256, W 128)", "LZ78", "LZW"};
@@ -100,8 +107,10 @@ void WriteSurveyTable(const Survey& survey, const std::string& name, std::ostrea
         const DictionaryFigures& figures = survey.dictionary[m];
         out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
     }
+    out << TableRow(kUnixCompressLabel, FileFigure(survey.unixCompressBytes), std::nullopt, n);
     out << "\nThe codes count their payload only (no table); a file counts its header too. Packed: every field of\n"
            "a record only as wide as the values it can take at that step.\n";
+    out << kUnixCompressSentence;
     if (shannonFano.codedBytes < n) {
         out << "ulvent codes only the first " << shannonFano.codedBytes << " bytes: a byte 255 ends its input.\n";
     }
@@ -123,6 +132,7 @@ void WriteSurveyCsv(const Survey& survey, std::ostream& out) {
         CsvRow(out, kDictionaryNames[m], FileFigure(figures.fileBytes), n);
         CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(), BitsFigure(figures.packedBits), n);
     }
+    CsvRow(out, "lzc", FileFigure(survey.unixCompressBytes), n);
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
     for (int order = 0; order < 3; ++order) {
         const double entropy = entropies[order];
