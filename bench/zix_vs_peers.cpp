@@ -2,6 +2,8 @@
 // MB of random bytes (both made by bench/zix_make_text.py with fixed seeds):
 //   zix -c lzw            vs  compress -c        goal: ratio <= 1.00
 //   zix -d (LZW file)     vs  uncompress -c      goal: ratio <= 1.00
+//   zix -c lzc            vs  compress -c        goal: ratio <= 1.00, size within 1 %
+//   zix -d (.Z file)      vs  compress -d -c     goal: ratio <= 1.00
 //   zix -c lz77 / lz78    vs  gzip -6 -c         goal: ratio <= 1.00
 //   zix -d (LZ77, LZ78)   vs  gzip -d -c         goal: ratio <= 1.00
 // Each pair runs in turn, so that both meet the same load on the machine;
@@ -114,12 +116,18 @@ void BenchInput(const fs::path& folder, const std::string& label, const std::str
         RunChecked({{zix, "-d", file(std::string(method) + ".zix"), file(std::string(method) + ".out")}, ""});
         Require(FilesEqual(file(std::string(method) + ".out"), in), std::string("zix round trip failed: ") + method);
     }
+    // zix's .Z file must be restored by compress itself.
+    RunChecked({{zix, "-c", "lzc", in, file("lzc.Z")}, ""});
+    RunChecked({{"compress", "-d", "-c", file("lzc.Z")}, file("lzc.out")});
+    Require(FilesEqual(file("lzc.out"), in), "compress -d does not restore zix's .Z file");
     RunChecked({{"gzip", "-6", "-c", in}, file("input.gz")});
     RunChecked({{"gzip", "-9", "-c", in}, file("input.9.gz")});
     RunChecked({{"compress", "-c", in}, file("input.Z")});
     RunChecked({{"gzip", "-d", "-c", file("input.gz")}, file("gzip.out")});
     RunChecked({{"uncompress", "-c", file("input.Z")}, file("compress.out")});
     Require(FilesEqual(file("gzip.out"), in) && FilesEqual(file("compress.out"), in), "a peer's round trip failed");
+    RunChecked({{zix, "-d", file("input.Z"), file("zix.Z.out")}, ""});
+    Require(FilesEqual(file("zix.Z.out"), in), "zix -d does not restore compress's file");
 
     std::printf("\n%s: %.0f bytes, order-0 entropy %.3f bits per byte; median of %d interleaved runs\n", label.c_str(),
                 inputSize, entropy, repetitions);
@@ -136,6 +144,10 @@ void BenchInput(const fs::path& folder, const std::string& label, const std::str
     const Command gunzip{{"gzip", "-d", "-c", file("input.gz")}, file("gzip.out")};
     CompareRow("zix -c lzw   vs compress -c", zixCompress("lzw"), compress, repetitions);
     CompareRow("zix -d (lzw) vs uncompress -c", zixRestore("lzw"), uncompress, repetitions);
+    CompareRow("zix -c lzc   vs compress -c", Command{{zix, "-c", "lzc", in, file("lzc.Z")}, ""}, compress,
+               repetitions);
+    CompareRow("zix -d (.Z)  vs compress -d -c", Command{{zix, "-d", file("input.Z"), file("zix.Z.out")}, ""},
+               Command{{"compress", "-d", "-c", file("input.Z")}, file("compress.out")}, repetitions);
     CompareRow("zix -c lz77  vs gzip -6 -c", zixCompress("lz77"), gzip6, repetitions);
     CompareRow("zix -d (lz77) vs gzip -d -c", zixRestore("lz77"), gunzip, repetitions);
     CompareRow("zix -c lz78  vs gzip -6 -c", zixCompress("lz78"), gzip6, repetitions);
@@ -146,6 +158,9 @@ void BenchInput(const fs::path& folder, const std::string& label, const std::str
                 "order-0 bound %.0f\n",
                 size("lz77.zix"), size("lz78.zix"), size("lzw.zix"), size("input.gz"), size("input.9.gz"),
                 size("input.Z"), entropy * inputSize / 8);
+    std::printf("zix -c lzc %llu bytes against compress %llu: %.3f %% larger (goal <= 1 %%)\n", size("lzc.Z"),
+                size("input.Z"),
+                100.0 * (static_cast<double>(size("lzc.Z")) / static_cast<double>(size("input.Z")) - 1.0));
 }
 
 }  // namespace

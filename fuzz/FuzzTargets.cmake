@@ -5,7 +5,7 @@ set(fuzz_targets
   lz77_decode lz78_decode lzw_decode detect_method
   lz77_roundtrip lz78_roundtrip lzw_roundtrip
   ulvent_expand ulvent_roundtrip
-  zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode zix_survey_steps
+  zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode zix_survey_steps zix_unix_decode
   tamric_compare)
 foreach(target IN LISTS fuzz_targets)
   if(target MATCHES "^tamric_")

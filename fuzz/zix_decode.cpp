@@ -3,6 +3,8 @@
 // to the end without a damaged record) and give the same text, and refuse
 // everything else. A file the step decoders refuse because its text would
 // pass their limit must be one that zix refuses or restores to such a text.
+// A .Z file (its first two bytes 1F 9D), which the step decoders do not
+// read, is zix_unix_decode's.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +14,13 @@
 #include "CoderRuns.h"
 #include "FuzzSupport.h"
 #include "SilentSeams.h"
+#include "UnixCompress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzsupport::MemoryFile file;
     fuzzsupport::SilenceDialogSeams();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (wholefile::IsUnixCompressed(bytes)) return 0;
     file.Hold(data, size);
     const DecodeRun step = DecodeWithMethod(fileformat::MethodOfTag(bytes), file.path());
     const bool stepAccepts = step.loaded && !step.damaged;

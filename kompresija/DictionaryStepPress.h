@@ -121,19 +121,12 @@ private:
         // What every press does first, the same for each of them.
         dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(false);
         dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(true);
+        bool ends = false;
         for (;;) {
             m_shown.push_back({dialog.m_strOutput, selection, remaining, !dialog.m_bEnd});
             if (remaining == 0) remaining = dialog.m_strInput.size();  // the first press of a run
-
             if (dialog.m_bEnd) {
-                // The dictionary, its list and the last output stay to be
-                // looked at; a new text needs a new dialog.
-                dialogbase::MessageBox("Kraj kompresije upisanog niza");
-                dialog.EndRun();
-                dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(true);
-                dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(false);
-                remaining = 0;
-                dialog.GetDlgItem(StepDialog::IDC_KORAK).EnableWindow(false);
+                ends = true;
                 break;
             }
             steps.push_back(codeOneStep(list.GetCount() + static_cast<int>(steps.size())));
@@ -160,6 +153,22 @@ private:
         }
         if (selects) list.SetCurSel(selection);
         dialog.m_strRemaining = EndOf(dialog.m_strInput, remaining);
+        ShowBackAndCost(dialog);
+        dialog.UpdateData(false);
+        if (ends) ShowEnd(dialog);
+    }
+
+    // The message comes over the finished state, as the last step showed
+    // it. The dictionary, its list and the last output stay to be looked
+    // at; a new text needs a new dialog.
+    template <typename StepDialog>
+    void ShowEnd(StepDialog& dialog) {
+        dialogbase::MessageBox("Kraj kompresije upisanog niza");
+        dialog.EndRun();
+        dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(true);
+        dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(false);
+        dialog.GetDlgItem(StepDialog::IDC_KORAK).EnableWindow(false);
+        dialog.m_strRemaining.clear();
         ShowBackAndCost(dialog);
         dialog.UpdateData(false);
     }

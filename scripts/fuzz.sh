@@ -53,8 +53,9 @@ declare -A workers=([lz77_decode]=5 [lzw_decode]=3 [lz78_decode]=2)
 # zix_survey_steps the most its survey takes.
 declare -A max_len=([ulvent_expand]=200000 [ulvent_roundtrip]=200000
   [lz77_decode]=65536 [lz78_decode]=65536 [lzw_decode]=65536 [zix_decode]=65536
-  [tamric_compare]=40000 [zix_survey_steps]=4096)
-declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024)
+  [tamric_compare]=40000 [zix_survey_steps]=4096 [zix_unix_decode]=65536)
+declare -A rss_limit_mb=([lz77_decode]=1024 [lz78_decode]=1024 [lzw_decode]=1024 [zix_decode]=1024
+  [zix_unix_decode]=1024)
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -6,9 +6,16 @@
 #include "Codec.h"
 #include "CodingCost.h"
 #include "TextEntropy.h"
+#include "UnixCompress.h"
 
 namespace survey {
 namespace {
+
+// The .Z file is only measured.
+class DiscardingSink : public wholefile::ByteSink {
+public:
+    void Write(const unsigned char*, std::size_t) override {}
+};
 
 constexpr std::size_t kBlock = std::size_t{1} << 16;
 
@@ -191,6 +198,11 @@ Survey SurveyInput(const survey::SourceOpener& open, const std::string& name) {
         figures.records = report.records;
         figures.fileBytes = report.compressedBytes;
         figures.packedBits = fileformat::PackedFileBits(format, report.records, kSurveyBufferSize);
+    }
+    {
+        const std::unique_ptr<wholefile::ByteSource> source = open();
+        DiscardingSink unixFile;
+        survey.unixCompressBytes = wholefile::CompressUnix(*source, unixFile).compressedBytes;
     }
     return survey;
 }

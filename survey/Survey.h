@@ -4,6 +4,7 @@
 //   Huffman       the optimal prefix code of the same byte counts
 //   LZ77, LZ78, LZW  the files `zix -c` writes (LZ77 with N = 256, W = 128),
 //                 and their packed sizes by the cost rule of CodingCost.h
+//   .Z            the real file of `zix -c lzc` (compress's LZW), beside LZW
 //   H0, H1, H2    the text's entropies (TextEntropy.h)
 // and the growth of every cost along the input, on a grid of at most
 // kCurvePoints input positions: at position x, the bits of the records
@@ -52,6 +53,7 @@ struct Survey {
     ShannonFanoFigures shannonFano;
     std::uint64_t huffmanBits = 0;
     std::array<DictionaryFigures, 3> dictionary;  // LZ77, LZ78, LZW
+    std::uint64_t unixCompressBytes = 0;          // the .Z file of zix -c lzc, header included
     double entropy0 = 0;
     double entropy1 = 0;
     double entropy2 = 0;

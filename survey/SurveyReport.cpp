@@ -13,6 +13,11 @@ const char* const kPackedSentence =
     "The file is larger than its packed size because its records have fixed widths, so that a student can\n"
     "read them; the order-0 entropy is no bound for LZ77, LZ78 and LZW, which code whole phrases.\n";
 
+const char* const kUnixCompressSentence =
+    "LZW .Z is the real file of compress's LZW: its codes grow from 9 to 16 bits as LZW packed, but its\n"
+    "dictionary stops at 2^16 entries (LZW's grows to the end), it may clear the dictionary (a clear code,\n"
+    "then short codes again), and where the width changes a group of eight codes is padded.\n";
+
 namespace {
 
 std::string Fixed3(double value) {
@@ -52,18 +57,10 @@ std::optional<Figure> ShannonFanoCode(const Survey& survey) {
     return BitsFigure(survey.shannonFano.payloadBits);
 }
 
+const char* const kUnixCompressLabel = "LZW .Z (zix -c lzc)";
+
 const char* const kDictionaryNames[] = {fileformat::kLZ77.commandName, fileformat::kLZ78.commandName, fileformat::kLZW.commandName};
-// The labels of the table's rows: the method's name, and for LZ77 the
-// buffer and window the survey codes with.
-const fileformat::MethodFormat* const kDictionaryFormats[] = {&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW};
-std::string DictionaryLabel(std::size_t method) {
-    std::string label = kDictionaryFormats[method]->name;
-    if (kDictionaryFormats[method] == &fileformat::kLZ77) {
-        label += " (N " + std::to_string(kSurveyBufferSize) + ", W " +
-                 std::to_string(fileformat::kLZ77DefaultWindowSize) + ")";
-    }
-    return label;
-}
+const char* const kDictionaryLabels[] = {"LZ77 (N 256, W 128)", "LZ78", "LZW"};
 
 void CsvRow(std::ostream& out, const char* method, const std::optional<Figure>& figure, std::uint64_t inputBytes) {
     out << method << ',';
@@ -108,10 +105,12 @@ void WriteSurveyTable(const Survey& survey, const std::string& name, std::ostrea
     out << TableRow("Huffman code", BitsFigure(survey.huffmanBits), std::nullopt, n);
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        out << TableRow(DictionaryLabel(m), FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
+        out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
     }
+    out << TableRow(kUnixCompressLabel, FileFigure(survey.unixCompressBytes), std::nullopt, n);
     out << "\nThe codes count their payload only (no table); a file counts its header too. Packed: every field of\n"
            "a record only as wide as the values it can take at that step.\n";
+    out << kUnixCompressSentence;
     if (shannonFano.codedBytes < n) {
         out << "ulvent codes only the first " << shannonFano.codedBytes << " bytes: a byte 255 ends its input.\n";
     }
@@ -133,6 +132,7 @@ void WriteSurveyCsv(const Survey& survey, std::ostream& out) {
         CsvRow(out, kDictionaryNames[m], FileFigure(figures.fileBytes), n);
         CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(), BitsFigure(figures.packedBits), n);
     }
+    CsvRow(out, "lzc", FileFigure(survey.unixCompressBytes), n);
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
     for (int order = 0; order < 3; ++order) {
         const double entropy = entropies[order];

@@ -24,5 +24,7 @@ std::string CurvesCsv(const Survey& survey);
 // The sentence below the figures of `zix -l` and the survey: why a file is
 // larger than its packed size, and what H0 does not bound.
 extern const char* const kPackedSentence;
+// Why the .Z file differs from LZW's packed size.
+extern const char* const kUnixCompressSentence;
 
 }  // namespace survey

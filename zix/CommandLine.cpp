@@ -6,6 +6,7 @@ namespace zix {
 
 const char* const kUsage =
     "Usage: zix -c METHOD [-t tracefile] [-v] infile outfile\n"
+    "       zix -c lzc [-b BITS] [-C] [-v] infile outfile\n"
     "       zix -d [-v] infile outfile\n"
     "       zix -l infile\n"
     "       zix -s [-f csv] [-o curves.csv] infile\n"
@@ -15,8 +16,12 @@ const char* const kUsage =
     "compressed file its step dialog writes; restores such a file; lists its figures;\n"
     "compares every method on a file; prints the steps of a step dialog for a short file.\n"
     "  -c METHOD     compress infile into outfile; METHOD is lz77, lz78 or lzw\n"
+    "  -c lzc        compress infile into the .Z file of compress (LZW of 9 to 16-bit codes)\n"
+    "  -b BITS       with -c lzc: the largest code width, 9 to 16 (16 if not given)\n"
+    "  -C            with -c lzc: no block mode (no clear code), as compress -C\n"
     "  -t tracefile  with -c: also write the method's readable trace\n"
-    "  -d            restore the compressed infile (the method comes from its tag)\n"
+    "  -d            restore the compressed infile (the method comes from its tag; a .Z file\n"
+    "                is known by its first two bytes)\n"
     "  -l            print the figures of the compressed infile\n"
     "  -s            survey infile: the size it gets with every method, packed sizes, entropies\n"
     "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
@@ -35,6 +40,22 @@ const fileformat::MethodFormat* MethodNamed(std::string name) {
         if (name == format->commandName) return format;
     }
     return nullptr;
+}
+
+bool IsUnixCompressName(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name == "lzc";
+}
+
+// 9 to 16 as written, or 0.
+int CodeWidthNamed(const std::string& text) {
+    if (text.empty() || text.size() > 2) return 0;
+    int width = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') return 0;
+        width = width * 10 + (digit - '0');
+    }
+    return width >= 9 && width <= 16 ? width : 0;
 }
 
 ParsedCommand Refuse(std::string error) { return ParsedCommand{Command{}, std::move(error)}; }
@@ -62,6 +83,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     bool traceGiven = false;
     std::string format;
     bool curvesGiven = false;
+    std::string bits;
+    bool bitsGiven = false;
+    bool plainGiven = false;
     std::vector<std::string> files;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -83,7 +107,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 continue;
             }
             command.method = MethodNamed(value);
-            if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+            command.unixCompress = command.method == nullptr && IsUnixCompressName(value);
+            if (command.method == nullptr && !command.unixCompress) {
+                return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+            }
             command.mode = Mode::Compress;
             ++modes;
         } else if (argument == "-k" || argument == "-f" || argument == "-o") {
@@ -105,6 +132,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 command.mode = Mode::Steps;
                 ++modes;
             }
+        } else if (argument == "-b") {
+            if (i + 1 == arguments.size()) return Refuse("-b: needs a code width (9 to 16)");
+            bits = arguments[++i];
+            bitsGiven = true;
+        } else if (argument == "-C") {
+            plainGiven = true;
         } else if (argument == "-s") {
             command.mode = Mode::Survey;
             ++modes;
@@ -124,6 +157,16 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     if (modes > 1) return Refuse("more than one command: give one of -c, -d, -l, -s and -k");
     if (traceGiven && command.mode != Mode::Compress) return Refuse("-t: a trace is written only with -c");
     if (traceGiven && command.trace.empty()) return Refuse("-t: the trace file needs a name");
+    if ((bitsGiven || plainGiven) && !command.unixCompress) {
+        return Refuse(std::string(bitsGiven ? "-b" : "-C") + ": given only with -c lzc");
+    }
+    if (traceGiven && command.unixCompress) return Refuse("-t: lzc writes no trace");
+    if (bitsGiven) {
+        const int width = CodeWidthNamed(bits);
+        if (width == 0) return Refuse(bits + ": not a code width (choose 9 to 16)");
+        command.unixBits = width;
+    }
+    command.unixBlockMode = !plainGiven;
     if (const std::string problem = TableOptionsProblem(command, format, curvesGiven); !problem.empty()) {
         return Refuse(problem);
     }

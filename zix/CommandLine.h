@@ -1,6 +1,7 @@
 #pragma once
 // The command line of zix:
 //   zix -c METHOD [-t tracefile] [-v] infile outfile
+//   zix -c lzc [-b BITS] [-C] [-v] infile outfile     (the .Z file of compress)
 //   zix -d [-v] infile outfile
 //   zix -l infile
 //   zix -s [-f csv] [-o curves] infile
@@ -22,7 +23,10 @@ enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps
+    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps; nullptr for lzc
+    bool unixCompress = false;             // Compress into a .Z file (-c lzc)
+    int unixBits = 16;                     // with lzc: the largest code width (-b)
+    bool unixBlockMode = true;             // with lzc: false with -C
     std::string input;
     std::string output;  // with Compress and Decompress
     std::string trace;   // with Compress: empty for no trace

@@ -13,12 +13,15 @@
 #include "StepTable.h"
 #include "Survey.h"
 #include "SurveyReport.h"
+#include "UnixCompress.h"
+#include "UnixCompressList.h"
 
 namespace zix {
 namespace {
 
 // The name of a method that a decoded file or the command named.
 const char* MethodName(int method) {
+    if (method == wholefile::kMethodUnixCompress) return "lzc";
     const fileformat::MethodFormat* format = fileformat::FormatOf(method);
     return format != nullptr ? format->name : "";
 }
@@ -37,7 +40,25 @@ void RefuseInputAsOutput(const std::string& output, const wholefile::InputFile& 
     }
 }
 
+// -c lzc: the .Z file, as compress writes it.
+void CompressUnixFile(const Command& command, std::ostream& err) {
+    wholefile::InputFile input(command.input);
+    RefuseInputAsOutput(command.output, input);
+    OutputFile output(command.output);
+    const wholefile::UnixCompressReport report = CompressUnix(input, output, {command.unixBits, command.unixBlockMode});
+    output.Commit();
+    if (command.verbose) {
+        err << "zix: " << input.path() << ": " << report.inputBytes << " bytes coded with lzc into " << report.codes
+            << " codes (" << report.clears << " clears), " << command.output << ": " << report.compressedBytes
+            << " bytes\n";
+    }
+}
+
 void CompressFile(const Command& command, std::ostream& err) {
+    if (command.unixCompress) {
+        CompressUnixFile(command, err);
+        return;
+    }
     wholefile::InputFile input(command.input);
     RefuseInputAsOutput(command.output, input);
     const bool withTrace = !command.trace.empty();
@@ -92,14 +113,20 @@ std::string Fixed3(double value) {
 }
 
 void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
-    wholefile::InputFile input(command.input);
+    wholefile::InputFile file(command.input);
+    // The first two bytes tell a .Z file, whose listing is its own.
+    wholefile::PeekedSource input(file, 2);
+    if (wholefile::IsUnixCompressed(input.start())) {
+        wholefile::ListUnixCompressed(input, file.path(), file.size(), out, command.verbose ? &err : nullptr);
+        return;
+    }
     wholefile::ByteCounter counter;
-    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, input.path(), std::chrono::seconds(1));
+    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, file.path(), std::chrono::seconds(1));
     wholefile::FileFigures figures;
-    figures.report = Decompress(input, progress, input.size());
+    figures.report = Decompress(input, progress, file.size());
     if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
     const wholefile::DecodeReport& report = figures.report;
-    if (!report.ok()) throw wholefile::FileError(input.path(), report.problem);
+    if (!report.ok()) throw wholefile::FileError(file.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
         << "records: " << report.records << "\n"
         << "compressed size: " << report.compressedBytes << " bytes\n"

@@ -3,15 +3,23 @@
 #include <string_view>
 
 #include "DecoderParts.h"
+#include "UnixCompress.h"
 
 namespace wholefile {
 
-DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint, DecodeWindow window) {
-    DecodeReport report;
+wholefile::DecodeReport Decompress(wholefile::ByteSource& compressed, wholefile::ByteSink& restored, std::uint64_t sizeHint, wholefile::DecodeWindow window,
+                        wholefile::UnixFigures* unixFigures) {
+    wholefile::DecodeReport report;
     // Blocks small enough to stay in the cache while their records are read.
-    InputBuffer input(compressed, std::size_t{1} << 18);
+    wholefile::InputBuffer input(compressed, std::size_t{1} << 18);
     const std::size_t available = input.Ensure(fileformat::kTagSize);
-    report.method = fileformat::MethodOfTag(std::string_view(reinterpret_cast<const char*>(input.data()), available));
+    const std::string_view start(reinterpret_cast<const char*>(input.data()), available);
+    if (wholefile::IsUnixCompressed(start)) {
+        DecodeUnixCompress(input, restored, report, unixFigures);
+        report.compressedBytes = input.consumed() + input.available();
+        return report;
+    }
+    report.method = fileformat::MethodOfTag(start);
     if (report.method == kNoMethod) {
         report.problem = "not a compressed file of zix (it does not start with the tag LZ77, LZ78 or LZW)";
         return report;

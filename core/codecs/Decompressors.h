@@ -56,8 +56,11 @@ struct DecodeWindow {
 // Decodes `compressed` and writes the restored text to `restored` as it is
 // made (when the file proves damaged, some of it may have gone there
 // already). `sizeHint`, the compressed file's size if known, sizes the
-// memory at the start; `window` serves tests that want it small.
+// memory at the start; `window` serves tests that want it small. A .Z file
+// (it starts with 1F 9D) is decoded as `compress` writes it
+// (UnixCompress.h); `unixFigures`, when given, gets its widths and clears.
+struct UnixFigures;
 DecodeReport Decompress(ByteSource& compressed, ByteSink& restored, std::uint64_t sizeHint = 0,
-                        DecodeWindow window = {});
+                        DecodeWindow window = {}, UnixFigures* unixFigures = nullptr);
 
 }  // namespace wholefile

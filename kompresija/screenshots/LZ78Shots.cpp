@@ -42,6 +42,21 @@ const bool registered = screenshots::Register("LZ78 dialogs", [] {
         dialog.DoModal();
     }
     {
+        // "Do kraja" on a longer text: its lines come at once, in columns.
+        CLZ78KDlg dialog;
+        dialog.PrepareFiles(folder.string() + "/", false, false);
+        guitest::ModalScripts scripts;
+        scripts.When(resource::IDD_LZ78K, [](toolkit::Dialog& running) {
+            std::string text;
+            for (int copy = 0; copy < 12; ++copy) text += kText + " ";
+            guitest::TypeText(running, CLZ78KDlg::IDC_INPUT, text);
+            guitest::Click(running, CLZ78KDlg::IDC_DO_KRAJA);
+            screenshots::Snap(running, "lz78-step-to-end");
+            running.EndDialog(toolkit::IDCANCEL);
+        });
+        dialog.DoModal();
+    }
+    {
         CLZ78DDlg dialog;
         dialog.m_strFile = (folder / "LZ78Output.zix").string();
         if (!dialog.LoadFile()) return;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <string>
@@ -64,6 +65,20 @@ void AnnounceLastLine(QListWidget& list, QAccessible::Event what) {
     if (line == nullptr) return;
     QAccessibleEvent event(line, what);
     Announce(event);
+}
+
+// Tells assistive tools of lines [first, last] added at once: one change of
+// the list's rows for all of them, then the newest line, which is what a
+// student hears after one step too (its number says how many lines the list
+// holds). One event per line would keep a screen reader busy for a minute
+// after "Do kraja".
+void AnnounceBatch(QListWidget& list, int first, int last) {
+    if (!AnyoneListens()) return;
+    QAccessibleTableModelChangeEvent inserted(&list, QAccessibleTableModelChangeEvent::RowsInserted);
+    inserted.setFirstRow(first);
+    inserted.setLastRow(last);
+    Announce(inserted);
+    AnnounceLastLine(list, QAccessible::ObjectCreated);
 }
 
 }  // namespace
@@ -256,7 +271,6 @@ void AppendLine(QListWidget& list, const std::string& bytes, std::size_t entrySt
         if (text[index] == QLatin1Char(' ')) text[index] = QChar(kVisibleBlank);
     }
     list.addItem(new ListLine(text, shownBytes, grid));
-    AnnounceLastLine(list, QAccessible::ObjectCreated);
     if (list.isWrapping()) {
         const int width = LineWidth(list, text) + measure.spacing;
         grid = QSize(std::max(grid.width(), width), measure.height);
@@ -270,19 +284,39 @@ int Control::AddString(const std::string& bytes, std::size_t entryStart) {
     if (list == nullptr) return -1;
     QSize grid = list->gridSize();
     AppendLine(*list, bytes, entryStart, ColumnMeasure(*list), grid);
+    AnnounceLastLine(*list, QAccessible::ObjectCreated);
     if (grid != list->gridSize()) list->setGridSize(grid);
     return list->count() - 1;
 }
 
 void Control::AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts) {
     auto* list = As<QListWidget>(m_widget);
-    if (list == nullptr) return;
+    if (list == nullptr || lines.empty()) return;
+    if (lines.size() == 1) {
+        AddString(lines.front(), entryStarts.empty() ? std::string::npos : entryStarts.front());
+        return;
+    }
+    const int first = list->count();
     QSize grid = list->gridSize();
     const ColumnMeasure measure(*list);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        AppendLine(*list, lines[line], line < entryStarts.size() ? entryStarts[line] : std::string::npos, measure, grid);
+    {
+        // The view learns of the lines as one change of its layout, not
+        // row by row: with accessibility active, Qt tells the list's
+        // accessible object of every row inserted, and that object goes
+        // over each line it has handed out for each of them.
+        QAbstractItemModel& model = *list->model();
+        emit model.layoutAboutToBeChanged();
+        {
+            const QSignalBlocker quiet(model);
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                AppendLine(*list, lines[line], line < entryStarts.size() ? entryStarts[line] : std::string::npos,
+                           measure, grid);
+            }
+        }
+        emit model.layoutChanged();
     }
     if (grid != list->gridSize()) list->setGridSize(grid);
+    AnnounceBatch(*list, first, list->count() - 1);
 }
 
 int Control::GetCount() const {

@@ -67,7 +67,9 @@ public:
     // can be seen and counted. GetText() still gives the blanks.
     int AddString(const std::string& bytes, std::size_t entryStart);
     // Many lines at once, as many calls of AddString would add them (line i
-    // with entryStarts[i]), with the columns widened once.
+    // with entryStarts[i]), with the columns widened once. Assistive tools
+    // hear them as one change of the list's rows and then the newest line,
+    // not line by line.
     void AddStrings(std::span<const std::string> lines, std::span<const std::size_t> entryStarts);
     int GetCount() const;
     // Removes the newest line; the columns go back to the width they had

@@ -38,6 +38,9 @@ QWidget* ActiveOwner() {
 }
 
 void ShowMessageBox(const dialogbase::MessageBoxCall& call) {
+    // The window behind is painted first, with its lists laid out: a
+    // message that reports a press's end comes over that press's result.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QMessageBox box(ActiveOwner());
     box.setWindowTitle(MessageTextFromBytes(call.caption));
     box.setText(MessageTextFromBytes(call.text));

@@ -196,6 +196,8 @@ ComparisonWindow::ComparisonWindow(const survey::Survey& survey, const QString& 
         addRow({QString::fromLatin1(figures.format->name), QString::number(figures.fileBytes),
                 perByte(8.0 * static_cast<double>(figures.fileBytes)), QString::number((figures.packedBits + 7) / 8)});
     }
+    addRow({QStringLiteral("LZW .Z (zix -c lzc)"), QString::number(survey.unixCompressBytes),
+            perByte(8.0 * static_cast<double>(survey.unixCompressBytes)), QString()});
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
     for (int order = 0; order < 3; ++order) {
         addRow({QStringLiteral("Entropija reda %1").arg(order), QString(), Decimal(entropies[order]), QString()});

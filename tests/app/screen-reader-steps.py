@@ -10,14 +10,20 @@ output is heard as "Output: 97", and control bytes are read in words. Each
 dialog's "Korak natrag" and "Do kraja" are heard by their names; a press of
 "Korak natrag" announces the fields it changes, a line it takes away and the
 cost line of the step before; "Do kraja" reaches the end with its message,
-and the dialogs that stay open at the end can be stepped back from it. The
-program logs no accessibility warning.
+and the dialogs that stay open at the end can be stepped back from it.
+"Do kraja" on the largest texts (a typed text of 100 KB in the LZ78 and
+LZW step dialogs, files at the limit of the restored text in the
+decompression dialogs) tells of its thousands of new lines as one change:
+the newest line is announced, and the dialog answers a screen reader and
+closes within a second after the end message. The program logs no
+accessibility warning.
 Runs inside dbus-run-session and xvfb-run (see tests/app/CMakeLists.txt);
 exits with 77 when there is no accessibility bus to talk to.
 
     screen-reader-steps.py PROGRAM
 """
 import os
+import struct
 import sys
 import tempfile
 import time
@@ -37,6 +43,14 @@ FILE_TEXT = "ab\nab\nxyz uvw\nqrst\n"
 # the end of its file (and the message box that reports it).
 CODER_PRESSES = 5
 DECODER_PRESSES = 3
+
+# A text for the step dialogs as large as a student is expected to type.
+LARGEST_TYPED = 100_000
+# Codes or records at the limit of the restored text (256 KiB, one
+# character each): the most list lines a decompression dialog can show.
+LIMIT_RECORDS = 256 << 10
+LZ77_LIMIT = 4 << 20
+ANSWER_SECONDS = 1.0
 
 heard = []
 
@@ -274,6 +288,154 @@ def type_letters(dialog, field_id, text):
                                    if event[4] == c], f"typing {letter!r} was echoed")], 2.0)
 
 
+def largest_text():
+    words = ("abracadabra", "tobeornot", "mississippi", "banana", "ab", "xyz")
+    text = []
+    size = 0
+    index = 0
+    while size < LARGEST_TYPED:
+        word = words[index % len(words)] + str(index % 97) + " "
+        text.append(word)
+        size += len(word)
+        index += 1
+    return "".join(text)[:LARGEST_TYPED]
+
+
+def limit_files(work):
+    """A decompression file of each dictionary method at the limit of the
+    restored text, one character a record."""
+    lz78 = bytearray(b"LZ78")
+    lzw = bytearray(b"LZW ")
+    for k in range(LIMIT_RECORDS):
+        character = ord("a") + k % 26
+        lz78 += struct.pack("<I", 0) + bytes([character]) + b"\xcc\xcc\xcc"
+        lzw += struct.pack("<I", character)
+    # LZ77: a literal, then copies of the longest length from one back.
+    lz77 = bytearray(b"LZ77") + struct.pack("<HH", 0, 0) + b"a\xcc"
+    made = 1
+    while made < LZ77_LIMIT:
+        copy = min(32767, LZ77_LIMIT - made - 1)
+        lz77 += struct.pack("<HH", 1 if copy else 0, copy) + b"a\xcc"
+        made += copy + 1
+    paths = {}
+    for name, data in (("limit.lz78", lz78), ("limit.lzw", lzw), ("limit.lz77", lz77)):
+        paths[name] = os.path.join(work, name)
+        with open(paths[name], "wb") as out:
+            out.write(data)
+    return paths
+
+
+LISTS = (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE)
+
+
+def outside_lists(node):
+    """The descendants of `node`, without the lines of its lists: the step
+    dialogs' lists hold thousands."""
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        if child.getRole() not in LISTS:
+            yield from outside_lists(child)
+
+
+def end_message_box(app, text):
+    """The message box that shows `text`."""
+    for child in app:
+        if child is None or child.getRole() not in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            continue
+        if any(text in (node.name or "") for node in outside_lists(child) if node.getRole() == pyatspi.ROLE_LABEL):
+            return child
+    return None
+
+
+def to_end_at_the_largest(app, dialog, title, prefix, list_id, end_text, cancel=None):
+    """"Do kraja" with thousands of new lines: one announcement of the newest
+    line, and after the end message the dialog answers and closes within
+    ANSWER_SECONDS. The controls are found before the press: walking the
+    dialog afterwards would visit every line."""
+    lines = control(dialog, list_id)
+    cost = control(dialog, getattr(ids, f"IDC_{prefix}_TROSAK"))
+    kraja = control(dialog, getattr(ids, f"IDC_{prefix}_DO_KRAJA"))
+    cancel_node = control(dialog, ids.IDCANCEL if cancel is None else cancel)
+    before = lines.childCount
+    heard.clear()
+    started = time.monotonic()
+    do(kraja, "Press")
+    message = wait_for(lambda: end_message_box(app, end_text), f"{title}: the message {end_text!r}", 30)
+    to_message = time.monotonic() - started
+    button = next(node for node in descendants(message) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and node.name.replace("&", "") == "OK")
+    do(button, "Press")
+    wait_for(lambda: None if end_message_box(app, end_text) else True, f"{title}: the message closing", 10)
+
+    asked = time.monotonic()
+    count = lines.childCount
+    newest = lines.getChildAtIndex(count - 1).name if count else ""
+    cost_line = cost.name
+    answered = time.monotonic() - asked
+    where = f"{title}, Do kraja on the largest text"
+    check(answered < ANSWER_SECONDS, f"{where}: the dialog answered after {answered:.1f} s")
+    check(count > before + 1000, f"{where}: the list grew from {before} to {count} lines")
+    check(newest[:1].isdigit(), f"{where}: the newest line is heard as {newest[:40]!r}")
+    check(cost_line.startswith("Trosak: "), f"{where}: the cost line is heard as {cost_line!r}")
+    pump(0.5)
+    added = of("object:children-changed:add", f"id {list_id}")
+    check(added and len(added) <= 3, f"{where}: the new lines were told as one change, not {len(added)} events")
+
+    closing = time.monotonic()
+    do(cancel_node, "Press")
+    wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing", 10)
+    closed = time.monotonic() - closing - 0.3  # do() waits 0.3 s for events
+    check(closed < ANSWER_SECONDS, f"{where}: Cancel closed the dialog after {closed:.1f} s")
+    print(f"{where}: {count} lines, end message after {to_message:.2f} s, answered after {answered:.2f} s, "
+          f"closed after {max(closed, 0):.2f} s")
+
+
+def largest_texts(app, main_dialog, work):
+    text = largest_text()
+    for method, title, prefix, input_id, list_id in (
+            (ids.IDC_KOMPRESIJA_LZ78, "LZ78 Razivuvudu", "LZ78K", ids.IDC_LZ78K_INPUT, ids.IDC_LZ78K_DICTIONARY),
+            (ids.IDC_KOMPRESIJA_LZW, "LZW Razivuvudu", "LZW", ids.IDC_LZW_INPUT, ids.IDC_LZW_DICTIONARY)):
+        do(control(main_dialog, method), "Toggle")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
+        dialog = wait_for(lambda t=title: dialog_titled(app, t), title)
+        field = control(dialog, input_id)
+        field.queryEditableText().setTextContents(text)
+        wait_for(lambda f=field: True if f.queryText().characterCount == len(text) else None,
+                 f"{title}: the typed text of {len(text)} characters", 10)
+        to_end_at_the_largest(app, dialog, title, prefix, list_id, "Kraj kompresije upisanog niza")
+
+    files = limit_files(work)
+    for name, title, prefix, list_id, cancel in (
+            ("limit.lz78", "LZ78 Dekompresija", "LZ78D", ids.IDC_LZ78D_DICTIONARY, None),
+            ("limit.lzw", "LZW Dekompresija", "LZWD", ids.IDC_LZWD_TABLE, ids.IDC_LZWD_CANCEL_BUTTON)):
+        do(control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA), "Press")
+        input_dialog(app, files[name])
+        dialog = wait_for(lambda t=title: dialog_titled(app, t), title, 30)
+        to_end_at_the_largest(app, dialog, title, prefix, list_id, "Kraj kompresirane datoteke", cancel)
+
+    # LZ77 restores 4 MiB into one field, and closes at its end: then the
+    # main dialog answers at once.
+    title = "LZ77 Dekompresija"
+    do(control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA), "Press")
+    input_dialog(app, files["limit.lz77"])
+    dialog = wait_for(lambda: dialog_titled(app, title), title, 30)
+    kraja = control(dialog, ids.IDC_LZ77D_DO_KRAJA)
+    do(kraja, "Press")
+    message = wait_for(lambda: end_message_box(app, "Zadana datoteka je dekompresirana"), f"{title}: its end message",
+                       30)
+    do(next(node for node in descendants(message) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+            and node.name.replace("&", "") == "OK"), "Press")
+    wait_for(lambda: None if dialog_titled(app, title) else True, f"{title} closing at its end", 10)
+    asked = time.monotonic()
+    name = control(main_dialog, ids.IDC_KOMPRESIJA_DEKOMPRESIJA).name
+    answered = time.monotonic() - asked
+    check(answered < ANSWER_SECONDS and name, f"{title}: the main dialog answered after {answered:.1f} s")
+    print(f"{title}, Do kraja on the largest text: the main dialog answered after {answered:.2f} s")
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     require_bus()
@@ -339,6 +501,8 @@ def main():
             back_and_to_end(app, dialog, title, prefix, [generated], costs, end_text, list_id, closes_at_end=closes)
             if not closes:
                 close(app, dialog, title, cancel)
+
+        largest_texts(app, main_dialog, work)
 
         do(control(main_dialog, ids.IDCANCEL), "Press")
         status = process.wait(timeout=10)

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -383,3 +384,47 @@ TEST(Accessibility, ListLinesAddedAndTakenBackAreAnnouncedAsTheListsChildren) {
 }
 
 }  // namespace
+
+// Many lines at once ("Do kraja", a load) are one change of the list's rows
+// and the newest line, whatever their number: an event per line would keep
+// a screen reader busy long after the press.
+TEST(Accessibility, ManyLinesAddedAtOnceAreOneChangeOfTheRowsAndTheNewestLine) {
+    Dialog dialog(resource::IDD_INIT_TABLE);
+    guitest::ModelessDialog shown(dialog);
+    QWidget* list = DialogAccess::ControlWidget(dialog, resource::IDC_INIT_TABLE_TABLE);
+    std::vector<std::string> heard;
+    const auto previous = toolkit::SetAnnouncementRecorder([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::TableModelChanged && event.object() == list) {
+            auto& change = static_cast<QAccessibleTableModelChangeEvent&>(event);
+            heard.push_back("rows " + std::to_string(change.modelChangeType()) + " " + std::to_string(change.firstRow()) +
+                            ".." + std::to_string(change.lastRow()));
+            return;
+        }
+        QAccessibleInterface* line = event.accessibleInterface();
+        if (line == nullptr || line->parent() == nullptr || line->parent()->object() != list) return;
+        heard.push_back(std::to_string(event.type()) + " " + std::to_string(line->parent()->indexOfChild(line)) + " " +
+                        line->text(QAccessible::Name).toStdString());
+    });
+    toolkit::Control lines = dialog.GetDlgItem(resource::IDC_INIT_TABLE_TABLE);
+    lines.AddString("0      a", 7);
+    std::vector<std::string> batch;
+    for (int line = 1; line <= 3000; ++line) batch.push_back(std::to_string(line) + "      b");
+    std::vector<std::size_t> entryStarts;
+    for (const std::string& line : batch) entryStarts.push_back(line.size() - 1);
+    lines.AddStrings(batch, entryStarts);
+    toolkit::SetAnnouncementRecorder(previous);
+    const std::string created = std::to_string(QAccessible::ObjectCreated);
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         created + " 0 0      a",
+                         "rows " + std::to_string(QAccessibleTableModelChangeEvent::RowsInserted) + " 1..3000",
+                         created + " 3000 3000      b"}));
+    EXPECT_EQ(lines.GetCount(), 3001);
+    EXPECT_EQ(lines.GetText(3000), "3000      b");
+    // The list lays its new lines out, each in a place of its own.
+    QCoreApplication::processEvents();
+    auto* view = static_cast<QListWidget*>(list);
+    const QRect newest = view->visualItemRect(view->item(3000));
+    EXPECT_FALSE(newest.isEmpty());
+    EXPECT_NE(newest, view->visualItemRect(view->item(2999)));
+    EXPECT_NE(newest, view->visualItemRect(view->item(0)));
+}

@@ -72,10 +72,12 @@ TEST(ComparisonWindow, DrawsEveryMethodAndSavesThePicture) {
     EXPECT_EQ(horizontal[0]->titleText(), "Kodirano bajtova ulaza (tisuce)");
     EXPECT_EQ(vertical[0]->titleText(), "Bitova do sada (tisuce)");
 
-    // The table: six methods and three entropies.
-    ASSERT_EQ(window.Table()->rowCount(), 9);
+    // The table: six methods, the .Z file and three entropies.
+    ASSERT_EQ(window.Table()->rowCount(), 10);
     EXPECT_EQ(window.Table()->item(5, 0)->text(), "LZW");
     EXPECT_EQ(window.Table()->item(5, 1)->text().toULongLong(), survey.dictionary[2].fileBytes);
+    EXPECT_EQ(window.Table()->item(6, 0)->text(), "LZW .Z (zix -c lzc)");
+    EXPECT_EQ(window.Table()->item(6, 1)->text().toULongLong(), survey.unixCompressBytes);
 
     TempDir dir;
     const QString png = QString::fromStdString(dir.file("usporedba.png"));

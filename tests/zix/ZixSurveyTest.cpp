@@ -83,6 +83,7 @@ TEST(Survey, EveryRowOfAShortTextAgainstTheOtherPrograms) {
     for (const char* method : {"lz77", "lz78", "lzw"}) {
         ASSERT_EQ(Zix(dir, {"-c", method, "in.txt", std::string("in.") + method}).exitCode, 0);
     }
+    ASSERT_EQ(Zix(dir, {"-c", "lzc", "in.txt", "in.Z"}).exitCode, 0);
     const ProcessResult run = Zix(dir, {"-s", "in.txt", "-f", "csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -103,6 +104,8 @@ TEST(Survey, EveryRowOfAShortTextAgainstTheOtherPrograms) {
         "lz78-packed,13,9.273\n"
         "lzw," + std::to_string(FileSize(dir, "in.lzw")) + ",29.091\n"
         "lzw-packed,14,10.182\n"
+        "lzc," + std::to_string(FileSize(dir, "in.Z")) + "," + perByte(8.0 * static_cast<double>(FileSize(dir, "in.Z"))) +
+        "\n"
         "entropy-0,3,2.040\n"
         "entropy-1,1,0.600\n"
         "entropy-2,0,0.000\n";
