@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +47,9 @@ struct TypeSizes {
 constexpr TypeSizes kLargeType{20, 15, 13};
 constexpr TypeSizes kCompactType{10, 10, 8};
 constexpr QSize kLeastRoomForLargeType(1000, 600);
+// In the compact type the chart drops its title, which only repeats its
+// axes, to leave its room to the lines and the legend.
+QString ChartTitle() { return QStringLiteral("Bitova do sada uz kodirane bajtove ulaza"); }
 constexpr qreal kLineWidth = 3.5;
 // Lines closer than this share of the vertical axis cover each other.
 constexpr double kCoincidence = 0.01;
@@ -136,7 +140,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
     big.setPointSize(kLargeType.text);
 
     m_chart = new QChart;
-    m_chart->setTitle(QStringLiteral("Bitova do sada uz kodirane bajtove ulaza"));
+    m_chart->setTitle(ChartTitle());
     m_chart->legend()->setAlignment(Qt::AlignRight);
     // Each entry drawn with its line's own pen, so that dashed and dotted
     // lines are told apart in the legend too.
@@ -244,6 +248,10 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
         if (first != i) {
             for (QLegendMarker* marker : m_chart->legend()->markers(series)) {
                 marker->setLabel(QStringLiteral("%1 = %2").arg(line.name, ShortName(lines[first].first.name)));
+                // A striped line's short sample may fall into a gap: the
+                // legend shows its colour as a box.
+                marker->setShape(QLegend::MarkerShapeRectangle);
+                marker->setBrush(line.colour);
             }
         }
     }
@@ -320,6 +328,7 @@ ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& nam
         "siroko koliko trazi vrijednost u tom koraku. H0 je granica samo za kodove pojedinacnih znakova "
         "(Shannon-Fano, Huffman); LZ77, LZ78 i LZW kodiraju cijele fraze i mogu ispod nje.") + stopped);
     note->setWordWrap(true);
+    note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     Identify(note, resource::IDC_USPOREDBA_NAPOMENA, note->text());
 
     auto* savePng = new QPushButton(QStringLiteral("Spremi &PNG"));
@@ -387,6 +396,11 @@ void ComparisonWindow::ApplyType(int textPoints) {
     QFont legend = text;
     legend.setPointSize(type.legend);
     m_chart->setTitleFont(title);
+    m_chart->setTitle(&type == &kLargeType ? ChartTitle() : QString());
+    // The compact chart also gives the margins around its plot to the legend.
+    const int margin = &type == &kLargeType ? 20 : 4;
+    m_chart->setMargins(QMargins(margin, margin, margin, margin));
+    m_chart->layout()->setContentsMargins(margin / 2, margin / 2, margin / 2, margin / 2);
     m_chart->legend()->setFont(legend);
     for (QAbstractAxis* axis : m_chart->axes()) {
         axis->setTitleFont(text);
@@ -436,8 +450,15 @@ void ComparisonWindow::Fit(const QRect& available) {
     const int total = across ? size.width() : size.height();
     const int tableWants = across ? m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() + 4
                                   : m_table->verticalHeader()->length() + m_table->horizontalHeader()->height() + 4;
-    const int table = std::min(tableWants, across ? total * 9 / 20 : total / 3);
+    const int table = std::min(tableWants, across ? total * 9 / 20 : total / 4);
     m_splitter->setSizes({total - table, table});
+    // Beside the chart, the table as high as its rows and the note below it;
+    // below the chart, the two side by side.
+    if (across) {
+        m_tableAndNote->setSizes({2 * size.height() / 3, size.height() / 3});
+    } else {
+        m_tableAndNote->setSizes({3 * size.width() / 5, 2 * size.width() / 5});
+    }
     move(available.left() + (available.width() - size.width() - frame.width()) / 2,
          available.top() + (available.height() - size.height() - frame.height()) / 2);
 }
