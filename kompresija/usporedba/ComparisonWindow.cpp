@@ -136,8 +136,6 @@ QString CsvCell(const QString& text) {
 ComparisonWindow::ComparisonWindow(const zix::Survey& survey, const QString& name, QWidget* parent)
     : QDialog(parent), m_survey(survey), m_name(name) {
     setWindowTitle(QStringLiteral("Usporedba: %1").arg(name));
-    QFont big = font();
-    big.setPointSize(kLargeType.text);
 
     m_chart = new QChart;
     m_chart->setTitle(ChartTitle());
@@ -400,7 +398,8 @@ void ComparisonWindow::ApplyType(int textPoints) {
     // The compact chart also gives the margins around its plot to the legend.
     const int margin = &type == &kLargeType ? 20 : 4;
     m_chart->setMargins(QMargins(margin, margin, margin, margin));
-    m_chart->layout()->setContentsMargins(margin / 2, margin / 2, margin / 2, margin / 2);
+    const qreal inner = margin / 2.0;
+    m_chart->layout()->setContentsMargins(inner, inner, inner, inner);
     m_chart->legend()->setFont(legend);
     for (QAbstractAxis* axis : m_chart->axes()) {
         axis->setTitleFont(text);

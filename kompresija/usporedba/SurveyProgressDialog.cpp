@@ -41,9 +41,11 @@ bool SurveyProgressDialog::Tell(const zix::SurveyProgress& progress) {
                                .arg(progress.pass + 1)
                                .arg(zix::kSurveyPasses)
                                .arg(QString::fromLatin1(kPassNames[progress.pass])));
-    // setValue lets the events through while the dialog is modal and shown.
     m_dialog->setValue(static_cast<int>(done * kSteps));
-    QApplication::processEvents();
+    // Until the modal dialog shows, the windows behind it would take the
+    // user's clicks (a second "Usporedi" within this one): only the other
+    // events go through then, painting and the timer that shows the dialog.
+    QApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return !m_dialog->wasCanceled();
 }
 
