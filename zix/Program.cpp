@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -141,7 +142,25 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
         << kPackedSentence;
 }
 
-void SurveyFile(const Command& command, std::ostream& out) {
+// With -v, a line on standard error at most once a second: the pass of the
+// survey and how far it has read.
+SurveyProgressCallback SurveyProgressLines(const Command& command, const std::string& path, std::ostream& err) {
+    if (!command.verbose) return {};
+    using Clock = std::chrono::steady_clock;
+    auto due = std::make_shared<Clock::time_point>(Clock::now() + std::chrono::seconds(1));
+    return [&err, path, due](const SurveyProgress& progress) {
+        const Clock::time_point now = Clock::now();
+        if (now < *due) return true;
+        *due = now + std::chrono::seconds(1);
+        err << "zix: " << path << ": survey pass " << progress.pass + 1 << " of " << kSurveyPasses << " ("
+            << progress.what << "): " << progress.bytes;
+        if (progress.inputBytes > 0) err << " of " << progress.inputBytes;
+        err << " bytes read\n" << std::flush;
+        return true;
+    };
+}
+
+void SurveyFile(const Command& command, std::ostream& out, std::ostream& err) {
     // The survey reads its input once per method, which standard input
     // cannot give.
     if (IsStandardStream(command.input)) {
@@ -159,7 +178,7 @@ void SurveyFile(const Command& command, std::ostream& out) {
         if (input) return std::move(input);
         return std::make_unique<InputFile>(path);
     };
-    const Survey survey = SurveyInput(open, path);
+    const Survey survey = SurveyInput(open, path, SurveyProgressLines(command, path, err));
     if (curves) {
         const std::string text = CurvesCsv(survey);
         curves->Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -204,7 +223,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Compress: CompressFile(command, err); break;
         case Mode::Decompress: DecompressFile(command, err); break;
         case Mode::List: ListFile(command, out, err); break;
-        case Mode::Survey: SurveyFile(command, out); break;
+        case Mode::Survey: SurveyFile(command, out, err); break;
         case Mode::Steps: StepsOfFile(command, out); break;
         }
     } catch (const FileError& error) {

@@ -105,7 +105,13 @@ void WriteSurveyTable(const Survey& survey, const std::string& name, std::ostrea
     out << TableRow("Huffman code", BitsFigure(survey.huffmanBits), std::nullopt, n);
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
+        out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits),
+                        figures.coveredBytes);
+    }
+    for (const DictionaryFigures& figures : survey.dictionary) {
+        if (figures.Complete(n)) continue;
+        out << figures.format->name << " codes only the first " << figures.coveredBytes << " bytes here: the survey\n"
+            << "stops its dictionary at " << kSurveyEntryLimit << " entries, so that its memory stays bounded.\n";
     }
     out << TableRow(kUnixCompressLabel, FileFigure(survey.unixCompressBytes), std::nullopt, n);
     out << "\nThe codes count their payload only (no table); a file counts its header too. Packed: every field of\n"
@@ -127,10 +133,13 @@ void WriteSurveyCsv(const Survey& survey, std::ostream& out) {
     CsvRow(out, "shannon-fano", FileFigure(survey.shannonFano.fileBytes), n);
     CsvRow(out, "shannon-fano-code", ShannonFanoCode(survey), n);
     CsvRow(out, "huffman-code", BitsFigure(survey.huffmanBits), n);
+    // A method stopped by its dictionary has no figure of the whole input.
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        CsvRow(out, kDictionaryNames[m], FileFigure(figures.fileBytes), n);
-        CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(), BitsFigure(figures.packedBits), n);
+        const bool complete = figures.Complete(n);
+        CsvRow(out, kDictionaryNames[m], complete ? FileFigure(figures.fileBytes) : std::nullopt, n);
+        CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(),
+               complete ? BitsFigure(figures.packedBits) : std::nullopt, n);
     }
     CsvRow(out, "lzc", FileFigure(survey.unixCompressBytes), n);
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
@@ -150,9 +159,13 @@ std::string CurvesCsv(const Survey& survey) {
         if (point.shannonFanoBits) out << *point.shannonFanoBits;
         out << ',' << point.huffmanBits;
         for (std::size_t m = 0; m < 3; ++m) {
-            const MethodFormat& format = *survey.dictionary[m].format;
-            out << ',' << FixedFileBits(format, point.records[m]) << ','
-                << PackedFileBits(format, point.records[m], kSurveyBufferSize);
+            const DictionaryFigures& figures = survey.dictionary[m];
+            if (point.bytes > figures.coveredBytes) {
+                out << ",,";
+                continue;
+            }
+            out << ',' << FixedFileBits(*figures.format, point.records[m]) << ','
+                << PackedFileBits(*figures.format, point.records[m], kSurveyBufferSize);
         }
         out << ',' << Fixed3(point.entropyBits) << '\n';
     }
