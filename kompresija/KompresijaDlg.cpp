@@ -18,8 +18,10 @@
 #include "InputFile.h"
 #include "Survey.h"
 
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 
 CAboutDlg::CAboutDlg() : Dialog(resource::IDD_ABOUTBOX) {}
 
@@ -170,21 +172,28 @@ void CKompresijaDlg::OnUsporedi() {
     survey::SourceOpener open;
     std::string name;
     std::string typed;
+    std::uint64_t expectedBytes = 0;
     if (IsDlgButtonChecked(IDC_EDITBOX)) {
         CUsporedbaNizDlg text;
         if (text.DoModal() != toolkit::IDOK) return;
         typed = text.m_tekst;
         name = "upisani niz";
+        expectedBytes = typed.size();
         open = [&typed] { return std::make_unique<wholefile::MemorySource>(typed); };
     } else {
         CDatotekeDlg input;
         if (input.DoModal() != toolkit::IDOK) return;
         name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
+        std::error_code unknown;
+        expectedBytes = std::filesystem::file_size(name, unknown);
+        if (unknown) expectedBytes = 0;
         open = [&name] { return std::make_unique<wholefile::InputFile>(name); };
     }
-    survey::Survey survey;
+    std::optional<survey::Survey> survey;
     try {
-        survey = survey::SurveyInput(open, name);
+        // Nothing to show when the user cancelled it.
+        survey = usporedba::RunSurvey(open, name, expectedBytes);
+        if (!survey) return;
     } catch (const wholefile::FileError&) {
         coderfiles::ReportCannotOpen(name);
         return;
@@ -192,5 +201,5 @@ void CKompresijaDlg::OnUsporedi() {
         dialogbase::MessageBox("Nema dovoljno memorije za usporedbu " + name, "PROBLEM");
         return;
     }
-    usporedba::ShowComparison(survey, name);
+    usporedba::ShowComparison(*survey, name);
 }

@@ -53,11 +53,14 @@ public:
         }
     }
 
-    void Finish() {
-        while (m_point < m_grid.size()) m_curve[m_point++].records[m_column] = m_records;
+    // Notes the points up to `covered`, the input bytes the records code;
+    // the points beyond it stay unknown.
+    void Finish(std::uint64_t covered) {
+        while (m_point < m_grid.size() && m_grid[m_point] <= covered) m_curve[m_point++].records[m_column] = m_records;
     }
 
     std::uint64_t records() const { return m_records; }
+    std::uint64_t position() const { return m_position; }
 
 private:
     std::uint64_t Field32() const {
@@ -75,7 +78,7 @@ private:
         } else {
             named = field < fileformat::kLZWFirstFreeCode ? 1 : EntryLength(field - fileformat::kLZWFirstFreeCode);
         }
-        m_entryLengths.push_back(named + 1);
+        m_entryLengths.push_back(static_cast<std::uint32_t>(std::min<std::uint64_t>(named + 1, UINT32_MAX)));
         return m_format.method == kMethodLZ78 ? named + 1 : named;
     }
 
@@ -99,10 +102,36 @@ private:
     std::size_t m_tagLeft = fileformat::kTagSize;
     std::array<unsigned char, 8> m_record{};
     std::size_t m_filled = 0;
-    std::vector<std::uint64_t> m_entryLengths;
+    std::vector<std::uint32_t> m_entryLengths;  // an entry is at most as long as the entries before it, +1
     std::uint64_t m_records = 0;
     std::uint64_t m_position = 0;  // input bytes coded by the records so far
     std::size_t m_point = 0;       // the next grid point to note
+};
+
+// Passes the input on and tells the survey's progress after every block;
+// throws SurveyCancelled when the callback says so.
+class ProgressSource : public wholefile::ByteSource {
+public:
+    ProgressSource(ByteSource& source, const SurveyProgressCallback& callback, int pass, const char* what,
+                   std::uint64_t inputBytes)
+        : m_source(source), m_callback(callback), m_progress{pass, what, 0, inputBytes} {
+        Tell();
+    }
+
+    std::size_t Read(unsigned char* into, std::size_t count) override {
+        const std::size_t got = m_source.Read(into, count);
+        m_progress.bytes += got;
+        Tell();
+        return got;
+    }
+
+private:
+    void Tell() const {
+        if (m_callback && !m_callback(m_progress)) throw SurveyCancelled();
+    }
+    ByteSource& m_source;
+    const SurveyProgressCallback& m_callback;
+    SurveyProgress m_progress;
 };
 
 void CountText(wholefile::ByteSource& source, fileformat::TextEntropy& entropy, std::vector<std::uint8_t>& head) {
@@ -165,13 +194,15 @@ void CurvesOfTheCodes(wholefile::ByteSource& source, Survey& survey, const std::
 
 }  // namespace
 
-Survey SurveyInput(const survey::SourceOpener& open, const std::string& name) {
+Survey SurveyInput(const SourceOpener& open, const std::string& name, const SurveyProgressCallback& progress) {
     Survey survey;
     std::array<unsigned, 256> huffman{};
     {
         fileformat::TextEntropy entropy;
         std::vector<std::uint8_t> head;
-        CountText(*open(), entropy, head);
+        const std::unique_ptr<wholefile::ByteSource> input = open();
+        ProgressSource counted(*input, progress, 0, "counting the bytes", 0);
+        CountText(counted, entropy, head);
         survey.inputBytes = entropy.Total();
         survey.entropy0 = entropy.Order0();
         survey.entropy1 = entropy.Order1();
@@ -184,20 +215,30 @@ Survey SurveyInput(const survey::SourceOpener& open, const std::string& name) {
     const std::vector<std::uint64_t> grid = CurveGrid(survey.inputBytes);
     survey.curve.resize(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i) survey.curve[i].bytes = grid[i];
-    CurvesOfTheCodes(*open(), survey, grid, huffman);
+    {
+        const std::unique_ptr<wholefile::ByteSource> input = open();
+        ProgressSource read(*input, progress, 1, "the codes of single bytes", survey.inputBytes);
+        CurvesOfTheCodes(read, survey, grid, huffman);
+    }
 
     const fileformat::MethodFormat* const formats[] = {&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW};
+    const char* const passes[] = {"LZ77", "LZ78", "LZW"};
     for (std::size_t m = 0; m < 3; ++m) {
         const fileformat::MethodFormat& format = *formats[m];
         RecordTally tally(format, grid, survey.curve, m);
-        const std::unique_ptr<wholefile::ByteSource> source = open();
-        const wholefile::CompressReport report = Compress(format, *source, tally, nullptr, survey.inputBytes, name);
-        tally.Finish();
+        const std::unique_ptr<wholefile::ByteSource> input = open();
+        ProgressSource read(*input, progress, 2 + static_cast<int>(m), passes[m], survey.inputBytes);
+        const wholefile::CompressReport report =
+            Compress(format, read, tally, nullptr, survey.inputBytes, name, kSurveyEntryLimit);
+        // The whole input, unless the dictionary stopped the run.
+        const std::uint64_t covered = std::min(tally.position(), survey.inputBytes);
+        tally.Finish(covered);
         DictionaryFigures& figures = survey.dictionary[m];
         figures.format = &format;
         figures.records = report.records;
         figures.fileBytes = report.compressedBytes;
-        figures.packedBits = fileformat::PackedFileBits(format, report.records, kSurveyBufferSize);
+        figures.packedBits = PackedFileBits(format, report.records, kSurveyBufferSize);
+        figures.coveredBytes = covered;
     }
     {
         const std::unique_ptr<wholefile::ByteSource> source = open();

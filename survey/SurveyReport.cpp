@@ -60,7 +60,17 @@ std::optional<Figure> ShannonFanoCode(const Survey& survey) {
 const char* const kUnixCompressLabel = "LZW .Z (zix -c lzc)";
 
 const char* const kDictionaryNames[] = {fileformat::kLZ77.commandName, fileformat::kLZ78.commandName, fileformat::kLZW.commandName};
-const char* const kDictionaryLabels[] = {"LZ77 (N 256, W 128)", "LZ78", "LZW"};
+// The labels of the table's rows: the method's name, and for LZ77 the
+// buffer and window the survey codes with.
+const fileformat::MethodFormat* const kDictionaryFormats[] = {&fileformat::kLZ77, &fileformat::kLZ78, &fileformat::kLZW};
+std::string DictionaryLabel(std::size_t method) {
+    std::string label = kDictionaryFormats[method]->name;
+    if (kDictionaryFormats[method] == &fileformat::kLZ77) {
+        label += " (N " + std::to_string(kSurveyBufferSize) + ", W " +
+                 std::to_string(fileformat::kLZ77DefaultWindowSize) + ")";
+    }
+    return label;
+}
 
 void CsvRow(std::ostream& out, const char* method, const std::optional<Figure>& figure, std::uint64_t inputBytes) {
     out << method << ',';
@@ -105,7 +115,13 @@ void WriteSurveyTable(const Survey& survey, const std::string& name, std::ostrea
     out << TableRow("Huffman code", BitsFigure(survey.huffmanBits), std::nullopt, n);
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        out << TableRow(kDictionaryLabels[m], FileFigure(figures.fileBytes), BitsFigure(figures.packedBits), n);
+        out << TableRow(DictionaryLabel(m), FileFigure(figures.fileBytes), BitsFigure(figures.packedBits),
+                        figures.coveredBytes);
+    }
+    for (const DictionaryFigures& figures : survey.dictionary) {
+        if (figures.Complete(n)) continue;
+        out << figures.format->name << " codes only the first " << figures.coveredBytes << " bytes here: the survey\n"
+            << "stops its dictionary at " << kSurveyEntryLimit << " entries, so that its memory stays bounded.\n";
     }
     out << TableRow(kUnixCompressLabel, FileFigure(survey.unixCompressBytes), std::nullopt, n);
     out << "\nThe codes count their payload only (no table); a file counts its header too. Packed: every field of\n"
@@ -127,10 +143,13 @@ void WriteSurveyCsv(const Survey& survey, std::ostream& out) {
     CsvRow(out, "shannon-fano", FileFigure(survey.shannonFano.fileBytes), n);
     CsvRow(out, "shannon-fano-code", ShannonFanoCode(survey), n);
     CsvRow(out, "huffman-code", BitsFigure(survey.huffmanBits), n);
+    // A method stopped by its dictionary has no figure of the whole input.
     for (std::size_t m = 0; m < 3; ++m) {
         const DictionaryFigures& figures = survey.dictionary[m];
-        CsvRow(out, kDictionaryNames[m], FileFigure(figures.fileBytes), n);
-        CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(), BitsFigure(figures.packedBits), n);
+        const bool complete = figures.Complete(n);
+        CsvRow(out, kDictionaryNames[m], complete ? FileFigure(figures.fileBytes) : std::nullopt, n);
+        CsvRow(out, (std::string(kDictionaryNames[m]) + "-packed").c_str(),
+               complete ? BitsFigure(figures.packedBits) : std::nullopt, n);
     }
     CsvRow(out, "lzc", FileFigure(survey.unixCompressBytes), n);
     const double entropies[] = {survey.entropy0, survey.entropy1, survey.entropy2};
@@ -150,9 +169,13 @@ std::string CurvesCsv(const Survey& survey) {
         if (point.shannonFanoBits) out << *point.shannonFanoBits;
         out << ',' << point.huffmanBits;
         for (std::size_t m = 0; m < 3; ++m) {
-            const fileformat::MethodFormat& format = *survey.dictionary[m].format;
-            out << ',' << fileformat::FixedFileBits(format, point.records[m]) << ','
-                << fileformat::PackedFileBits(format, point.records[m], kSurveyBufferSize);
+            const DictionaryFigures& figures = survey.dictionary[m];
+            if (point.bytes > figures.coveredBytes) {
+                out << ",,";
+                continue;
+            }
+            out << ',' << FixedFileBits(*figures.format, point.records[m]) << ','
+                << PackedFileBits(*figures.format, point.records[m], kSurveyBufferSize);
         }
         out << ',' << Fixed3(point.entropyBits) << '\n';
     }

@@ -7,8 +7,9 @@
 //    method and entropy (n·H rounded up to bytes, and H);
 //  - the curves as CSV: one row per point, input bytes and bits so far.
 // Bits per byte have three decimals; a figure per byte of an empty input,
-// and a figure that does not exist (ulvent refuses the text), is left
-// empty in CSV.
+// and a figure that does not exist (ulvent refuses the text; a dictionary
+// method that the survey stopped before the end, whose figures the table
+// gives for the bytes it covers), is left empty in CSV.
 
 #include <ostream>
 #include <string>

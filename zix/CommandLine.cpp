@@ -9,7 +9,7 @@ const char* const kUsage =
     "       zix -c lzc [-b BITS] [-C] [-v] infile outfile\n"
     "       zix -d [-v] infile outfile\n"
     "       zix -l infile\n"
-    "       zix -s [-f csv] [-o curves.csv] infile\n"
+    "       zix -s [-f csv] [-o curves.csv] [-v] infile\n"
     "       zix -k METHOD [-f csv|tex] infile\n"
     "       zix --help\n"
     "Compresses a whole file with the LZ77, LZ78 or LZW coder of Razivuvudu, into the\n"
@@ -27,7 +27,7 @@ const char* const kUsage =
     "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
     "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
     "  -f FORMAT     with -s: csv instead of the table; with -k: csv (the default) or tex\n"
-    "  -v            print a progress line on standard error\n"
+    "  -v            with -c, -d, -l and -s: print progress lines on standard error\n"
     "  --help        print this text\n"
     "A file named - is standard input (infile) or standard output (outfile).\n";
 

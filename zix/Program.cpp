@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -120,11 +121,8 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
         wholefile::ListUnixCompressed(input, file.path(), file.size(), out, command.verbose ? &err : nullptr);
         return;
     }
-    wholefile::ByteCounter counter;
-    wholefile::ProgressSink progress(counter, command.verbose ? &err : nullptr, file.path(), std::chrono::seconds(1));
-    wholefile::FileFigures figures;
-    figures.report = Decompress(input, progress, file.size());
-    if (figures.report.ok()) figures.entropy = counter.counts().Entropy();
+    const wholefile::FileFigures figures =
+        wholefile::FiguresOf(input, file.size(), command.verbose ? &err : nullptr, file.path());
     const wholefile::DecodeReport& report = figures.report;
     if (!report.ok()) throw wholefile::FileError(file.path(), report.problem);
     out << "method: " << MethodName(report.method) << "\n"
@@ -141,7 +139,25 @@ void ListFile(const Command& command, std::ostream& out, std::ostream& err) {
         << survey::kPackedSentence;
 }
 
-void SurveyFile(const Command& command, std::ostream& out) {
+// With -v, a line on standard error at most once a second: the pass of the
+// survey and how far it has read.
+survey::SurveyProgressCallback SurveyProgressLines(const Command& command, const std::string& path, std::ostream& err) {
+    if (!command.verbose) return {};
+    using Clock = std::chrono::steady_clock;
+    auto due = std::make_shared<Clock::time_point>(Clock::now() + std::chrono::seconds(1));
+    return [&err, path, due](const survey::SurveyProgress& progress) {
+        const Clock::time_point now = Clock::now();
+        if (now < *due) return true;
+        *due = now + std::chrono::seconds(1);
+        err << "zix: " << path << ": survey pass " << progress.pass + 1 << " of " << survey::kSurveyPasses << " ("
+            << progress.what << "): " << progress.bytes;
+        if (progress.inputBytes > 0) err << " of " << progress.inputBytes;
+        err << " bytes read\n" << std::flush;
+        return true;
+    };
+}
+
+void SurveyFile(const Command& command, std::ostream& out, std::ostream& err) {
     // The survey reads its input once per method, which standard input
     // cannot give.
     if (wholefile::IsStandardStream(command.input)) {
@@ -159,7 +175,7 @@ void SurveyFile(const Command& command, std::ostream& out) {
         if (input) return std::move(input);
         return std::make_unique<wholefile::InputFile>(path);
     };
-    const survey::Survey survey = survey::SurveyInput(open, path);
+    const survey::Survey survey = SurveyInput(open, path, SurveyProgressLines(command, path, err));
     if (curves) {
         const std::string text = survey::CurvesCsv(survey);
         curves->Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -204,7 +220,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Compress: CompressFile(command, err); break;
         case Mode::Decompress: DecompressFile(command, err); break;
         case Mode::List: ListFile(command, out, err); break;
-        case Mode::Survey: SurveyFile(command, out); break;
+        case Mode::Survey: SurveyFile(command, out, err); break;
         case Mode::Steps: StepsOfFile(command, out); break;
         }
     } catch (const wholefile::FileError& error) {

@@ -10,7 +10,7 @@
 namespace wholefile {
 
 CompressReport Compress(const fileformat::MethodFormat& format, ByteSource& input, ByteSink& compressed, ByteSink* trace,
-                        std::uint64_t sizeHint, const std::string& inputName) {
+                        std::uint64_t sizeHint, const std::string& inputName, std::uint64_t entryLimit) {
     RecordWriter out(format, compressed, trace);
     CompressReport report;
     switch (format.method) {
@@ -19,8 +19,8 @@ CompressReport Compress(const fileformat::MethodFormat& format, ByteSource& inpu
         report.inputBytes = coder.Run(out);
         break;
     }
-    case kMethodLZ78: report.inputBytes = CompressLZ78(input, out, sizeHint, inputName); break;
-    default: report.inputBytes = CompressLZW(input, out, sizeHint, inputName); break;
+    case kMethodLZ78: report.inputBytes = CompressLZ78(input, out, sizeHint, inputName, entryLimit); break;
+    default: report.inputBytes = CompressLZW(input, out, sizeHint, inputName, entryLimit); break;
     }
     out.Flush();
     report.records = out.records();

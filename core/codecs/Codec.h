@@ -26,9 +26,10 @@ struct CompressReport {
 
 // Codes all of `input` into `compressed` (tag and records) and, when
 // `trace` is given, the readable trace. `sizeHint` is the input's size if
-// known; `inputName` names the input in a FileError.
+// known; `inputName` names the input in a FileError. `entryLimit` bounds
+// the dictionary of LZ78 and LZW (DictionaryCompressors.h); 0 for none.
 CompressReport Compress(const fileformat::MethodFormat& format, ByteSource& input, ByteSink& compressed, ByteSink* trace,
-                        std::uint64_t sizeHint = 0, const std::string& inputName = {});
+                        std::uint64_t sizeHint = 0, const std::string& inputName = {}, std::uint64_t entryLimit = 0);
 
 struct CompressedBytes {
     std::string file;

@@ -51,11 +51,20 @@ bool LooksRandom(InputBuffer& input) {
     return fresh > kProbeBytes / 2;
 }
 
-std::size_t FirstEntries(InputBuffer& input, std::uint64_t size, std::uint64_t bytesPerRandomEntry) {
+// The most entries the table is made for: 2^30, or under an entry limit
+// the limit and the entries that the batch that reaches it can add (each
+// byte makes at most one).
+std::size_t MostEntries(std::uint64_t entryLimit) {
+    constexpr std::uint64_t kLargestTable = std::uint64_t{1} << 30;
+    if (entryLimit == 0) return static_cast<std::size_t>(kLargestTable);
+    return static_cast<std::size_t>(std::min(kLargestTable, entryLimit + 2 * InputBuffer::kDefaultCapacity));
+}
+
+std::size_t FirstEntries(InputBuffer& input, std::uint64_t size, std::uint64_t bytesPerRandomEntry, std::size_t most) {
     if (size > kSampleBytes && LooksRandom(input)) {
-        return static_cast<std::size_t>(std::min<std::uint64_t>(size / bytesPerRandomEntry, std::uint64_t{1} << 30));
+        return static_cast<std::size_t>(std::min<std::uint64_t>(size / bytesPerRandomEntry, most));
     }
-    return SampleEntries(size);
+    return std::min(SampleEntries(size), most);
 }
 
 // The entries of two-byte strings (and for LZ78 of one-byte strings) sit in
@@ -97,19 +106,30 @@ private:
 
 class TrieSizing {
 public:
-    TrieSizing(PhraseTrie& trie, const ShortEntries& shortEntries, std::uint64_t size)
-        : m_trie(trie), m_short(shortEntries), m_size(size) {}
+    TrieSizing(PhraseTrie& trie, const ShortEntries& shortEntries, std::uint64_t size, std::size_t most)
+        : m_trie(trie), m_short(shortEntries), m_size(size), m_most(most) {}
 
     // After each batch, with the bytes coded and the entries made so far.
     void AfterBatch(std::uint64_t coded, std::uint64_t entries) {
         if (++m_batches == kSampleBatches && m_size > coded && coded > m_coded) {
             const double rate = static_cast<double>(entries - m_entries) / static_cast<double>(coded - m_coded);
             const double expected = static_cast<double>(entries) + rate * static_cast<double>(m_size - coded);
-            m_trie.Reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(std::uint64_t{1} << 30))),
+            m_trie.Reserve(static_cast<std::size_t>(std::min(expected, static_cast<double>(m_most))),
                            m_short.KnownHashes());
         }
         m_coded = coded;
         m_entries = entries;
+    }
+
+    // When the table is full: twice the room, but never more than the most.
+    // (Under an entry limit the most always leaves room for the last batch,
+    // so a table made for it is never full.)
+    void Grow() {
+        if (m_most == MostEntries(0)) {
+            m_trie.Grow(m_short.KnownHashes());
+        } else {
+            m_trie.Reserve(std::min(m_trie.size() * 2, m_most), m_short.KnownHashes());
+        }
     }
 
 private:
@@ -117,6 +137,7 @@ private:
     PhraseTrie& m_trie;
     const ShortEntries& m_short;
     std::uint64_t m_size;
+    std::size_t m_most;
     std::uint64_t m_coded = 0;
     std::uint64_t m_entries = 0;
     unsigned m_batches = 0;
@@ -229,9 +250,11 @@ std::size_t NextBatch(InputBuffer& input, std::size_t& available) {
 // of fetching ahead built in. Each byte makes at most one entry, so only a
 // batch that `mayOutgrow` the format's entry numbers needs the check at every
 // byte. `entries()` is the number of entries made so far (LZW's 256 codes of
-// the bytes not counted).
+// the bytes not counted). False when the run stopped at `entryLimit` (0 for
+// none) before the end of the input.
 template <typename Code, typename Entries>
-void CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, Code code, Entries entries) {
+bool CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, std::uint64_t entryLimit, Code code,
+                   Entries entries) {
     std::size_t available = 0;
     for (std::size_t batch = NextBatch(input, available); batch > 0; batch = NextBatch(input, available)) {
         const bool mayOutgrow = entries() + fileformat::kLZWFirstFreeCode + std::uint64_t{batch} >= kLargestNumber;
@@ -243,16 +266,20 @@ void CodeInBatches(InputBuffer& input, Lookahead& ahead, TrieSizing& sizing, Cod
         input.Skip(batch);
         ahead.Shift(batch);
         sizing.AfterBatch(input.consumed(), entries());
+        if (entryLimit != 0 && entries() >= entryLimit && !input.AtEnd()) return false;
     }
+    return true;
 }
 
 }  // namespace
 
-std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
+std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName,
+                           std::uint64_t entryLimit) {
     InputBuffer input(source);
-    PhraseTrie trie(FirstEntries(input, sizeHint, 3));
+    const std::size_t most = MostEntries(entryLimit);
+    PhraseTrie trie(FirstEntries(input, sizeHint, 3, most));
     ShortEntries shortEntries;
-    TrieSizing sizing(trie, shortEntries, sizeHint);
+    TrieSizing sizing(trie, shortEntries, sizeHint, most);
     Lookahead ahead(trie);
     std::uint32_t entries = 0;  // entry 0 is the empty prefix
     // The phrase so far: its entry (0 for none yet), the length and the hash
@@ -263,8 +290,8 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
     unsigned char first = 0;
     bool inPhrase = false;  // a byte has been taken that is not coded yet
     unsigned char byte = 0;
-    CodeInBatches(
-        input, ahead, sizing,
+    const bool ended = CodeInBatches(
+        input, ahead, sizing, entryLimit,
         [&](const unsigned char* const bytes, std::size_t batch, std::size_t available, bool mayOutgrow,
             auto startsAhead) {
             for (std::size_t i = 0; i < batch; ++i) {
@@ -295,7 +322,7 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
                     byte = bytes[i];
                     continue;
                 }
-                if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
+                if (trie.Full()) sizing.Grow();
                 ++entries;
                 out.Pair(node, byte);
                 // bytes[i] starts the next phrase.
@@ -308,24 +335,26 @@ std::uint64_t CompressLZ78(ByteSource& source, RecordWriter& out, std::uint64_t 
         },
         [&] { return entries; });
     // The input ended inside a phrase: its last pair, never looked up.
-    if (inPhrase) out.Pair(node, byte);
+    if (ended && inPhrase) out.Pair(node, byte);
     return input.consumed();
 }
 
-std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName) {
+std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName,
+                          std::uint64_t entryLimit) {
     InputBuffer input(source);
     if (input.AtEnd()) return 0;
-    PhraseTrie trie(FirstEntries(input, sizeHint, 2));
+    const std::size_t most = MostEntries(entryLimit);
+    PhraseTrie trie(FirstEntries(input, sizeHint, 2, most));
     ShortEntries shortEntries;
-    TrieSizing sizing(trie, shortEntries, sizeHint);
+    TrieSizing sizing(trie, shortEntries, sizeHint, most);
     Lookahead ahead(trie);
     std::uint32_t nextCode = fileformat::kLZWFirstFreeCode;  // codes below it are the bytes
     const unsigned char first = input.Take();
     std::uint32_t match = first;  // a code below kLZWFirstFreeCode is a single byte
     std::uint32_t hash = HashOfByte(first);
     ahead.StartPhrase(hash, 1, 0);
-    CodeInBatches(
-        input, ahead, sizing,
+    const bool ended = CodeInBatches(
+        input, ahead, sizing, entryLimit,
         [&](const unsigned char* const bytes, std::size_t batch, std::size_t available, bool mayOutgrow,
             auto startsAhead) {
             for (std::size_t i = 0; i < batch; ++i) {
@@ -340,7 +369,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
                     hash = extended;
                     continue;
                 }
-                if (trie.Full()) trie.Grow(shortEntries.KnownHashes());
+                if (trie.Full()) sizing.Grow();
                 out.Code(match);
                 ++nextCode;
                 // The byte that broke the match is the next match.
@@ -350,7 +379,7 @@ std::uint64_t CompressLZW(ByteSource& source, RecordWriter& out, std::uint64_t s
             }
         },
         [&] { return nextCode - fileformat::kLZWFirstFreeCode; });
-    out.Code(match);
+    if (ended) out.Code(match);
     return input.consumed();
 }
 

@@ -23,7 +23,14 @@ namespace wholefile {
 // bytes. `sizeHint` (the input's size, if known) sizes the dictionary.
 // Throws FileError naming `inputName` when the entries outgrow the format's
 // 32-bit numbers.
-std::uint64_t CompressLZ78(ByteSource& input, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName);
-std::uint64_t CompressLZW(ByteSource& input, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName);
+// `entryLimit`, when not 0, bounds the dictionary's memory: the run stops
+// after the batch of input (at most InputBuffer::kDefaultCapacity bytes) in
+// which the dictionary reached that many entries, without the records of
+// the phrase it was in; the records written then code only the input
+// before that phrase.
+std::uint64_t CompressLZ78(ByteSource& input, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName,
+                           std::uint64_t entryLimit = 0);
+std::uint64_t CompressLZW(ByteSource& input, RecordWriter& out, std::uint64_t sizeHint, const std::string& inputName,
+                          std::uint64_t entryLimit = 0);
 
 }  // namespace wholefile

@@ -1,5 +1,7 @@
 // The renderer behind the `screenshots` target: runs every registered shot
-// and writes the PNG files into the folder given as its argument.
+// and writes the PNG files into the folder given as its argument. With
+// `--only TITLE SUFFIX` it runs the shots of that title only and adds the
+// suffix to their names, for the runs at another scale or font DPI.
 
 #include "Screenshots.h"
 
@@ -37,6 +39,11 @@ std::vector<Registered>& Shots() {
 QString& OutputFolder() {
     static QString folder;
     return folder;
+}
+
+std::string& Suffix() {
+    static std::string suffix;
+    return suffix;
 }
 
 int& Written() {
@@ -96,13 +103,15 @@ void Snap(const toolkit::Dialog& dialog, const std::string& name) {
     SnapWindow(*window, name);
 }
 
+std::string ShotName(const std::string& name) { return name + Suffix(); }
+
 void SnapWindow(QDialog& window, const std::string& name) {
     guitest::ProcessEvents();
     SaveImage(Framed(window), name);
 }
 
 void SaveImage(const QImage& image, const std::string& name) {
-    const QString path = QDir(OutputFolder()).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
+    const QString path = QDir(OutputFolder()).filePath(QString::fromStdString(ShotName(name)) + QStringLiteral(".png"));
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "screenshots: %s: cannot write\n", path.toLocal8Bit().constData());
         return;
@@ -119,10 +128,12 @@ bool Register(const std::string& title, Shot shot) {
 }  // namespace screenshots
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: razivuvudu_screenshots output-folder\n");
+    if (argc != 2 && !(argc == 5 && std::string(argv[2]) == "--only")) {
+        std::fprintf(stderr, "usage: razivuvudu_screenshots output-folder [--only TITLE SUFFIX]\n");
         return 1;
     }
+    const std::string only = argc == 5 ? argv[3] : "";
+    if (argc == 5) screenshots::Suffix() = argv[4];
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     screenshots::OutputFolder() = QString::fromLocal8Bit(argv[1]);
@@ -133,6 +144,7 @@ int main(int argc, char** argv) {
         std::printf("  (message box \"%s\", %s)\n", call.text.c_str(), call.caption.c_str());
     });
     for (const auto& [title, shot] : screenshots::Shots()) {
+        if (!only.empty() && title != only) continue;
         std::printf("%s\n", title.c_str());
         shot();
     }

@@ -39,4 +39,8 @@ void SaveImage(const QImage& image, const std::string& name);
 using Shot = std::function<void()>;
 bool Register(const std::string& title, Shot shot);
 
+// The name a picture `name` is saved under in this run: with the run's
+// suffix (as "-2x"), when it renders at another scale.
+std::string ShotName(const std::string& name);
+
 }  // namespace screenshots

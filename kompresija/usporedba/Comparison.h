@@ -7,12 +7,20 @@
 // Every window goes through one handler, so that a test can take the
 // survey instead of showing it.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Survey.h"
 
 namespace usporedba {
+
+// The survey of the input, with a progress dialog that lets the user cancel
+// it (SurveyProgressDialog.h); nothing when the user did. Throws what
+// survey::SurveyInput throws. `expectedBytes` is the input's size, if known.
+std::optional<survey::Survey> RunSurvey(const survey::SourceOpener& open, const std::string& name,
+                                     std::uint64_t expectedBytes);
 
 // Shows the window and returns when it is closed. `name` names the input
 // in the window's title.

@@ -5,8 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QtCharts/QChart>
@@ -14,7 +23,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "Comparison.h"
@@ -95,9 +107,16 @@ TEST(ComparisonWindow, DrawsEveryMethodAndSavesThePicture) {
     }
     EXPECT_EQ(seen, colours);
 
+    // The picture's first line names the input: the chart lies below it.
+    EXPECT_GT(image.height(), window.findChild<QChartView*>()->height());
+
+    // The curves of zix -s -o, with a last column that names the input.
     const QString csv = QString::fromStdString(dir.file("usporedba.csv"));
     ASSERT_TRUE(window.SaveCsv(csv));
-    EXPECT_EQ(testsupport::ReadFileBytes(csv.toStdString()), survey::CurvesCsv(survey));
+    std::string expected;
+    std::istringstream curves(survey::CurvesCsv(survey));
+    for (std::string line; std::getline(curves, line);) expected += line + (expected.empty() ? ",input\n" : ",text\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(csv.toStdString()), expected);
     EXPECT_FALSE(window.SaveCsv(QString::fromStdString(dir.file("no/such/folder.csv"))));
 }
 
@@ -112,6 +131,170 @@ TEST(ComparisonWindow, ATextWithAByteZeroHasNoShannonFanoLine) {
             << line->name().toStdString();
     }
     EXPECT_EQ(window.Table()->item(0, 1)->text(), "odbijeno");
+}
+
+// Lines that lie on each other are drawn in stripes, each of its own
+// colour, and the legend says on which line they lie. In "ab" repeated,
+// both codes give every byte one bit, and H0 is one bit: three lines on one.
+TEST(ComparisonWindow, LinesOnEachOtherAllShow) {
+    std::string text;
+    while (text.size() < 4000) text += "ab";
+    const survey::Survey survey = SurveyOf(text);
+    usporedba::ComparisonWindow window(survey, "text");
+    window.resize(1400, 800);
+    window.show();
+    guitest::ProcessEvents();
+    std::map<QString, QLineSeries*> lines;
+    for (QAbstractSeries* each : window.Chart()->series()) lines[each->name()] = qobject_cast<QLineSeries*>(each);
+    const auto label = [&](const char* name) {
+        return window.Chart()->legend()->markers(lines.at(name)).at(0)->label();
+    };
+    EXPECT_EQ(label("Shannon-Fano (kod)"), "Shannon-Fano (kod)");
+    EXPECT_EQ(label("Huffman (kod)"), "Huffman (kod) = S-F");
+    EXPECT_EQ(label("n * H0"), "n * H0 = S-F");
+    EXPECT_EQ(lines.at("Shannon-Fano (kod)")->pen().style(), Qt::SolidLine);
+    const QPen huffman = lines.at("Huffman (kod)")->pen();
+    const QPen entropy = lines.at("n * H0")->pen();
+    EXPECT_EQ(huffman.style(), Qt::CustomDashLine);
+    EXPECT_EQ(entropy.style(), Qt::CustomDashLine);
+    EXPECT_EQ(huffman.dashPattern(), entropy.dashPattern());
+    EXPECT_NE(huffman.dashOffset(), entropy.dashOffset());
+    EXPECT_EQ(label("LZ77"), "LZ77");
+
+    TempDir dir;
+    const QString png = QString::fromStdString(dir.file("usporedba.png"));
+    ASSERT_TRUE(window.SavePng(png));
+    const QImage image(png);
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y) | 0xFF000000u);
+    }
+    for (const char* name : {"Shannon-Fano (kod)", "Huffman (kod)", "n * H0"}) {
+        EXPECT_EQ(seen.count(lines.at(name)->pen().color().rgb()), 1u) << name;
+    }
+}
+
+// A method that the survey stopped before the end of its input: its lines
+// end where it stopped, and its row says which bytes its figures cover.
+TEST(ComparisonWindow, AStoppedMethodShowsHowFarItCame) {
+    survey::Survey survey = SurveyOf(Prose(20000));
+    survey.dictionary[2].coveredBytes = 10000;
+    usporedba::ComparisonWindow window(survey, "text");
+    int points = 0;
+    for (const survey::CurvePoint& point : survey.curve) points += point.bytes <= 10000 ? 1 : 0;
+    for (QAbstractSeries* each : window.Chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(each);
+        if (line->name().startsWith("LZW")) {
+            EXPECT_EQ(line->count(), points) << line->name().toStdString();
+        }
+    }
+    EXPECT_EQ(window.Table()->item(5, 0)->text(), "LZW (prvih 10000 bajtova)");
+    const auto* note = window.findChild<QLabel*>(QStringLiteral("id%1").arg(resource::IDC_USPOREDBA_NAPOMENA));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("LZW je kodiran samo do 10000. bajta")) << note->text().toStdString();
+}
+
+struct ScreenCase {
+    const char* name;
+    QSize screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class ComparisonWindowFits : public ::testing::TestWithParam<ScreenCase> {};
+
+// The window opens within the room it is given, the chart beside the table
+// or above it, and can be made as small as its least size with every part
+// still whole.
+TEST_P(ComparisonWindowFits, WithinTheScreen) {
+    const QRect available(QPoint(0, 0), GetParam().screen);
+    const survey::Survey survey = SurveyOf(Prose(20000));
+    usporedba::ComparisonWindow window(survey, "text");
+    window.Fit(available);
+    window.show();
+    guitest::ProcessEvents();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+    EXPECT_LE(window.width(), 1400);
+    // The chart has the larger share.
+    const QList<int> shares = window.Splitter()->sizes();
+    EXPECT_GT(shares[0], shares[1]);
+    for (const QSize size : {window.size(), window.minimumSizeHint()}) {
+        window.resize(size);
+        guitest::ProcessEvents();
+        for (QWidget* part : std::initializer_list<QWidget*>{window.findChild<QChartView*>(), window.Table()}) {
+            const QRect where(part->mapTo(&window, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(window.rect().contains(where)) << part->accessibleName().toStdString();
+            EXPECT_GE(part->width(), part->minimumWidth());
+            EXPECT_GE(part->height(), part->minimumHeight());
+        }
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            const QRect where(button->mapTo(&window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window.rect().contains(where)) << button->text().toStdString();
+            EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComparisonWindowFits,
+                         ::testing::Values(ScreenCase{"full_hd", {1920, 1080}}, ScreenCase{"laptop", {1366, 768}},
+                                           ScreenCase{"laptop_at_2x", {683, 384}}, ScreenCase{"small", {800, 600}}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& row) { return std::string(row.param.name); });
+
+// Tab walks the chart, the table as one stop and the buttons; the arrows
+// move within the table. The buttons have mnemonics; assistive tools hear
+// their names without the ampersand.
+TEST(ComparisonWindow, TabPassesTheTableAndTheButtonsHaveMnemonics) {
+    const survey::Survey survey = SurveyOf(Prose(5000));
+    usporedba::ComparisonWindow window(survey, "text");
+    window.Fit(QRect(0, 0, 1366, 768));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    guitest::ProcessEvents();
+    auto* chart = window.findChild<QChartView*>();
+    chart->setFocus();
+    guitest::ProcessEvents();
+    const auto button = [&](int id) { return window.findChild<QPushButton*>(QStringLiteral("id%1").arg(id)); };
+    const std::vector<QWidget*> road = {window.Table(), button(resource::IDC_USPOREDBA_SPREMI_PNG),
+                                        button(resource::IDC_USPOREDBA_SPREMI_CSV),
+                                        button(resource::IDC_USPOREDBA_ZATVORI), chart};
+    for (QWidget* next : road) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+        if (next == window.Table()) {
+            window.Table()->setCurrentCell(0, 0);
+            QTest::keyClick(window.Table(), Qt::Key_Down);
+            EXPECT_EQ(window.Table()->currentRow(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), window.Table());
+        }
+    }
+    EXPECT_EQ(button(resource::IDC_USPOREDBA_SPREMI_PNG)->text(), "Spremi &PNG");
+    EXPECT_EQ(button(resource::IDC_USPOREDBA_SPREMI_CSV)->text(), "Spremi &CSV");
+    EXPECT_EQ(button(resource::IDC_USPOREDBA_ZATVORI)->text(), "&Zatvori");
+    EXPECT_EQ(button(resource::IDC_USPOREDBA_ZATVORI)->accessibleName(), "Zatvori");
+    EXPECT_EQ(button(resource::IDC_USPOREDBA_SPREMI_PNG)->accessibleName(), "Spremi PNG");
+}
+
+// The survey of a large input shows its progress, and "Odustani" ends it:
+// no survey, no window.
+TEST(ComparisonProgress, OdustaniCancelsTheSurvey) {
+    const std::string text = Prose(40'000'000);
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(top);
+            if (progress == nullptr || !progress->isVisible()) continue;
+            shown = true;
+            EXPECT_TRUE(progress->labelText().startsWith("Usporedba u tijeku: korak ")) << progress->labelText().toStdString();
+            progress->cancel();
+        }
+    });
+    poll.start(50);
+    const std::optional<survey::Survey> survey = usporedba::RunSurvey(
+        [&text] { return std::make_unique<wholefile::MemorySource>(text); }, "text", text.size());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(survey.has_value());
 }
 
 // ---- The road from the main dialog -------------------------------------------
