@@ -4,7 +4,10 @@
 //   zix -d [-v] infile outfile
 //   zix -l infile
 //   zix -s [-f csv] [-o curves] infile
-//   zix -k METHOD [-f csv|tex] infile
+//   zix -k METHOD [-d] [-f csv|tex] infile
+//   zix -g METHOD [NUMBER]
+//   zix -w METHOD [-d] [-f csv|tex] infile
+//   zix -m METHOD [-d] infile answers.csv
 //   zix --help
 // Options may stand anywhere before "--"; everything after it is a file.
 
@@ -15,20 +18,23 @@
 
 namespace zix {
 
-enum class Mode { Help, Compress, Decompress, List, Survey, Steps };
+enum class Mode { Help, Compress, Decompress, List, Survey, Steps, Generate, Worksheet, Mark };
 
 // How -s and -k print their table.
 enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps
+    const fileformat::MethodFormat* method = nullptr;  // with Compress, Steps, Generate, Worksheet and Mark
     std::string input;
     std::string output;  // with Compress and Decompress
     std::string trace;   // with Compress: empty for no trace
     bool verbose = false;
     TableFormat format = TableFormat::Text;  // with Survey; Steps: Csv unless Tex
     std::string curves;                      // with Survey: empty for no curves file
+    bool ofCompressed = false;  // with Steps, Worksheet and Mark (-d): infile is a compressed file, its decoding is asked for
+    std::string answers;        // with Mark: the filled worksheet
+    std::string task;           // with Generate: the task's number, empty for a new one
 };
 
 struct ParsedCommand {
