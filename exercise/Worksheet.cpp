@@ -54,8 +54,11 @@ Sheet CompressionSheet(const fileformat::MethodFormat& format, const std::string
     Sheet sheet{kCompressionColumns, {}};
     for (const survey::StepRow& row : survey::StepRows(format, path, text)) {
         const bool hidden = worksheet;
-        sheet.rows.push_back({std::to_string(row.step),
-                              hidden && row.step > 1 ? std::string() : row.input + (row.inputCut ? "..." : ""),
+        // The worksheet's first row holds the whole text to code, the
+        // others nothing that would show where a step ends.
+        std::string input = row.input + (row.inputCut ? "..." : "");
+        if (hidden) input = row.step == 1 ? text : std::string();
+        sheet.rows.push_back({std::to_string(row.step), input,
                               hidden ? std::string() : row.record, row.entry ? std::to_string(*row.entry) : std::string(),
                               hidden ? std::string() : row.phrase, std::to_string(row.fixedBits),
                               std::to_string(row.packedBits)});

@@ -6,7 +6,8 @@
 // table (survey/StepTable.h): step,input,record,entry,phrase,fixed_bits,
 // packed_bits. The worksheet leaves empty what the student works out: the
 // record, the phrase, and the input still to code after the first step
-// (which would show where each step ends).
+// (which would show where each step ends); the first step shows the whole
+// text.
 // Decompression (-d, of a compressed FILE): step,record,added,entry,phrase:
 // the record read, the characters it adds, the entry it makes (LZ78, LZW);
 // the worksheet leaves added and phrase empty.
