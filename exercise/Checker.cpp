@@ -77,6 +77,13 @@ std::string EntryHint(const std::optional<std::string>& named, const std::string
     return "Tekst zavrsava unutar te rijeci: iza rijeci iz rjecnika mora ostati znak.";
 }
 
+// The LZ78 entry that the step's index names; empty for 0 (or a number the
+// dictionary does not hold, which no step of a coder or a decoder has).
+std::string NumberedEntry(const ExpectedStep& expected) {
+    if (expected.index <= 0 || static_cast<std::size_t>(expected.index) > expected.dictionary.size()) return {};
+    return expected.dictionary[static_cast<std::size_t>(expected.index - 1)];
+}
+
 Verdict CheckLZ78Pair(const ExpectedStep& expected, const std::string& typed) {
     const std::optional<PairAnswer> answer = ReadPair(typed);
     if (!answer) return Unreadable(expected);
@@ -87,7 +94,7 @@ Verdict CheckLZ78Pair(const ExpectedStep& expected, const std::string& typed) {
         } else if (static_cast<std::size_t>(answer->index) <= expected.dictionary.size()) {
             named = expected.dictionary[static_cast<std::size_t>(answer->index - 1)];
         }
-        const std::string wanted = expected.index == 0 ? std::string() : expected.dictionary[static_cast<std::size_t>(expected.index - 1)];
+        const std::string wanted = NumberedEntry(expected);
         if (named && named->empty()) return Wrong(Part::Index, "U rjecniku postoji rijec koja je pocetak teksta koji se kodira.");
         return Wrong(Part::Index, EntryHint(named, wanted, expected.ahead, "brojem"));
     }
@@ -103,7 +110,8 @@ Verdict CheckLZWCode(const ExpectedStep& expected, const std::string& typed) {
     if (*answer == size) return Wrong(Part::Code, "Taj kod ima rijec koju ovaj korak tek stvara; u rjecniku je jos nema.");
     std::optional<std::string> named;
     if (*answer < size) named = expected.dictionary[static_cast<std::size_t>(*answer)];
-    return Wrong(Part::Code, EntryHint(named, expected.dictionary[static_cast<std::size_t>(expected.code)], expected.ahead, "kodom"));
+    const std::string wanted = expected.code >= 0 && expected.code < size ? expected.dictionary[static_cast<std::size_t>(expected.code)] : std::string();
+    return Wrong(Part::Code, EntryHint(named, wanted, expected.ahead, "kodom"));
 }
 
 Verdict CheckLZ77Added(const ExpectedStep& expected, const std::string& text) {
@@ -125,7 +133,7 @@ Verdict CheckLZ77Added(const ExpectedStep& expected, const std::string& text) {
 Verdict CheckLZ78Entry(const ExpectedStep& expected, const std::string& text) {
     if (text == expected.entry) return Right();
     if (expected.index == 0) return Wrong(Part::Entry, "Broj 0 oznacava praznu rijec: nova rijec je samo znak para.");
-    const std::string& named = expected.dictionary[static_cast<std::size_t>(expected.index - 1)];
+    const std::string named = NumberedEntry(expected);
     if (!StartsWith(text, named) || text.size() != expected.entry.size()) {
         return Wrong(Part::Entry, "Nova rijec je rijec " + std::to_string(expected.index) + " iz rjecnika i jos jedan znak.");
     }

@@ -1,6 +1,7 @@
 // The score line through tries, shown steps and steps taken back.
 #include <gtest/gtest.h>
 
+#include "ExerciseRun.h"
 #include "Score.h"
 
 namespace {
@@ -38,6 +39,28 @@ TEST(Score, AStepTakenBackTakesItsScoreWithIt) {
     EXPECT_EQ(score.Text(), "Tocno: 1 od 1; pokazano: 0; pokusaja: 1");
     score.Clear();
     EXPECT_EQ(score.Text(), "Tocno: 0 od 0; pokazano: 0; pokusaja: 0");
+}
+
+}  // namespace
+
+namespace {
+
+// An exercise as a dialog drives it: the steps come from the real coder.
+TEST(ExerciseRun, ScoresTheAnswersOfTheStepsTaken) {
+    exercise::ExerciseRun run(exercise::LZWCompressionKey("abababbbaaab"));
+    ASSERT_EQ(run.Steps(), 8U);
+    EXPECT_EQ(run.Check(0, "97").outcome, exercise::Outcome::Right);
+    EXPECT_EQ(run.Check(1, "x").outcome, exercise::Outcome::Unreadable);  // no try
+    EXPECT_EQ(run.Check(1, "97").outcome, exercise::Outcome::Wrong);
+    EXPECT_EQ(run.Check(1, "98").outcome, exercise::Outcome::Right);
+    EXPECT_TRUE(run.Show(2));
+    EXPECT_EQ(run.score().Text(), "Tocno: 1 od 3; pokazano: 1; pokusaja: 3");
+    EXPECT_TRUE(run.StepBack());
+    EXPECT_EQ(run.StepAfter(2)->code, 256);
+    EXPECT_EQ(run.score().Text(), "Tocno: 1 od 2; pokazano: 0; pokusaja: 3");
+    EXPECT_EQ(run.StepAfter(8), nullptr);
+    EXPECT_FALSE(run.Show(8));
+    EXPECT_EQ(run.Check(8, "1").outcome, exercise::Outcome::Unreadable);
 }
 
 }  // namespace
