@@ -5,10 +5,13 @@ set(fuzz_targets
   lz77_decode lz78_decode lzw_decode detect_method
   lz77_roundtrip lz78_roundtrip lzw_roundtrip
   ulvent_expand ulvent_roundtrip
-  zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode)
+  zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode
+  exercise_answers)
 foreach(target IN LISTS fuzz_targets)
   if(target MATCHES "^ulvent_")
     set(fuzz_target_${target}_needs ulvent_program)
+  elseif(target MATCHES "^exercise_")
+    set(fuzz_target_${target}_needs suite_exercise)
   elseif(target MATCHES "^zix_")
     set(fuzz_target_${target}_needs zix_program)
   else()
