@@ -5,7 +5,7 @@ namespace exercise {
 Verdict ExerciseRun::Check(std::size_t taken, const std::string& typed) {
     const ExpectedStep* const step = StepAfter(taken);
     if (step == nullptr) return Verdict{};
-    const Verdict verdict = exercise::Check(*step, typed);
+    Verdict verdict = exercise::Check(*step, typed);
     if (verdict.outcome == Outcome::Right) m_score.Right();
     if (verdict.outcome == Outcome::Wrong) m_score.Wrong();
     return verdict;
