@@ -166,6 +166,31 @@ std::optional<PairAnswer> ReadPair(const std::string& typed) {
 
 std::optional<long> ReadCode(const std::string& typed) { return ReadNumber(WithoutParentheses(typed)); }
 
+bool IsUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!NextCharacter(text, at)) return false;
+    }
+    return true;
+}
+
+std::string Utf8FromBytes(const std::string& bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const char32_t character = fileformat::CodePageCharacter(static_cast<unsigned char>(c));
+        if (character < 0x80) {
+            text += static_cast<char>(character);
+        } else if (character < 0x800) {
+            text += static_cast<char>(0xC0U | (character >> 6U));
+            text += static_cast<char>(0x80U | (character & 0x3FU));
+        } else {
+            text += static_cast<char>(0xE0U | (character >> 12U));
+            text += static_cast<char>(0x80U | ((character >> 6U) & 0x3FU));
+            text += static_cast<char>(0x80U | (character & 0x3FU));
+        }
+    }
+    return text;
+}
+
 std::string WrittenText(const std::string& bytes) {
     std::string written;
     for (const char c : bytes) {

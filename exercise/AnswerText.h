@@ -38,6 +38,12 @@ std::optional<TripleAnswer> ReadTriple(const std::string& typed);
 std::optional<PairAnswer> ReadPair(const std::string& typed);
 std::optional<long> ReadCode(const std::string& typed);
 
+// Whether `text` is valid UTF-8.
+bool IsUtf8(const std::string& text);
+// The Windows-1250 bytes of the data as UTF-8, the form that the readers
+// above take.
+std::string Utf8FromBytes(const std::string& bytes);
+
 // How a text of bytes is written back in an answer: printable characters as
 // themselves, the others as their escape, so that it reads back as it was.
 std::string WrittenText(const std::string& bytes);

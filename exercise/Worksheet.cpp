@@ -228,16 +228,15 @@ std::vector<AnswerCell> AnswerCells(const ExpectedStep& step, Direction directio
     return cells;
 }
 
-// A filled cell holds the text a student typed: UTF-8 by the answers' rules,
-// or else the raw bytes a key holds.
-std::optional<std::string> CellText(const std::string& cell) {
-    if (std::optional<std::string> text = ReadText(cell)) return text;
-    return cell;
-}
+// A filled cell holds what a student typed, in UTF-8 as a spreadsheet
+// saves it; a cell that is not UTF-8 holds the data's own Windows-1250
+// bytes, as the key writes them.
+std::string CellAsTyped(const std::string& cell) { return IsUtf8(cell) ? cell : Utf8FromBytes(cell); }
 
-bool CellRight(const ExpectedStep& step, const AnswerCell& answer, const std::string& cell) {
+bool CellRight(const ExpectedStep& step, const AnswerCell& answer, const std::string& filled) {
+    const std::string cell = CellAsTyped(filled);
     if (!answer.isRecord) {
-        const std::optional<std::string> text = CellText(cell);
+        const std::optional<std::string> text = ReadText(cell);
         return !cell.empty() && text && *text == *ReadText(answer.expected);
     }
     switch (step.method) {

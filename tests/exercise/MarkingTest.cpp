@@ -168,6 +168,25 @@ TEST(Worksheet, OfADecompressionKeepsTheRecords) {
     EXPECT_EQ(other.err, "zix: task.zix: is not a compressed file of LZ78\n");
 }
 
+// The key holds the data's own bytes; a student types letters in UTF-8 or
+// as escapes. Both mark right.
+TEST(Worksheet, TakesTheKeysBytesAndTypedLetters) {
+    const TempDir dir;
+    dir.write("task.txt", std::string("\xE8" "a" "\xE8" "a" "\xE8" "\tb\n"));  // čačač, a tab, b, a line feed
+    for (const char* method : {"lz77", "lz78", "lzw"}) {
+        const std::string key = Key(dir, {"-k", method, "task.txt"});
+        dir.write("answers.csv", key);
+        const testsupport::ProcessResult run = RunProcess(ZIX_BINARY, {"-m", method, "task.txt", "answers.csv"}, dir.path().string());
+        EXPECT_EQ(run.exitCode, 0) << method << '\n' << run.out << run.err;
+    }
+    const std::string key = Key(dir, {"-k", "lz78", "task.txt"});
+    // č typed in UTF-8, the tab as an escape, in a record and in a phrase.
+    dir.write("answers.csv", Replaced(Replaced(Replaced(key, ",0  \xE8,", ",\"(0,\xC4\x8D)\","), ",1  \t,", ",1  \\t,"),
+                                      ",4,\xE8\t,", ",4,\\xE8\\t,"));
+    const testsupport::ProcessResult run = RunProcess(ZIX_BINARY, {"-m", "lz78", "task.txt", "answers.csv"}, dir.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
 // The LaTeX worksheet and key compile; skipped where pdflatex is missing.
 TEST(Worksheet, InLatexCompiles) {
     if (std::string(PDFLATEX).empty()) GTEST_SKIP() << "pdflatex is not installed";
