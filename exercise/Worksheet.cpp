@@ -255,6 +255,15 @@ bool CellRight(const ExpectedStep& step, const AnswerCell& answer, const std::st
     }
 }
 
+// A sheet that cannot be read is not marked at all, whatever its rows
+// before the fault held.
+Marking Unreadable(std::string problem, const StepKey& key) {
+    Marking marking;
+    marking.problem = std::move(problem);
+    marking.steps = key.steps.size();
+    return marking;
+}
+
 }  // namespace
 
 Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& answersCsv) {
@@ -279,14 +288,12 @@ Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& 
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         if (record.fields.size() != columns.size()) {
-            marking.problem = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
-                              " fields, the worksheet has " + std::to_string(columns.size());
-            return marking;
+            return Unreadable("line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                              " fields, the worksheet has " + std::to_string(columns.size()), key);
         }
         const std::optional<long> step = ReadNumber(record.fields[0]);
         if (!step || *step == 0) {
-            marking.problem = "line " + std::to_string(record.line) + ": the step is not a number from 1 on: " + record.fields[0];
-            return marking;
+            return Unreadable("line " + std::to_string(record.line) + ": the step is not a number from 1 on: " + record.fields[0], key);
         }
         const auto number = static_cast<std::size_t>(*step);
         if (byStep.count(number) != 0) {
