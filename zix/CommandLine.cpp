@@ -77,6 +77,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     bool curvesGiven = false;
     std::vector<std::string> files;
     bool optionsEnded = false;
+    bool exerciseGiven = false;    // -g, -w or -m
     bool decompressGiven = false;  // -d: a command of its own, or the decompression of -k, -w and -m
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -118,6 +119,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             } else {
                 command.method = MethodNamed(value);
                 if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+                exerciseGiven = exerciseGiven || argument != "-k";
                 command.mode = argument == "-k"   ? Mode::Steps
                                : argument == "-g" ? Mode::Generate
                                : argument == "-w" ? Mode::Worksheet
@@ -147,6 +149,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (modes == 0) return Refuse("no command: give -c METHOD, -d, -l, -s or -k METHOD");
+    if (modes > 1 && exerciseGiven) return Refuse("more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m");
     if (modes > 1) return Refuse("more than one command: give one of -c, -d, -l, -s and -k");
     if (traceGiven && command.mode != Mode::Compress) return Refuse("-t: a trace is written only with -c");
     if (traceGiven && command.trace.empty()) return Refuse("-t: the trace file needs a name");

@@ -224,3 +224,36 @@ TEST(Task, TheSameNumberGivesTheSameText) {
 }
 
 }  // namespace
+
+namespace {
+
+struct WrongCommand {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* problem;
+};
+
+class ExerciseArguments : public ::testing::TestWithParam<WrongCommand> {};
+
+// Wrong arguments of the exercise commands end with the usage and status 2.
+TEST_P(ExerciseArguments, AreRefused) {
+    const testsupport::ProcessResult run = RunProcess(ZIX_BINARY, GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(std::string("zix: ") + GetParam().problem + "\n", 0), 0U) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExerciseArguments, ::testing::Values(
+    WrongCommand{"task_method_missing", {"-g"}, "-g: needs a method (lz77, lz78 or lzw)"},
+    WrongCommand{"task_unknown_method", {"-g", "lz99"}, "lz99: unknown method (choose lz77, lz78 or lzw)"},
+    WrongCommand{"task_two_numbers", {"-g", "lz77", "1", "2"}, "-g takes at most one NUMBER: the task's"},
+    WrongCommand{"task_number_too_large", {"-g", "lz77", "1234567890"}, "1234567890: a task is a number from 0 to 999999999"},
+    WrongCommand{"task_negative", {"-g", "lz77", "--", "-1"}, "-1: a task is a number from 0 to 999999999"},
+    WrongCommand{"worksheet_no_file", {"-w", "lz78"}, "-w takes one file: the infile"},
+    WrongCommand{"worksheet_in_xml", {"-w", "lz78", "-f", "xml", "a"}, "xml: unknown format (choose csv or tex)"},
+    WrongCommand{"mark_one_file", {"-m", "lzw", "a"}, "-m takes two files: the infile and the filled worksheet"},
+    WrongCommand{"mark_and_worksheet", {"-m", "lzw", "-w", "lzw", "a", "b"}, "more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m"},
+    WrongCommand{"task_of_a_decoding", {"-g", "lzw", "-d"}, "more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m"}),
+    [](const ::testing::TestParamInfo<WrongCommand>& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
