@@ -90,6 +90,17 @@ void WriteSheetCsv(const Sheet& sheet, std::ostream& out) {
 
 void WriteSheetTex(const Sheet& sheet, const fileformat::MethodFormat& format, const std::string& title, bool worksheet,
                    std::ostream& out) {
+    // LZ77 makes no entries: its page leaves those columns out, as -k's
+    // does. A worksheet's page gives the text to code above the table, in
+    // lines that fit the page, instead of its input column.
+    std::vector<std::size_t> shown;
+    std::string text;
+    for (std::size_t i = 0; i < sheet.columns.size(); ++i) {
+        const bool entryColumn = sheet.columns[i] == "entry" || sheet.columns[i] == "phrase";
+        const bool inputColumn = worksheet && sheet.columns[i] == "input";
+        if (inputColumn && !sheet.rows.empty()) text = sheet.rows[0][i];
+        if (!(entryColumn && format.method == kMethodLZ77) && !inputColumn) shown.push_back(i);
+    }
     // A worksheet row is tall enough to write a triple or a phrase by hand.
     const std::size_t rowMm = worksheet ? 9 : 5;
     const std::size_t heightMm = std::max<std::size_t>(297, 70 + rowMm * sheet.rows.size());
@@ -102,17 +113,22 @@ void WriteSheetTex(const Sheet& sheet, const fileformat::MethodFormat& format, c
            "\\begin{document}\n"
            "\\noindent\\textbf{"
         << format.name << (worksheet ? " worksheet" : " key") << "}: \\texttt{" << TexText(title)
-        << "}\n\n\\medskip\n\\noindent\n\\begin{tabular}{";
-    for (std::size_t i = 0; i < sheet.columns.size(); ++i) {
-        const bool answer = worksheet && (sheet.columns[i] == "record" || sheet.columns[i] == "phrase" ||
-                                          sheet.columns[i] == "added" || sheet.columns[i] == "input");
+        << "}\n\n";
+    constexpr std::size_t kLineBytes = 60;
+    for (std::size_t from = 0; from < text.size(); from += kLineBytes) {
+        out << "\\noindent\\texttt{" << TexText(text.substr(from, kLineBytes)) << "}\n\n";
+    }
+    out << "\\medskip\n\\noindent\n\\begin{tabular}{";
+    for (const std::size_t i : shown) {
+        const std::string& column = sheet.columns[i];
+        const bool answer = worksheet && (column == "record" || column == "phrase" || column == "added");
         out << (answer ? "p{28mm}" : (i == 0 ? "r" : "l"));
     }
     out << "}\n\\toprule\n";
-    for (std::size_t i = 0; i < sheet.columns.size(); ++i) out << (i == 0 ? "" : " & ") << TexText(sheet.columns[i]);
+    for (const std::size_t i : shown) out << (i == 0 ? "" : " & ") << TexText(sheet.columns[i]);
     out << " \\\\\n\\midrule\n";
     for (const std::vector<std::string>& row : sheet.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) out << (i == 0 ? "" : " & ") << "\\texttt{" << TexText(row[i]) << "}";
+        for (const std::size_t i : shown) out << (i == 0 ? "" : " & ") << "\\texttt{" << TexText(row[i]) << "}";
         out << (worksheet ? " \\\\[4mm]\n" : " \\\\\n");
     }
     out << "\\bottomrule\n\\end{tabular}\n\\end{document}\n";
