@@ -148,10 +148,14 @@ StepKey DecodeKey(int method, const std::string& path, Fill fill) {
         text += result.appended;
         key.steps.push_back(std::move(step));
     });
-    if (!run.loaded || run.damaged || run.tooLong) {
-        key.steps.clear();
+    if (run.damaged) {
+        key.problem = "is damaged at record " + std::to_string(key.steps.size() + 1);
+    } else if (run.tooLong) {
+        key.problem = "would give a text longer than the decompression dialog shows";
+    } else if (!run.loaded) {
         key.problem = boxes.text().empty() ? "cannot be decoded" : boxes.text();
     }
+    if (!key.problem.empty()) key.steps.clear();
     return key;
 }
 

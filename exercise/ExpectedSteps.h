@@ -55,7 +55,7 @@ struct ExpectedStep {
 
 struct StepKey {
     std::vector<ExpectedStep> steps;
-    std::string problem;  // why there are none: the input cannot be read or is damaged
+    std::string problem;  // why there are none: the input cannot be read or is damaged ("is damaged at record 3")
 };
 
 // LZ77 codes a file, as its dialog does, with buffer N and window W.

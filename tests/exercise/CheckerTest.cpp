@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(LZ77Triples, CheckAnswer, ::testing::Values(
     CheckCase{"match_not_so_long", kMethodLZ77, C, kText, 3, "(2,5,b)", W, Part::Length, "nije toliko dugo"},
     CheckCase{"match_missed", kMethodLZ77, C, kText, 4, "(0,0,b)", W, Part::Offset, "postoji podudaranje"},
     CheckCase{"shorter_match", kMethodLZ77, C, kText, 4, "(1,1,b)", W, Part::Offset, "Postoji duze podudaranje."},
+    CheckCase{"farther_equal_match", kMethodLZ77, C, "abxabyabz", 5, "(6,2,z)", W, Part::Offset, "uzima se najblize"},
     CheckCase{"offset_without_match", kMethodLZ77, C, kText, 1, "(1,0,a)", W, Part::Offset, "pomak je 0"},
     CheckCase{"nothing_coded_yet", kMethodLZ77, C, kText, 1, "(0,1,a)", W, Part::Length, "jos prazan"},
     CheckCase{"two_fields", kMethodLZ77, C, kText, 3, "(2,4)", U, Part::None, ""},

@@ -163,6 +163,12 @@ TEST(Worksheet, OfADecompressionKeepsTheRecords) {
     ASSERT_EQ(RunProcess(ZIX_BINARY, {"-c", "lzw", "task.txt", "task.zix"}, dir.path().string()).exitCode, 0);
     EXPECT_EQ(Lines(Key(dir, {"-w", "lzw", "-d", "task.zix"}))[1], "1,97,,,");
     EXPECT_EQ(Lines(Key(dir, {"-k", "lzw", "-d", "task.zix"}))[2], "2,98,b,256,ab");
+    // The second code names an entry that does not exist yet.
+    dir.write("damaged.zix", std::string("LZW a\0\0\0\x05\x02\0\0", 12));
+    const testsupport::ProcessResult damaged = RunProcess(ZIX_BINARY, {"-w", "lzw", "-d", "damaged.zix"}, dir.path().string());
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.out, "");
+    EXPECT_EQ(damaged.err, "zix: damaged.zix: is damaged at record 2\n");
     const testsupport::ProcessResult other = RunProcess(ZIX_BINARY, {"-k", "lz78", "-d", "task.zix"}, dir.path().string());
     EXPECT_EQ(other.exitCode, 1);
     EXPECT_EQ(other.err, "zix: task.zix: is not a compressed file of LZ78\n");
