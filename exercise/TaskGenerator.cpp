@@ -80,9 +80,11 @@ bool HoldsInstructiveCase(int method, const std::string& text) {
     }
 }
 
+const char* FallbackTask(int method) { return method == kMethodLZ78 ? "aabaabaabaab" : "abababababab"; }
+
 std::string GenerateTask(int method, std::uint64_t number) {
     TaskRandom random(number * 4 + static_cast<std::uint64_t>(method));
-    for (;;) {
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         const std::size_t letters = 2 + random.Below(3);
         const std::size_t length = kShortestTask + random.Below(kLongestTask - kShortestTask + 1);
         std::string text;
@@ -93,6 +95,7 @@ std::string GenerateTask(int method, std::uint64_t number) {
         }
         if (everyLetter && HoldsInstructiveCase(method, text)) return text;
     }
+    return FallbackTask(method);
 }
 
 }  // namespace exercise

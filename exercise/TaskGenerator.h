@@ -19,6 +19,12 @@ inline constexpr std::size_t kLongestTask = 40;
 
 std::string GenerateTask(int method, std::uint64_t number);
 
+// The text a number gets should none of its first kMostAttempts candidates
+// hold the case (none found so far: nearly every candidate does), so that
+// GenerateTask always ends.
+inline constexpr int kMostAttempts = 1000;
+const char* FallbackTask(int method);
+
 // Whether `text` holds `method`'s instructive case, by the step coders' own
 // steps (LZ77 with its dialog's buffer: N = 256, W = 128).
 bool HoldsInstructiveCase(int method, const std::string& text);

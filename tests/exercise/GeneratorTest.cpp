@@ -47,6 +47,7 @@ TEST_P(GeneratedTask, HoldsItsCaseForManyNumbers) {
         texts.insert(text);
     }
     EXPECT_GT(texts.size(), 140U);  // numbers give tasks of their own
+    EXPECT_TRUE(RealStepsHoldTheCase(method, exercise::FallbackTask(method), dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, GeneratedTask, ::testing::Values(kMethodLZ77, kMethodLZ78, kMethodLZW),
