@@ -28,6 +28,24 @@ CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
     if (coded.empty()) {
         input.refusal = input.endByteOffset ? "Datoteka pocinje bajtom 255, koji zavrsava ulaz: nema znakova za kodiranje."
                                             : "Datoteka je prazna: nema znakova za kodiranje.";
+        input.ulventReason = input.endByteOffset ? "starts with the byte 255, which ends the input: no byte to code"
+                                                 : "is empty: no byte to code";
+        return input;
+    }
+    // ulvent's own coding decides; its checks come in the order of the
+    // Croatian texts below: a byte 0, a count, the stream's limits.
+    ShannonFanoTable coder;
+    coder.reset();
+    coder.countSymbolsIn(coded, false);
+    coder.sortByProbability();
+    coder.buildCodes();
+    try {
+        coder.compressText(coded);
+    } catch (const CodingError& error) {
+        input.ulventReason = error.what();
+    }
+    if (input.ulventReason.empty()) {
+        input.text.assign(coded.begin(), coded.end());
         return input;
     }
     if (const std::size_t zero = FindByte(coded, 0); zero < coded.size()) {
@@ -44,21 +62,9 @@ CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
             return input;
         }
     }
-    // The stream's limits: ulvent's own coding decides.
-    ShannonFanoTable coder;
-    coder.reset();
-    coder.countSymbolsIn(coded, false);
-    coder.sortByProbability();
-    coder.buildCodes();
-    try {
-        coder.compressText(coded);
-    } catch (const CodingError&) {
-        input.refusal = "Kodirani niz ne stane u kompresiranu datoteku: ulvent zapisuje najvise " +
-                        std::to_string(kMaxStreamBytes) + " bajtova niza i " + std::to_string(kMaxZeroBytes) +
-                        " nultih bajtova u njemu.";
-        return input;
-    }
-    input.text.assign(coded.begin(), coded.end());
+    input.refusal = "Kodirani niz ne stane u kompresiranu datoteku: ulvent zapisuje najvise " +
+                    std::to_string(kMaxStreamBytes) + " bajtova niza i " + std::to_string(kMaxZeroBytes) +
+                    " nultih bajtova u njemu.";
     return input;
 }
 

@@ -29,6 +29,7 @@ struct CodeStepsText {
     std::vector<std::uint8_t> text;           // the bytes ulvent codes
     std::optional<std::size_t> endByteOffset;  // where a byte 255 ended them
     std::string refusal;                      // Croatian; empty when the text can be coded
+    std::string ulventReason;                 // the same in ulvent's own words, for the console
 };
 
 // `head`: the file's first bytes, as many as ulvent reads
