@@ -228,6 +228,7 @@ TEST_P(Input, RefusesWhatUlventRefuses) {
         EXPECT_EQ(input.refusal.substr(0, c.refusal.size()), c.refusal) << input.refusal;
         EXPECT_TRUE(input.text.empty());
     }
+    EXPECT_EQ(input.ulventReason.empty(), input.refusal.empty());
     // The survey's verdict is ulvent's own: it refuses the same texts.
     EXPECT_EQ(input.refusal.empty() && !input.text.empty(),
               survey::ShannonFanoOf(Bytes(c.bytes)).fileBytes.has_value() && !input.text.empty());
