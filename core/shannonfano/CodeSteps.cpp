@@ -16,6 +16,15 @@ std::string ByteName(std::uint8_t value) {
     return name;
 }
 
+// "1 bit", "2 bita", "5 bitova", "21 bit": the Croatian plural forms.
+std::string BitsWord(std::int64_t count) {
+    const std::int64_t last = count % 10;
+    const std::int64_t lastTwo = count % 100;
+    if (last == 1 && lastTwo != 11) return "bit";
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "bita";
+    return "bitova";
+}
+
 }  // namespace
 
 CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
@@ -84,7 +93,8 @@ CodeSteps MakeCodeSteps(std::span<const std::uint8_t> text, bool addEndSymbol) {
 std::string DifferenceLine(const CodeSteps& steps) {
     const std::int64_t difference = steps.bitDifference();
     if (difference == 0) return "Razlika: oba koda trebaju jednako bita.";
-    return "Razlika: Shannon-Fano treba " + std::to_string(difference) + " bita vise od Huffmana.";
+    return "Razlika: Shannon-Fano treba " + std::to_string(difference) + " " + BitsWord(difference) +
+           " vise od Huffmana.";
 }
 
 bool StepCursor::forward() {
