@@ -11,6 +11,7 @@ const char* const kUsage =
     "       zix -l infile\n"
     "       zix -s [-f csv] [-o curves.csv] [-v] infile\n"
     "       zix -k METHOD [-d] [-f csv|tex] infile\n"
+    "       zix -k sf|huffman [-f csv|tex] infile\n"
     "       zix -g METHOD [NUMBER]\n"
     "       zix -w METHOD [-d] [-f csv|tex] infile\n"
     "       zix -m METHOD [-d] infile answers.csv\n"
@@ -29,6 +30,8 @@ const char* const kUsage =
     "  -s            survey infile: the size it gets with every method, packed sizes, entropies\n"
     "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
     "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
+    "  -k sf|huffman print the steps of ulvent's Shannon-Fano code or of Huffman's code for\n"
+    "                what ulvent codes of infile\n"
     "  -g METHOD     print an exercise text for METHOD (task NUMBER, or a new one named on\n"
     "                standard error as \"zix: task NUMBER\"); no line feed follows it\n"
     "  -w METHOD     print the worksheet of infile: -k's table with the answers left empty\n"
@@ -49,6 +52,14 @@ const fileformat::MethodFormat* MethodNamed(std::string name) {
         if (name == format->commandName) return format;
     }
     return nullptr;
+}
+
+// "sf" and "huffman", in any case.
+CodeSteps CodeNamed(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (name == "sf") return CodeSteps::ShannonFano;
+    if (name == "huffman") return CodeSteps::Huffman;
+    return CodeSteps::None;
 }
 
 bool IsUnixCompressName(std::string name) {
@@ -133,7 +144,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             const bool takesMethod = argument != "-f" && argument != "-o";
             if (i + 1 == arguments.size()) {
                 return Refuse(argument + ": needs " +
-                              (takesMethod        ? "a method (lz77, lz78 or lzw)"
+                              (argument == "-k"   ? "a method (lz77, lz78, lzw, sf or huffman)"
+                               : takesMethod      ? "a method (lz77, lz78 or lzw)"
                                : argument == "-f" ? "a format"
                                                   : "a file"));
             }
@@ -145,7 +157,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 curvesGiven = true;
             } else {
                 command.method = MethodNamed(value);
-                if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+                command.code = command.method == nullptr && argument == "-k" ? CodeNamed(value) : CodeSteps::None;
+                if (command.method == nullptr && command.code == CodeSteps::None) {
+                    return Refuse(value + (argument == "-k" ? ": unknown method (choose lz77, lz78, lzw, sf or huffman)"
+                                                            : ": unknown method (choose lz77, lz78 or lzw)"));
+                }
                 exerciseGiven = exerciseGiven || argument != "-k";
                 command.mode = argument == "-k"   ? Mode::Steps
                                : argument == "-g" ? Mode::Generate
@@ -190,6 +206,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         return Refuse(std::string(bitsGiven ? "-b" : "-C") + ": given only with -c lzc");
     }
     if (traceGiven && command.unixCompress) return Refuse("-t: lzc writes no trace");
+    if (command.ofCompressed && command.code != CodeSteps::None) {
+        return Refuse("-d: sf and huffman step through a text, not a compressed file");
+    }
     if (bitsGiven) {
         const int width = CodeWidthNamed(bits);
         if (width == 0) return Refuse(bits + ": not a code width (choose 9 to 16)");
