@@ -74,7 +74,7 @@ public:
     // is none, or when it was the press that found nothing left to code).
     LZ77Step LastStep() const;
     // The press that ends the coding has been made (and not taken back).
-    bool CodingEnded() const { return m_bCodingEnded; }
+    bool CodingEnded() const { return m_bEnd; }
     // The triples made so far and what they cost, fields as wide as the
     // buffer size the run was set up with.
     std::uint64_t Records() const { return m_nRecords; }
@@ -126,5 +126,5 @@ private:
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
     fileformat::ByteCounts m_coded;
     std::uint64_t m_nRecords = 0;
-    bool m_bCodingEnded = false;
+    bool m_bEnd = false;  // the run has ended: the end of the input is coded, the files closed
 };
