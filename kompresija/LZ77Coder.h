@@ -60,6 +60,20 @@ public:
     // One press of "Korak": CodeStep, AdvanceWindow and WriteTriple, then
     // CloseFiles once the input is coded. An empty input ends at once.
     LZ77Step CodeNextStep();
+    // "Do kraja": every press of "Korak" up to the one that ends the coding
+    // (after the end, that one press, which finds the end again); `onStep`
+    // follows each step that coded a triple. Answers the last press's step.
+    template <typename OnStep>
+    LZ77Step CodeToEnd(OnStep onStep) {
+        for (;;) {
+            const LZ77Step step = CodeNextStep();
+            if (step.coded) onStep(step);
+            if (step.ended) return step;
+        }
+    }
+    LZ77Step CodeToEnd() {
+        return CodeToEnd([](const LZ77Step&) {});
+    }
 
     // False once there is no look-ahead character left to code (at the end,
     // and at once for an empty input).
