@@ -19,17 +19,6 @@ void PrepareDictionaryCoder(Coder& coder, const CodingRequest& request) {
     if (request.inputName.empty()) coder.m_strInput = request.typedText;
 }
 
-// The presses of the LZ78 and LZW step dialogs: the text's length is taken
-// from the field, an empty text is refused, every press codes one step, and
-// the press after the last one ends the run.
-template <typename Coder, typename Step>
-void CodeDictionaryToEnd(Coder& coder, Step step) {
-    coder.m_nLength = static_cast<int>(coder.m_strInput.size());
-    if (coder.m_strInput.empty() || coder.RunEnded()) return;
-    while (!coder.m_bEnd) step();
-    coder.EndRun();
-}
-
 template <typename Coder, typename Step>
 bool CodeOneDictionaryStep(Coder& coder, Step step) {
     coder.m_nLength = static_cast<int>(coder.m_strInput.size());
@@ -47,26 +36,27 @@ bool CodeOneDictionaryStep(Coder& coder, Step step) {
 void PrepareCoder(LZ78Coder& coder, const CodingRequest& request) { PrepareDictionaryCoder(coder, request); }
 void PrepareCoder(LZWCoder& coder, const CodingRequest& request) { PrepareDictionaryCoder(coder, request); }
 
+// The dialogs' own "Do kraja", without a window to show the steps in.
 void CodeToEnd(LZ77Coder& coder, const std::function<void(const LZ77Step&)>& onStep) {
-    for (;;) {
-        const LZ77Step step = coder.CodeNextStep();
-        if (step.coded && onStep) onStep(step);
-        if (step.ended) return;
-    }
+    coder.CodeToEnd([&](const LZ77Step& step) {
+        if (onStep) onStep(step);
+    });
 }
 
 void CodeToEnd(LZ78Coder& coder, const std::function<void(const LZ78Pair&)>& onStep) {
-    CodeDictionaryToEnd(coder, [&] {
-        const LZ78Pair pair = coder.CodeNextPhrase();
-        if (onStep) onStep(pair);
-    });
+    coder.CodeToEnd(
+        [&](const LZ78Pair& pair) {
+            if (onStep) onStep(pair);
+        },
+        [] {});
 }
 
 void CodeToEnd(LZWCoder& coder, const std::function<void(const LZWStep&)>& onStep) {
-    CodeDictionaryToEnd(coder, [&] {
-        const LZWStep step = coder.CodeNextStep();
-        if (onStep) onStep(step);
-    });
+    coder.CodeToEnd(
+        [&](const LZWStep& step) {
+            if (onStep) onStep(step);
+        },
+        [] {});
 }
 
 bool CodeOneStep(LZ77Coder& coder) {

@@ -40,7 +40,8 @@ void PrepareCoder(LZ78Coder& coder, const CodingRequest& request);
 void PrepareCoder(LZWCoder& coder, const CodingRequest& request);
 
 // Presses "Korak" until the coding has ended and its files are closed, as
-// "Do kraja" does from wherever the coding stands. LZ78 and LZW code nothing
+// "Do kraja" does from wherever the coding stands: through the coder's own
+// CodeToEnd, which the dialog's "Do kraja" calls too. LZ78 and LZW code nothing
 // for an empty text, as their dialog refuses it, nor after the end.
 void CodeToEnd(LZ77Coder& coder, const std::function<void(const LZ77Step&)>& onStep = {});
 void CodeToEnd(LZ78Coder& coder, const std::function<void(const LZ78Pair&)>& onStep = {});

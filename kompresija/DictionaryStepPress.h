@@ -7,7 +7,8 @@
 // one reports the end, makes the text editable again and disables "Korak".
 // The members are then copied back into the controls.
 //
-// "Do kraja" makes every press that "Korak" would make up to the end, and
+// "Do kraja" makes every press that "Korak" would make up to the end
+// (through the coder's own CodeToEnd, which the drivers call too), and
 // shows the result once. "Korak natrag" takes the last press back: the
 // coder undoes it (files included), and what it showed beyond the coder's
 // state (the output before it, the list's selection, how much of the text
@@ -46,12 +47,40 @@ public:
     // before this step's.
     template <typename StepDialog, typename CodeOneStep>
     void Korak(StepDialog& dialog, CodeOneStep codeOneStep) {
-        Press(dialog, codeOneStep, false);
+        if (!Begin(dialog)) return;
+        Pressing pressing(dialog);
+        Record(pressing, dialog);
+        if (dialog.m_bEnd) {
+            Show(pressing, dialog);
+            dialogbase::MessageBox(kEndMessage);
+            dialog.EndRun();
+            ShowEnded(dialog);
+            return;
+        }
+        Add(pressing, codeOneStep(pressing.Lines()));
+        Show(pressing, dialog);
     }
 
-    template <typename StepDialog, typename CodeOneStep>
-    void DoKraja(StepDialog& dialog, CodeOneStep codeOneStep) {
-        Press(dialog, codeOneStep, true);
+    // The coder's own CodeToEnd makes the presses; `showStep(step, lines)`
+    // sets the dialog's output for a step just coded and answers what else
+    // to show, as `codeOneStep` does for Korak.
+    template <typename StepDialog, typename ShowStep>
+    void DoKraja(StepDialog& dialog, ShowStep showStep) {
+        if (dialog.RunEnded() || !Begin(dialog)) return;
+        Pressing pressing(dialog);
+        // Every step uses up at least one character of the text.
+        pressing.steps.reserve(pressing.remaining == 0 ? dialog.m_strInput.size() : pressing.remaining);
+        Record(pressing, dialog);
+        dialog.CodeToEnd(
+            [&](const auto& step) {
+                Add(pressing, showStep(step, pressing.Lines()));
+                Record(pressing, dialog);
+            },
+            [&] {
+                Show(pressing, dialog);
+                dialogbase::MessageBox(kEndMessage);
+            });
+        ShowEnded(dialog);
     }
 
     template <typename StepDialog>
@@ -92,6 +121,8 @@ public:
     }
 
 private:
+    static constexpr const char* kEndMessage = "Kraj kompresije upisanog niza";
+
     struct Shown {
         std::string output;
         int selection = -1;
@@ -99,46 +130,65 @@ private:
         bool addedLine = false;
     };
 
+    // What the presses of one click have shown so far.
+    struct Pressing {
+        template <typename StepDialog>
+        explicit Pressing(StepDialog& dialog)
+            : list(dialog.GetDlgItem(StepDialog::IDC_DICTIONARY)),
+              remaining(std::min(dialog.m_strRemaining.size(), dialog.m_strInput.size())),
+              selection(list.GetCurSel()) {}
+
+        int Lines() { return list.GetCount() + static_cast<int>(steps.size()); }
+
+        toolkit::Control list;
+        std::size_t remaining;
+        int selection;
+        bool selects = false;
+        std::vector<ShownStep> steps;
+    };
+
     static std::string EndOf(const std::string& text, std::size_t length) {
         return text.substr(text.size() - std::min(length, text.size()));
     }
 
-    template <typename StepDialog, typename CodeOneStep>
-    void Press(StepDialog& dialog, CodeOneStep codeOneStep, bool toTheEnd) {
+    // What every press does first, the same for each of them: the text is
+    // read from its field and an empty one refused; while it is coded the
+    // table cannot be cleared and the text cannot be edited.
+    template <typename StepDialog>
+    static bool Begin(StepDialog& dialog) {
         dialog.UpdateData(true);
         dialog.m_nLength = static_cast<int>(dialog.m_strInput.size());
         if (dialog.m_strInput.empty()) {
             dialogbase::MessageBox("Upisi neki niz za kompresiju");
-            return;
+            return false;
         }
-        toolkit::Control list = dialog.GetDlgItem(StepDialog::IDC_DICTIONARY);
-        std::size_t remaining = std::min(dialog.m_strRemaining.size(), dialog.m_strInput.size());
-        std::vector<ShownStep> steps;
-        // Every step uses up at least one character of the text.
-        if (toTheEnd) steps.reserve(remaining == 0 ? dialog.m_strInput.size() : remaining);
-        int selection = list.GetCurSel();
-        bool selects = false;
-        // What every press does first, the same for each of them.
         dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(false);
         dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(true);
-        bool ends = false;
-        for (;;) {
-            m_shown.push_back({dialog.m_strOutput, selection, remaining, !dialog.m_bEnd});
-            if (remaining == 0) remaining = dialog.m_strInput.size();  // the first press of a run
-            if (dialog.m_bEnd) {
-                ends = true;
-                break;
-            }
-            steps.push_back(codeOneStep(list.GetCount() + static_cast<int>(steps.size())));
-            remaining -= std::min(steps.back().used, remaining);
-            if (steps.back().selection >= 0) {
-                selection = steps.back().selection;
-                selects = true;
-            }
-            if (!toTheEnd) break;
+        return true;
+    }
+
+    // Before each press: what it can be taken back to.
+    template <typename StepDialog>
+    void Record(Pressing& pressing, const StepDialog& dialog) {
+        m_shown.push_back({dialog.m_strOutput, pressing.selection, pressing.remaining, !dialog.m_bEnd});
+        if (pressing.remaining == 0) pressing.remaining = dialog.m_strInput.size();  // the first press of a run
+    }
+
+    static void Add(Pressing& pressing, ShownStep step) {
+        pressing.remaining -= std::min(step.used, pressing.remaining);
+        if (step.selection >= 0) {
+            pressing.selection = step.selection;
+            pressing.selects = true;
         }
+        pressing.steps.push_back(std::move(step));
+    }
+
+    // The steps of the click, shown once.
+    template <typename StepDialog>
+    static void Show(Pressing& pressing, StepDialog& dialog) {
+        std::vector<ShownStep>& steps = pressing.steps;
         if (steps.size() == 1) {
-            list.AddString(steps.front().line, steps.front().entryStart);
+            pressing.list.AddString(steps.front().line, steps.front().entryStart);
         } else if (!steps.empty()) {
             // Many lines at once: the list's columns are widened once.
             std::vector<std::string> lines;
@@ -149,22 +199,19 @@ private:
                 lines.push_back(std::move(step.line));
                 entryStarts.push_back(step.entryStart);
             }
-            list.AddStrings(lines, entryStarts);
+            pressing.list.AddStrings(lines, entryStarts);
         }
-        if (selects) list.SetCurSel(selection);
-        dialog.m_strRemaining = EndOf(dialog.m_strInput, remaining);
+        if (pressing.selects) pressing.list.SetCurSel(pressing.selection);
+        dialog.m_strRemaining = EndOf(dialog.m_strInput, pressing.remaining);
         ShowBackAndCost(dialog);
         dialog.UpdateData(false);
-        if (ends) ShowEnd(dialog);
     }
 
-    // The message comes over the finished state, as the last step showed
-    // it. The dictionary, its list and the last output stay to be looked
-    // at; a new text needs a new dialog.
+    // The end message has come over the finished state, as the last step
+    // showed it, and the run has ended. The dictionary, its list and the
+    // last output stay to be looked at; a new text needs a new dialog.
     template <typename StepDialog>
-    void ShowEnd(StepDialog& dialog) {
-        dialogbase::MessageBox("Kraj kompresije upisanog niza");
-        dialog.EndRun();
+    static void ShowEnded(StepDialog& dialog) {
         dialog.GetDlgItem(StepDialog::IDC_OBRISI_TABLICU).EnableWindow(true);
         dialog.GetDlgItem(StepDialog::IDC_INPUT).SetReadOnly(false);
         dialog.GetDlgItem(StepDialog::IDC_KORAK).EnableWindow(false);

@@ -160,8 +160,8 @@ LZ77Step LZ77Coder::CodeNextStep() {
     if (!HasInputToCode()) {
         CloseFiles();
         step.ended = true;
-        if (!m_bCodingEnded) m_journal.push_back(undo);
-        m_bCodingEnded = true;
+        if (!m_bEnd) m_journal.push_back(undo);
+        m_bEnd = true;
         return step;
     }
     const int matchFrom = m_nPos;
@@ -180,7 +180,7 @@ LZ77Step LZ77Coder::CodeNextStep() {
     const long long readBefore = m_nBytesRead;
     step.ended = AdvanceWindow();
     undo.appended = static_cast<std::uint32_t>(m_nBytesRead - readBefore);
-    m_bCodingEnded = step.ended;
+    m_bEnd = step.ended;
     step.coded = true;
     // A match that runs into the look-ahead is not wholly on display.
     step.showsMatch = m_triple.length >= 1 && m_triple.length <= m_triple.offset;
@@ -201,7 +201,7 @@ LZ77Step LZ77Coder::LastStep() const {
     if (m_journal.empty() || (m_journal.back().flags & kCoded) == 0) return step;
     const Undo& last = m_journal.back();
     step.coded = true;
-    step.ended = m_bCodingEnded;
+    step.ended = m_bEnd;
     step.showsMatch = last.triple.length >= 1 && last.triple.length <= last.triple.offset;
     step.matchStart = last.posBefore - last.triple.offset - static_cast<int>(last.dropped);
     return step;
@@ -233,7 +233,7 @@ bool LZ77Coder::StepBack() {
     m_strOutput = m_nRecords == 0 ? std::string()
                                   : fileformat::LZ77TripleText(m_triple.offset, m_triple.length,
                                                         static_cast<unsigned char>(m_triple.next));
-    m_bCodingEnded = false;
+    m_bEnd = false;
     m_zixLength -= undo.zixWritten;
     m_txtLength -= undo.txtWritten;
     RestoreOutputs({(undo.flags & kZixBefore) != 0, (undo.flags & kTxtBefore) != 0, m_zixLength, m_txtLength});

@@ -60,6 +60,20 @@ public:
     // One press of "Korak": CodeStep, AdvanceWindow and WriteTriple, then
     // CloseFiles once the input is coded. An empty input ends at once.
     LZ77Step CodeNextStep();
+    // "Do kraja": every press of "Korak" up to the one that ends the coding
+    // (after the end, that one press, which finds the end again); `onStep`
+    // follows each step that coded a triple. Answers the last press's step.
+    template <typename OnStep>
+    LZ77Step CodeToEnd(OnStep onStep) {
+        for (;;) {
+            const LZ77Step step = CodeNextStep();
+            if (step.coded) onStep(step);
+            if (step.ended) return step;
+        }
+    }
+    LZ77Step CodeToEnd() {
+        return CodeToEnd([](const LZ77Step&) {});
+    }
 
     // False once there is no look-ahead character left to code (at the end,
     // and at once for an empty input).
@@ -74,7 +88,7 @@ public:
     // is none, or when it was the press that found nothing left to code).
     LZ77Step LastStep() const;
     // The press that ends the coding has been made (and not taken back).
-    bool CodingEnded() const { return m_bCodingEnded; }
+    bool CodingEnded() const { return m_bEnd; }
     // The triples made so far and what they cost, fields as wide as the
     // buffer size the run was set up with.
     std::uint64_t Records() const { return m_nRecords; }
@@ -126,5 +140,5 @@ private:
     int m_nRunBufferSize = 0;  // N as handed over, before a short input shrinks it
     fileformat::ByteCounts m_coded;
     std::uint64_t m_nRecords = 0;
-    bool m_bCodingEnded = false;
+    bool m_bEnd = false;  // the run has ended: the end of the input is coded, the files closed
 };

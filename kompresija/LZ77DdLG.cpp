@@ -8,6 +8,7 @@ CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ77DdLG::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ77DdLG::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ77DdLG::OnTrosak);
+    OnClicked(IDC_OBJASNI, &CLZ77DdLG::OnTrosak);
 }
 
 bool CLZ77DdLG::OnInitDialog() {

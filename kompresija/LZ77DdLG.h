@@ -4,7 +4,8 @@
 // decoding live in LZ77Decoder; this class shows what each step produced and
 // closes when the decoding ends. "Korak natrag" takes the newest step back,
 // "Do kraja" takes every remaining step at once (and so closes the dialog),
-// and the cost line shows what the records read so far cost.
+// and the cost line shows what the records read so far cost; a click on it
+// or "Objasni" explains it.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -19,6 +20,7 @@ public:
         IDC_KORAK_NATRAG = resource::IDC_LZ77D_KORAK_NATRAG,
         IDC_DO_KRAJA = resource::IDC_LZ77D_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ77D_TROSAK,
+        IDC_OBJASNI = resource::IDC_LZ77D_OBJASNI,
     };
 
     CLZ77DdLG();

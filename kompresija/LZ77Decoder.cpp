@@ -15,7 +15,6 @@ constexpr std::size_t kRecordSize = fileformat::kLZ77.recordSize;
 constexpr const char* kCaption = "LZ77  Dekompresija";
 constexpr const char* kCompleted = "Zadana datoteka je dekompresirana";
 constexpr const char* kUnreadable = "Ne cita dobro iz kompresirane datoteke ili je datoteka prazna!";
-constexpr const char* kDamaged = fileformat::kDamagedFileMessage;
 
 dialogbase::MessageBoxCall Message(const std::string& text) {
     return dialogbase::MessageBoxCall{text, kCaption, dialogbase::MessageIcon::Exclamation};
@@ -77,7 +76,7 @@ LZ77Triple LZ77Decoder::RecordAt(std::size_t index) const {
 }
 
 void LZ77Decoder::End(DecodeResult& result, const char* text) {
-    m_bEnded = true;
+    m_bEnd = true;
     coderfiles::EndDecoding(result, m_file, text, kCaption, dialogbase::MessageIcon::Exclamation);
 }
 
@@ -100,7 +99,7 @@ DecodeResult LZ77Decoder::ToEnd() {
 
 DecodeResult LZ77Decoder::StepOnce(bool show) {
     DecodeResult result;
-    if (!m_bLoaded || m_bEnded) {
+    if (!m_bLoaded || m_bEnd) {
         result.ended = true;
         return result;
     }
@@ -118,7 +117,7 @@ DecodeResult LZ77Decoder::StepOnce(bool show) {
     try {
         if (!DecodeStep()) {
             result.damaged = true;
-            End(result, kDamaged);
+            End(result, fileformat::kDamagedFileMessage);
             return result;
         }
         if (show) {
@@ -147,8 +146,8 @@ DecodeResult LZ77Decoder::StepOnce(bool show) {
 DecodeResult LZ77Decoder::Back() {
     DecodeResult result;
     if (m_nSteps == 0) return result;
-    if (m_bEnded) {
-        m_bEnded = false;
+    if (m_bEnd) {
+        m_bEnd = false;
         decodeinput::Reopen(m_file, m_strFile, fileformat::kTagSize);
     }
     // The step that ended the decoding without a record leaves only its

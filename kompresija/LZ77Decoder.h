@@ -50,7 +50,7 @@ public:
     void CloseFile() { m_file.Close(); }
 
     std::size_t StepsTaken() const { return m_nSteps; }
-    bool HasEnded() const { return m_bEnded; }
+    bool HasEnded() const { return m_bEnd; }
     // LoadFile refused the file: its text would be longer than MaxDecodedText.
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
@@ -82,6 +82,6 @@ private:
     std::size_t m_nSteps = 0;     // steps taken, the one that ended included
     bool m_bLoaded = false;
     bool m_bTooLong = false;
-    bool m_bEnded = false;
+    bool m_bEnd = false;  // the decoding has ended: the file's end, or damage, was reached
     fileformat::ByteCounts m_counts;     // of m_strText
 };

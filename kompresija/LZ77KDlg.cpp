@@ -39,10 +39,7 @@ void CLZ77KDlg::OnKorak() {
 
 void CLZ77KDlg::OnDoKraja() {
     // Every press Korak would make; only the last one is shown.
-    LZ77Step step;
-    do {
-        step = CodeNextStep();
-    } while (!step.ended);
+    const LZ77Step step = CodeToEnd();
     if (step.coded) ShowStep();
     if (step.ended) FinishCoding();
 }

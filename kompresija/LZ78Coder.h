@@ -59,6 +59,20 @@ public:
     // The press after the last phrase: closes the files and makes the coder
     // ready for another text; a step back takes it back.
     void EndRun();
+    // "Do kraja": every press of "Korak" from wherever the run stands, the
+    // one that ends it included. `onPhrase(pair)` follows each phrase;
+    // `beforeEnd()` comes before the end closes the files, where the dialog
+    // shows its end message over the finished state. False when there is
+    // nothing to press: an empty text, or the run has ended.
+    template <typename OnPhrase, typename BeforeEnd>
+    bool CodeToEnd(OnPhrase onPhrase, BeforeEnd beforeEnd) {
+        m_nLength = static_cast<int>(m_strInput.size());
+        if (m_strInput.empty() || m_bRunEnded) return false;
+        while (!m_bEnd) onPhrase(CodeNextPhrase());
+        beforeEnd();
+        EndRun();
+        return true;
+    }
 
     // One press of "Korak natrag": takes back the last press, a phrase with
     // its entry and what it wrote, or the end of the run (the files are

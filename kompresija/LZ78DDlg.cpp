@@ -8,6 +8,7 @@ CLZ78DDlg::CLZ78DDlg() : Dialog(resource::IDD_LZ78D) {
     OnClicked(IDC_KORAK_NATRAG, &CLZ78DDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZ78DDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ78DDlg::OnTrosak);
+    OnClicked(IDC_OBJASNI, &CLZ78DDlg::OnTrosak);
 }
 
 bool CLZ78DDlg::OnInitDialog() {

@@ -4,7 +4,7 @@
 // (with the prefix entry selected) and the text generated so far. "Korak
 // natrag" takes the newest step back, also from the end; "Do kraja" takes
 // every remaining step at once; the cost line shows what the records read
-// so far cost.
+// so far cost; a click on it or "Objasni" explains it.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -20,6 +20,7 @@ public:
         IDC_KORAK_NATRAG = resource::IDC_LZ78D_KORAK_NATRAG,
         IDC_DO_KRAJA = resource::IDC_LZ78D_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ78D_TROSAK,
+        IDC_OBJASNI = resource::IDC_LZ78D_OBJASNI,
     };
 
     CLZ78DDlg();

@@ -15,7 +15,6 @@ constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZ78);
 constexpr std::size_t kRecordSize = fileformat::kLZ78.recordSize;
 const char* const kCaption = "LZ78 Dekompresija";
 const char* const kEndMessage = "Kraj kompresirane datoteke";
-const char* const kDamagedMessage = fileformat::kDamagedFileMessage;
 
 std::string PairText(const LZ78Pair& pair) { return dialogbase::Format("%d   %c", pair.index, pair.character); }
 
@@ -81,7 +80,7 @@ DecodeResult LZ78Decoder::ToEnd() {
 
 DecodeResult LZ78Decoder::StepOnce() {
     DecodeResult step;
-    if (!m_bLoaded || m_bEnded) {
+    if (!m_bLoaded || m_bEnd) {
         step.ended = true;
         return step;
     }
@@ -98,7 +97,7 @@ DecodeResult LZ78Decoder::StepOnce() {
     }
     if (count < kRecordSize) {
         step.damaged = true;
-        End(step, kDamagedMessage);
+        End(step, fileformat::kDamagedFileMessage);
         return step;
     }
 
@@ -107,7 +106,7 @@ DecodeResult LZ78Decoder::StepOnce() {
 
     if (!IndexNamesEntry(pair.index, m_dictionary.size())) {
         step.damaged = true;
-        End(step, kDamagedMessage);
+        End(step, fileformat::kDamagedFileMessage);
         return step;
     }
 
@@ -142,8 +141,8 @@ DecodeResult LZ78Decoder::StepOnce() {
 DecodeResult LZ78Decoder::Back() {
     DecodeResult step;
     if (m_nSteps == 0) return step;
-    if (m_bEnded) {
-        m_bEnded = false;
+    if (m_bEnd) {
+        m_bEnd = false;
         m_dictionary.swap(m_setAside);
         m_setAside = std::vector<std::string>();
         decodeinput::Reopen(m_file, m_strFile, fileformat::kTagSize + m_nDecoded * kRecordSize);
@@ -175,7 +174,7 @@ void LZ78Decoder::ShowCost() {
 }
 
 void LZ78Decoder::End(DecodeResult& step, const char* message) {
-    m_bEnded = true;
+    m_bEnd = true;
     coderfiles::EndDecoding(step, m_file, message, kCaption, dialogbase::MessageIcon::None);
     // Put aside, not freed: a step back leaves the end again.
     m_setAside.swap(m_dictionary);

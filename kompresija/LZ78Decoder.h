@@ -49,7 +49,7 @@ public:
     void ClearDictionary();
 
     std::size_t StepsTaken() const { return m_nSteps; }
-    bool HasEnded() const { return m_bEnded; }
+    bool HasEnded() const { return m_bEnd; }
     // LoadFile refused the file: its text would be longer than MaxDecodedText.
     bool RefusedAsTooLong() const { return m_bTooLong; }
 
@@ -76,7 +76,7 @@ private:
     std::size_t m_nSteps = 0;    // steps taken, the one that ended included
     bool m_bLoaded = false;
     bool m_bTooLong = false;
-    bool m_bEnded = false;
+    bool m_bEnd = false;  // the decoding has ended: the file's end, or damage, was reached
     std::vector<std::string> m_setAside;  // the dictionary while the decoding has ended
     fileformat::ByteCounts m_counts;             // of m_strGenerated
 };

@@ -36,11 +36,11 @@ void CLZ78KDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZ78KDlg::OnKorak() {
-    m_presses.Korak(*this, [this](int lines) { return CodeOnePhrase(lines); });
+    m_presses.Korak(*this, [this](int lines) { return ShowPhrase(CodeNextPhrase(), lines); });
 }
 
 void CLZ78KDlg::OnDoKraja() {
-    m_presses.DoKraja(*this, [this](int lines) { return CodeOnePhrase(lines); });
+    m_presses.DoKraja(*this, [this](const LZ78Pair& pair, int lines) { return ShowPhrase(pair, lines); });
 }
 
 void CLZ78KDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
@@ -51,8 +51,7 @@ namespace {
 constexpr const char* kNumberGap = "             ";
 }  // namespace
 
-ShownStep CLZ78KDlg::CodeOnePhrase(int lines) {
-    const LZ78Pair pair = CodeNextPhrase();
+ShownStep CLZ78KDlg::ShowPhrase(const LZ78Pair& pair, int lines) {
     m_strOutput = fileformat::LZ78PairText(pair.index, static_cast<unsigned char>(pair.character));
 
     ShownStep shown;

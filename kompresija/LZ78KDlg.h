@@ -50,8 +50,8 @@ private:
     void OnDoKraja();
     void OnTrosakClicked();
 
-    // Codes one phrase and shows its pair; answers the rest to show.
-    ShownStep CodeOnePhrase(int lines);
+    // Shows the pair of a phrase just coded; answers the rest to show.
+    ShownStep ShowPhrase(const LZ78Pair& pair, int lines);
 
     DictionaryPresses m_presses;
 };

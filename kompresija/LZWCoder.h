@@ -67,6 +67,20 @@ public:
     // The press after the last code: closes the files and makes the coder
     // ready for another string; a step back takes it back.
     void EndRun();
+    // "Do kraja": every press of "Korak" from wherever the run stands, the
+    // one that ends it included. `onStep(step)` follows each code;
+    // `beforeEnd()` comes before the end closes the files, where the dialog
+    // shows its end message over the finished state. False when there is
+    // nothing to press: an empty string, or the run has ended.
+    template <typename OnStep, typename BeforeEnd>
+    bool CodeToEnd(OnStep onStep, BeforeEnd beforeEnd) {
+        m_nLength = static_cast<int>(m_strInput.size());
+        if (m_strInput.empty() || m_bRunEnded) return false;
+        while (!m_bEnd) onStep(CodeNextStep());
+        beforeEnd();
+        EndRun();
+        return true;
+    }
 
     // One press of "Korak natrag": takes back the last press, a code with
     // its entry and what it wrote, or the end of the run (the files are

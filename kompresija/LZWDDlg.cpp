@@ -9,6 +9,7 @@ CLZWDDlg::CLZWDDlg() : Dialog(resource::IDD_LZWD) {
     OnClicked(IDC_KORAK_NATRAG, &CLZWDDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZWDDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZWDDlg::OnTrosak);
+    OnClicked(IDC_OBJASNI, &CLZWDDlg::OnTrosak);
 }
 
 bool CLZWDDlg::OnInitDialog() {

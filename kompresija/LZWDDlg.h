@@ -4,7 +4,8 @@
 // dictionary entry the decoder creates. It only shows what LZWDecoder
 // produces; no file is written. "Korak natrag" takes the newest step back,
 // also from the end; "Do kraja" takes every remaining step at once; the
-// cost line shows what the codes read so far cost.
+// cost line shows what the codes read so far cost; a click on it or
+// "Objasni" explains it.
 
 #include "Dialog.h"
 #include "Resource.h"
@@ -21,6 +22,7 @@ public:
         IDC_KORAK_NATRAG = resource::IDC_LZWD_KORAK_NATRAG,
         IDC_DO_KRAJA = resource::IDC_LZWD_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZWD_TROSAK,
+        IDC_OBJASNI = resource::IDC_LZWD_OBJASNI,
     };
 
     CLZWDDlg();

@@ -14,7 +14,6 @@ constexpr std::uint64_t kLimit = MaxDecodedText(kMethodLZW);
 
 const char kCaption[] = "LZW Dekompresija";
 const char kEndText[] = "Kraj kompresirane datoteke";
-const char* const kDamagedText = fileformat::kDamagedFileMessage;
 constexpr std::size_t kCodeSize = fileformat::kLZW.recordSize;
 constexpr auto kInitialEntries = static_cast<std::size_t>(LZWDecoder::kInitialTableSize);
 
@@ -111,14 +110,14 @@ DecodeResult LZWDecoder::StepOnce() {
     }
     if (m_records.size() - m_nDecoded * kCodeSize < kCodeSize) {
         step.damaged = true;
-        End(step, kDamagedText);
+        End(step, fileformat::kDamagedFileMessage);
         return step;
     }
     const int code = CodeAt(m_nDecoded);
     m_strCode = dialogbase::Format("%d", code);
     if (!IsValidCode(code, m_dictionary.size(), m_bFirst)) {
         step.damaged = true;
-        End(step, kDamagedText);
+        End(step, fileformat::kDamagedFileMessage);
         return step;
     }
     try {

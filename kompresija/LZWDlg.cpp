@@ -38,11 +38,11 @@ void CLZWDlg::DoDataExchange(toolkit::DataExchange& dx) {
 }
 
 void CLZWDlg::OnKorak() {
-    m_presses.Korak(*this, [this](int lines) { return CodeOneStep(lines); });
+    m_presses.Korak(*this, [this](int lines) { return ShowCode(CodeNextStep(), lines); });
 }
 
 void CLZWDlg::OnDoKraja() {
-    m_presses.DoKraja(*this, [this](int lines) { return CodeOneStep(lines); });
+    m_presses.DoKraja(*this, [this](const LZWStep& step, int lines) { return ShowCode(step, lines); });
 }
 
 void CLZWDlg::OnKorakNatrag() { m_presses.KorakNatrag(*this); }
@@ -55,8 +55,7 @@ constexpr const char* kNumberGap = "             ";
 
 // The list's line k shows entry 256 + k, so the entry's code numbers it
 // rather than the count of lines.
-ShownStep CLZWDlg::CodeOneStep(int /*lines*/) {
-    const LZWStep step = CodeNextStep();
+ShownStep CLZWDlg::ShowCode(const LZWStep& step, int /*lines*/) {
     m_strOutput = "\t" + std::to_string(step.code) + "   ";
     const int entryCode = m_dictionary.Size() - 1;
     ShownStep shown;

@@ -46,8 +46,8 @@ private:
     void OnKorakNatrag();
     void OnDoKraja();
     void OnTrosakClicked();
-    // Codes one step and shows its code; answers the rest to show.
-    ShownStep CodeOneStep(int lines);
+    // Shows the code of a step just taken; answers the rest to show.
+    ShownStep ShowCode(const LZWStep& step, int lines);
     void OnObrisiTablicu();
     void OnInicijalnaTablica();
     void OnOutputClicked();

@@ -88,6 +88,7 @@ inline constexpr int IDC_LZ78D_KORAK_NATRAG = 1154;
 inline constexpr int IDC_LZ78D_DO_KRAJA = 1155;
 inline constexpr int IDC_LZ78D_TROSAK = 1156;
 inline constexpr int IDC_LZ78D_TROSAK_LABEL = 1157;
+inline constexpr int IDC_LZ78D_OBJASNI = 1171;
 
 // LZW decompression (IDD_LZWD).
 inline constexpr int IDC_LZWD_CANCEL_BUTTON = 3;
@@ -100,6 +101,7 @@ inline constexpr int IDC_LZWD_KORAK_NATRAG = 1158;
 inline constexpr int IDC_LZWD_DO_KRAJA = 1159;
 inline constexpr int IDC_LZWD_TROSAK = 1160;
 inline constexpr int IDC_LZWD_TROSAK_LABEL = 1161;
+inline constexpr int IDC_LZWD_OBJASNI = 1172;
 
 // LZ77 compression (IDD_LZ77K).
 inline constexpr int IDC_LZ77K_CODED = 1011;
@@ -121,6 +123,7 @@ inline constexpr int IDC_LZ77D_KORAK_NATRAG = 1150;
 inline constexpr int IDC_LZ77D_DO_KRAJA = 1151;
 inline constexpr int IDC_LZ77D_TROSAK = 1152;
 inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
+inline constexpr int IDC_LZ77D_OBJASNI = 1170;
 
 // The text typed for a comparison (IDD_USPOREDBA_NIZ).
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;

@@ -147,7 +147,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         List(IDC_INIT_TABLE_TABLE, {7, 7, 250, 155}, kDictionaryList),
     }});
 
-    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 282, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 300, "MS Sans Serif", 8, {
         Button(IDC_LZ78D_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZ78D_DICTIONARY, {7, 38, 224, 150}, kDictionaryList | style::Notify),
@@ -160,9 +160,10 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZ78D_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
         Label("Trosak", {7, 251, 30, 8}, IDC_LZ78D_TROSAK, 0, IDC_LZ78D_TROSAK_LABEL),
         Value(IDC_LZ78D_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
+        Button(IDC_LZ78D_OBJASNI, "&Objasni", {7, 279, 56, 14}),
     }});
 
-    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 282, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 300, "MS Sans Serif", 8, {
         Button(IDC_LZWD_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDC_LZWD_CANCEL_BUTTON, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZWD_TABLE, {7, 38, 224, 150}, kDictionaryList),
@@ -175,6 +176,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZWD_DO_KRAJA, "&Do kraja", {123, 230, 48, 14}),
         Label("Trosak", {7, 251, 30, 8}, IDC_LZWD_TROSAK, 0, IDC_LZWD_TROSAK_LABEL),
         Value(IDC_LZWD_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
+        Button(IDC_LZWD_OBJASNI, "&Objasni", {7, 279, 56, 14}),
     }});
 
     all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 203, "MS Sans Serif", 8, {
@@ -195,7 +197,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZ77K_OBJASNI, "&Objasni", {193, 149, 56, 14}),
     }});
 
-    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 144, "MS Sans Serif", 8, {
+    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 162, "MS Sans Serif", 8, {
         Button(IDC_LZ77D_KORAK, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {209, 92, 56, 14}),
         Label("Ulaz iz datoteke", {7, 16, 70, 8}, IDC_LZ77D_TRIPLE),
@@ -206,6 +208,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_LZ77D_DO_KRAJA, "&Do kraja", {127, 92, 56, 14}),
         Label("Trosak", {7, 113, 30, 8}, IDC_LZ77D_TROSAK, 0, IDC_LZ77D_TROSAK_LABEL),
         Value(IDC_LZ77D_TROSAK, "", {40, 113, 225, 24}, style::Notify | style::WordWrap),
+        Button(IDC_LZ77D_OBJASNI, "&Objasni", {7, 141, 56, 14}),
     }});
 
     return all;

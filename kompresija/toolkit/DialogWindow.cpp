@@ -1,13 +1,13 @@
 #include "DialogWindow.h"
 
+#include "AccessibleInterfaces.h"
 #include "CodePage.h"
 #include "Dialog.h"
+#include "DialogLabel.h"
 #include "LineField.h"
 #include "QtResources.h"
 #include "SymbolPainter.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,89 +30,6 @@
 
 namespace toolkit {
 namespace {
-
-// A static text. With the notify style it reports a left click. A value
-// static (one that a label names, showing the result of a step) carries the
-// naming label's text, so that assistive tools hear "Output: (0,0,a)" and not
-// only "Output" (Control tells them when the text changes).
-class DialogLabel : public QLabel {
-public:
-    // `caption`: the naming label's text for a value static, else empty.
-    DialogLabel(const QString& text, QWidget* parent, std::function<void()> onClick, QString caption)
-        : QLabel(parent), m_onClick(std::move(onClick)), m_caption(std::move(caption)) {
-        // Set here, not by QLabel's constructor: setting a text looks up the
-        // label's accessible interface, which must find a DialogLabel.
-        setText(text);
-    }
-
-    bool IsValue() const { return !m_caption.isEmpty(); }
-    // A value is heard with its symbols in words and without the blanks or
-    // tabs that lay it out ("Output: 97").
-    QString AccessibleText() const {
-        if (!IsValue()) return accessibleName().isEmpty() ? text() : accessibleName();
-        const QString value = SpokenText(text()).trimmed();
-        return value.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + value;
-    }
-
-protected:
-    // A line that holds a symbol the font draws too faint is drawn by
-    // SymbolPainter; the rest, and every wrapped text, as QLabel draws it.
-    void paintEvent(QPaintEvent* event) override {
-        if (wordWrap() || !HoldsDrawnSymbol(text())) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        const SymbolPainter& symbols = SymbolPainter::For(font());
-        const QRect box = contentsRect();
-        const int width = symbols.Width(text());
-        int left = box.left();
-        if (alignment() & Qt::AlignHCenter) left += (box.width() - width) / 2;
-        if (alignment() & Qt::AlignRight) left += box.width() - width;
-        const QFontMetrics metrics = fontMetrics();
-        const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
-        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-        symbols.Draw(painter, left, baseline, text(), palette().color(group, foregroundRole()),
-                     palette().color(group, backgroundRole()));
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (m_onClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-            m_onClick();
-            return;
-        }
-        QLabel::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> m_onClick;
-    QString m_caption;
-};
-
-// What assistive tools see of a value static: static text whose name is the
-// naming label's text and the value.
-class ValueStaticAccessible : public QAccessibleWidget {
-public:
-    explicit ValueStaticAccessible(DialogLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const DialogLabel*>(widget())->AccessibleText();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* ValueStaticFactory(const QString&, QObject* object) {
-    auto* label = dynamic_cast<DialogLabel*>(object);
-    return label != nullptr && label->IsValue() ? new ValueStaticAccessible(label) : nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ValueStaticFactory);
-        return true;
-    }();
-    (void)installed;
-}
 
 // A radio button of a template group. The arrow keys move to the previous
 // (up, left) or next (down, right) button of the group, round at the ends,
@@ -260,7 +177,7 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
       m_template(dialogTemplate) {
     // The template's face name is that of another platform; the dialog takes
     // the desktop's own font and counts its units in it.
-    InstallAccessibleFactoryOnce();
+    InstallAccessibleInterfaces();
     const BaseUnits units = BaseUnitsOf(font());
     setWindowTitle(TextFromBytes(dialogTemplate.caption));
     setFixedSize(PixelsFromDialogUnits({0, 0, dialogTemplate.cx, dialogTemplate.cy}, units).size());

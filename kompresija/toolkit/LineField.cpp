@@ -1,5 +1,6 @@
 #include "LineField.h"
 
+#include "AccessibleInterfaces.h"
 #include "Announcements.h"
 #include "CodePage.h"
 #include "LineFieldAccessible.h"
@@ -41,7 +42,7 @@ bool IsWordCharacter(QChar character) { return character.isLetterOrNumber() || c
 }  // namespace
 
 LineField::LineField(QWidget* parent) : QWidget(parent) {
-    LineFieldAccessible::InstallFactory();
+    InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);

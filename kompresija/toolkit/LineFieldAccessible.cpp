@@ -21,11 +21,6 @@ QString SpokenRun(QChar previous, const QString& shown) {
     return spoken;
 }
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* field = qobject_cast<LineField*>(object)) return new LineFieldAccessible(field);
-    return nullptr;
-}
-
 LineFieldAccessible* InterfaceOf(LineField* field) {
     if (!AnyoneListens()) return nullptr;
     return dynamic_cast<LineFieldAccessible*>(QAccessible::queryAccessibleInterface(field));
@@ -34,14 +29,6 @@ LineFieldAccessible* InterfaceOf(LineField* field) {
 }  // namespace
 
 LineFieldAccessible::LineFieldAccessible(LineField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-void LineFieldAccessible::InstallFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
-}
 
 LineField* LineFieldAccessible::Field() const { return static_cast<LineField*>(widget()); }
 

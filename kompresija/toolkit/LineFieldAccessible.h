@@ -4,7 +4,8 @@
 // selection, whether it takes edits (a read-only field says so and refuses
 // every edit, as the keyboard does), and an event for every change: text
 // inserted or removed (by a step of the program or by typing), the caret
-// moved, the selection changed.
+// moved, the selection changed. The layer's one factory
+// (AccessibleInterfaces.h) gives every LineField this interface.
 //
 // The text that tools read is the field's text with each symbol of a byte
 // that has no visible character of its own in words (SpokenText in
@@ -26,9 +27,6 @@ class LineFieldAccessible : public QAccessibleWidget,
                             public QAccessibleEditableTextInterface {
 public:
     explicit LineFieldAccessible(LineField* field);
-
-    // Makes Qt build this interface for every LineField; once is enough.
-    static void InstallFactory();
 
     // Sent by the field after its text changed at character `position`:
     // `removed` is the text that was there, `insertedLength` the number of

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
@@ -45,6 +47,7 @@ struct Ids {
     int record;
     int generated;
     int list;  // 0: none
+    int objasni;
 };
 
 struct Screen {
@@ -98,13 +101,13 @@ Ids IdsOf(int method) {
     switch (method) {
     case kMethodLZ77:
         return {CLZ77DdLG::IDC_KORAK, CLZ77DdLG::IDC_KORAK_NATRAG, CLZ77DdLG::IDC_DO_KRAJA, CLZ77DdLG::IDC_TROSAK,
-                CLZ77DdLG::IDC_TRIPLE, CLZ77DdLG::IDC_GENERATED, 0};
+                CLZ77DdLG::IDC_TRIPLE, CLZ77DdLG::IDC_GENERATED, 0, CLZ77DdLG::IDC_OBJASNI};
     case kMethodLZ78:
         return {CLZ78DDlg::IDC_KORAK, CLZ78DDlg::IDC_KORAK_NATRAG, CLZ78DDlg::IDC_DO_KRAJA, CLZ78DDlg::IDC_TROSAK,
-                CLZ78DDlg::IDC_PAIR, CLZ78DDlg::IDC_GENERATED, CLZ78DDlg::IDC_DICTIONARY};
+                CLZ78DDlg::IDC_PAIR, CLZ78DDlg::IDC_GENERATED, CLZ78DDlg::IDC_DICTIONARY, CLZ78DDlg::IDC_OBJASNI};
     default:
         return {CLZWDDlg::IDC_KORAK, CLZWDDlg::IDC_KORAK_NATRAG, CLZWDDlg::IDC_DO_KRAJA, CLZWDDlg::IDC_TROSAK,
-                CLZWDDlg::IDC_CODE, CLZWDDlg::IDC_GENERATED, CLZWDDlg::IDC_TABLE};
+                CLZWDDlg::IDC_CODE, CLZWDDlg::IDC_GENERATED, CLZWDDlg::IDC_TABLE, CLZWDDlg::IDC_OBJASNI};
     }
 }
 
@@ -343,6 +346,7 @@ TEST_P(DecompressionDialogOf, NewButtonsHaveNamesAndMnemonicsOfTheirOwn) {
     EXPECT_EQ(guitest::AccessibleName(dialog, ids.natrag), "Korak natrag");
     EXPECT_EQ(guitest::AccessibleName(dialog, ids.doKraja), "Do kraja");
     EXPECT_EQ(guitest::AccessibleName(dialog, ids.trosak), "Trosak");
+    EXPECT_EQ(guitest::AccessibleName(dialog, ids.objasni), "Objasni");
     // Every mnemonic of the dialog is used once.
     const toolkit::DialogTemplate* shape = toolkit::FindDialogTemplate(c.templateId);
     ASSERT_NE(shape, nullptr);
@@ -352,7 +356,7 @@ TEST_P(DecompressionDialogOf, NewButtonsHaveNamesAndMnemonicsOfTheirOwn) {
         const std::size_t amp = text.find('&');
         if (amp != std::string::npos && amp + 1 < text.size()) mnemonics += static_cast<char>(std::tolower(text[amp + 1]));
     }
-    EXPECT_EQ(mnemonics, "nd");
+    EXPECT_EQ(mnemonics, "ndo");
 }
 
 TEST_P(DecompressionDialogOf, TabReachesTheNewButtons) {
@@ -371,10 +375,54 @@ TEST_P(DecompressionDialogOf, TabReachesTheNewButtons) {
         order.push_back(guitest::FocusedControl(dialog));
     }
     const std::vector<int> expected =
-        ids.list == 0 ? std::vector<int>{toolkit::IDCANCEL, ids.generated, ids.natrag, ids.doKraja, ids.korak}
+        ids.list == 0 ? std::vector<int>{toolkit::IDCANCEL, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.korak}
                       : std::vector<int>{c.method == kMethodLZW ? CLZWDDlg::IDC_CANCEL_BUTTON : toolkit::IDCANCEL,
-                                         ids.list, ids.generated, ids.natrag, ids.doKraja, ids.korak};
+                                         ids.list, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.korak};
     EXPECT_EQ(order, expected);
+}
+
+// "Objasni" opens the cost explanation from the keyboard, as in the step
+// dialogs: Tab after "Do kraja" reaches it, Space presses it, Alt+O presses
+// it from anywhere, and Tab goes on from it to "Korak". Screen readers hear
+// a push button.
+TEST_P(DecompressionDialogOf, ExplainsTheCostLineByKeyboard) {
+    const MethodCase& c = GetParam();
+    TempDir dir;
+    dir.write("file.zix", c.method == kMethodLZ77 ? kAbracadabra
+                          : c.method == kMethodLZ78 ? "LZ78" + LZ78Record(0, 'a')
+                                                    : "LZW " + LZWRecord(65) + LZWRecord(66));
+    const Ids ids = IdsOf(c.method);
+    OpenDialog dialog(c.method, dir.file("file.zix"));
+    EXPECT_EQ(guitest::Text(*dialog, ids.objasni), "&Objasni");
+    QWidget* button = toolkit::DialogAccess::ControlWidget(*dialog, ids.objasni);
+    ASSERT_NE(button, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QDialog* window = toolkit::DialogAccess::Window(*dialog);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+    guitest::MessageBoxRecorder boxes;
+    const auto pressed = [&](int focused, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        boxes.Clear();
+        guitest::FocusControl(*dialog, focused);
+        QTest::keyClick(window->focusWidget(), key, modifiers);
+        return QTest::qWaitFor([&] { return !boxes.Calls().empty(); }, 2000) && boxes.Calls().size() == 1 &&
+               boxes.Calls()[0].caption == "Objasnjenje troska" &&
+               boxes.Calls()[0].text.find("Entropija reda 0") != std::string::npos;
+    };
+    // "Do kraja" is enabled before the first step; Tab goes on from it.
+    guitest::FocusControl(*dialog, ids.doKraja);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(guitest::FocusedControl(*dialog), ids.objasni);
+    EXPECT_TRUE(pressed(ids.objasni, Qt::Key_Space, Qt::NoModifier)) << "Space on Objasni";
+    EXPECT_TRUE(pressed(ids.korak, Qt::Key_O, Qt::AltModifier)) << "Alt+O";
+    guitest::FocusControl(*dialog, ids.objasni);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(guitest::FocusedControl(*dialog), ids.korak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DecompressionDialogOf, testing::ValuesIn(kMethods), kCaseName);

@@ -65,6 +65,8 @@ struct StepDialogControls {
     int typedInput;  // 0: the method codes input files only
     MessageBoxCall end;
     bool closesItself;  // LZ77's dialog closes after the end; the others disable "Korak"
+    int doKraja;
+    int korakNatrag;
 };
 
 // Runs the step dialog modally, types a typed text into its field, presses
@@ -91,6 +93,51 @@ std::vector<MessageBoxCall> PressStepDialogToEnd(const StepDialogControls& contr
     EXPECT_FALSE(dialog.m_zixFile.IsOpen());
     EXPECT_FALSE(dialog.m_txtFile.IsOpen());
     return boxes.Calls();
+}
+
+// What "Do kraja" did: the boxes the first click showed and, in a dialog
+// that stays open, how many presses "Korak natrag" then took back and the
+// boxes of the second click.
+struct ToEndSeen {
+    std::vector<MessageBoxCall> boxes;
+    std::size_t pressesBack = 0;
+    std::vector<MessageBoxCall> boxesAgain;
+};
+
+// Runs the step dialog modally, types a typed text into its field, clicks
+// "Do kraja" once and, where the dialog stays open, "Korak natrag" until
+// it is disabled (at most `pressLimit` times), then "Do kraja" again from
+// the start, and closes the dialog.
+template <typename StepDialog>
+ToEndSeen PressStepDialogDoKraja(const StepDialogControls& controls, const CodingRequest& request,
+                                 std::size_t pressLimit) {
+    guitest::MessageBoxRecorder boxes;
+    guitest::ModalScripts scripts;
+    ToEndSeen seen;
+    StepDialog dialog;
+    if (!HandOver(dialog, request)) {
+        ADD_FAILURE() << "the step dialog refused its input";
+        return seen;
+    }
+    scripts.When(controls.templateId, [&](toolkit::Dialog& running) {
+        if (request.inputName.empty()) guitest::TypeText(running, controls.typedInput, request.typedText);
+        Click(running, controls.doKraja);
+        seen.boxes = boxes.Calls();
+        if (controls.closesItself) return;
+        EXPECT_FALSE(guitest::IsEnabled(running, controls.korak)) << "Korak still enabled after Do kraja";
+        EXPECT_FALSE(guitest::IsEnabled(running, controls.doKraja)) << "Do kraja still enabled after the end";
+        while (seen.pressesBack < pressLimit && guitest::IsEnabled(running, controls.korakNatrag)) {
+            Click(running, controls.korakNatrag);
+            ++seen.pressesBack;
+        }
+        Click(running, controls.doKraja);
+        seen.boxesAgain.assign(boxes.Calls().begin() + static_cast<std::ptrdiff_t>(seen.boxes.size()), boxes.Calls().end());
+        Click(running, toolkit::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), controls.closesItself ? toolkit::IDOK : toolkit::IDCANCEL);
+    EXPECT_FALSE(dialog.m_zixFile.IsOpen());
+    EXPECT_FALSE(dialog.m_txtFile.IsOpen());
+    return seen;
 }
 
 struct DecompressionControls {
@@ -144,14 +191,17 @@ struct MethodDialogs {
     const fileformat::MethodFormat* format;
     StepDialogControls step;
     std::vector<MessageBoxCall> (*pressStepDialog)(const StepDialogControls&, const CodingRequest&, std::size_t);
+    ToEndSeen (*pressDoKraja)(const StepDialogControls&, const CodingRequest&, std::size_t);
     DecompressionControls decompression;
     DecompressionSeen (*pressDecompression)(const DecompressionControls&, const std::string&, std::size_t);
 };
 
 const MethodDialogs kLZ77Dialogs{
     &fileformat::kLZ77,
-    {resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK, 0, {"Kraj datoteke", "LZ77", MessageIcon::Information}, true},
+    {resource::IDD_LZ77K, resource::IDC_LZ77K_KORAK, 0, {"Kraj datoteke", "LZ77", MessageIcon::Information}, true,
+     resource::IDC_LZ77K_DO_KRAJA, resource::IDC_LZ77K_KORAK_NATRAG},
     &PressStepDialogToEnd<CLZ77KDlg>,
+    &PressStepDialogDoKraja<CLZ77KDlg>,
     {resource::IDD_LZ77D, resource::IDC_LZ77D_KORAK, resource::IDC_LZ77D_GENERATED,
      {"Zadana datoteka je dekompresirana", "LZ77  Dekompresija", MessageIcon::Exclamation}, true, 0},
     &PressDecompressionToEnd<CLZ77DdLG>,
@@ -159,8 +209,10 @@ const MethodDialogs kLZ77Dialogs{
 
 const MethodDialogs kLZ78Dialogs{
     &fileformat::kLZ78,
-    {resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK, resource::IDC_LZ78K_INPUT, kTypedTextEnd, false},
+    {resource::IDD_LZ78K, resource::IDC_LZ78K_KORAK, resource::IDC_LZ78K_INPUT, kTypedTextEnd, false,
+     resource::IDC_LZ78K_DO_KRAJA, resource::IDC_LZ78K_KORAK_NATRAG},
     &PressStepDialogToEnd<CLZ78KDlg>,
+    &PressStepDialogDoKraja<CLZ78KDlg>,
     {resource::IDD_LZ78D, resource::IDC_LZ78D_KORAK, resource::IDC_LZ78D_GENERATED,
      {"Kraj kompresirane datoteke", "LZ78 Dekompresija", MessageIcon::None}, false, toolkit::IDCANCEL},
     &PressDecompressionToEnd<CLZ78DDlg>,
@@ -168,8 +220,10 @@ const MethodDialogs kLZ78Dialogs{
 
 const MethodDialogs kLZWDialogs{
     &fileformat::kLZW,
-    {resource::IDD_LZW, resource::IDC_LZW_KORAK, resource::IDC_LZW_INPUT, kTypedTextEnd, false},
+    {resource::IDD_LZW, resource::IDC_LZW_KORAK, resource::IDC_LZW_INPUT, kTypedTextEnd, false,
+     resource::IDC_LZW_DO_KRAJA, resource::IDC_LZW_KORAK_NATRAG},
     &PressStepDialogToEnd<CLZWDlg>,
+    &PressStepDialogDoKraja<CLZWDlg>,
     {resource::IDD_LZWD, resource::IDC_LZWD_KORAK, resource::IDC_LZWD_GENERATED,
      {"Kraj kompresirane datoteke", "LZW Dekompresija", MessageIcon::None}, false, resource::IDC_LZWD_CANCEL_BUTTON},
     &PressDecompressionToEnd<CLZWDDlg>,
@@ -327,6 +381,36 @@ TEST_P(DialogMatchesDriver, StepDialogWritesTheDriversFilesAndDecompressionShows
     EXPECT_EQ(seen.boxes, std::vector<MessageBoxCall>{Case().method->decompression.end});
     EXPECT_TRUE(SameBytes(seen.generated, driven.text)) << "m_strGenerated";
     EXPECT_TRUE(SameBytes(seen.field, Visible(driven.text))) << "generated-text field";
+}
+
+// "Do kraja" makes in one click the presses that Korak makes one by one,
+// through the same CodeToEnd as the driver: the end message once, as many
+// presses to take back as the driver made (every step and the press that
+// ends the run), and, pressed again from the start, the driver's files
+// (LZ77's dialog closes at its end, with the driver's files).
+TEST_P(DialogMatchesDriver, DoKrajaWritesTheDriversFilesAndTakesBackTheDriversPresses) {
+    ToEndSeen seen;
+    {
+        CurrentDirectory here(m_dir.path() / "dialog");
+        seen = Case().method->pressDoKraja(Case().method->step, RequestFor("dialog"), PressLimit());
+        EXPECT_EQ(seen.boxes, std::vector<MessageBoxCall>{Case().method->step.end});
+    }
+    std::string driverCompressed;
+    std::string driverTrace;
+    {
+        CurrentDirectory here(m_dir.path() / "driver");
+        testsupport::SeamRecorder seams;
+        CodeWithMethod(Format().method, RequestFor("driver"));
+        EXPECT_TRUE(seams.boxes.empty());
+        driverCompressed = testsupport::ReadFileBytes(CompressedIn("driver"));
+        driverTrace = testsupport::ReadFileBytes(TraceIn("driver"));
+    }
+    EXPECT_TRUE(SameBytes(testsupport::ReadFileBytes(CompressedIn("dialog")), driverCompressed)) << "compressed file";
+    EXPECT_TRUE(SameBytes(testsupport::ReadFileBytes(TraceIn("dialog")), driverTrace)) << "trace";
+    if (Case().method->step.closesItself) return;
+    const std::size_t records = (driverCompressed.size() - fileformat::kTagSize) / Format().recordSize;
+    EXPECT_EQ(seen.pressesBack, records + 1) << "presses taken back after Do kraja";
+    EXPECT_EQ(seen.boxesAgain, std::vector<MessageBoxCall>{Case().method->step.end});
 }
 
 INSTANTIATE_TEST_SUITE_P(MethodsAndInputs, DialogMatchesDriver, testing::ValuesIn(kCases),
