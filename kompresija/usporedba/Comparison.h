@@ -1,6 +1,6 @@
 #pragma once
 // The window "Usporedba" for the dialogs, which know no Qt: it shows the
-// survey of one input (zix/Survey.h) as a chart of every method's cost
+// survey of one input (survey/Survey.h) as a chart of every method's cost
 // along the input, with the survey's table beside it, and saves the chart
 // as PNG and the curves as CSV.
 //

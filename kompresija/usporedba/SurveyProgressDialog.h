@@ -1,7 +1,7 @@
 #pragma once
 // The survey of a large input takes a while: it runs with a progress dialog
 // "Usporedba u tijeku" whose "Odustani" cancels it. The survey calls back
-// between blocks of its input (zix/Survey.h), and each call lets the window
+// between blocks of its input (survey/Survey.h), and each call lets the window
 // system's events through at most every few tens of milliseconds, so that
 // every window keeps answering while it runs on the GUI thread. The dialog
 // shows itself only when the survey takes longer than half a second.
