@@ -27,6 +27,7 @@ suite_check_headers(core_output core/output/*.h)
 suite_check_headers(core_codecs core/codecs/*.h)
 suite_check_headers(core_shannonfano core/shannonfano/*.h)
 suite_check_headers(suite_survey survey/*.h)
+suite_check_headers(suite_exercise exercise/*.h)
 suite_check_headers(kompresija_base kompresija/base/*.h)
 suite_check_headers(kompresija_coders
   kompresija/Coder*.h kompresija/CostExplanation.h kompresija/Decode*Input.h kompresija/DecodeInput.h

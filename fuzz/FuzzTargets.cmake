@@ -6,12 +6,14 @@ set(fuzz_targets
   lz77_roundtrip lz78_roundtrip lzw_roundtrip
   ulvent_expand ulvent_roundtrip
   zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode zix_survey_steps zix_unix_decode
-  tamric_compare)
+  tamric_compare exercise_answers)
 foreach(target IN LISTS fuzz_targets)
   if(target MATCHES "^tamric_")
     set(fuzz_target_${target}_needs tamric_program)
   elseif(target MATCHES "^ulvent_")
     set(fuzz_target_${target}_needs ulvent_program)
+  elseif(target MATCHES "^exercise_")
+    set(fuzz_target_${target}_needs suite_exercise)
   elseif(target MATCHES "^zix_")
     set(fuzz_target_${target}_needs zix_program)
   else()

@@ -10,7 +10,10 @@ const char* const kUsage =
     "       zix -d [-v] infile outfile\n"
     "       zix -l infile\n"
     "       zix -s [-f csv] [-o curves.csv] [-v] infile\n"
-    "       zix -k METHOD [-f csv|tex] infile\n"
+    "       zix -k METHOD [-d] [-f csv|tex] infile\n"
+    "       zix -g METHOD [NUMBER]\n"
+    "       zix -w METHOD [-d] [-f csv|tex] infile\n"
+    "       zix -m METHOD [-d] infile answers.csv\n"
     "       zix --help\n"
     "Compresses a whole file with the LZ77, LZ78 or LZW coder of Razivuvudu, into the\n"
     "compressed file its step dialog writes; restores such a file; lists its figures;\n"
@@ -26,7 +29,13 @@ const char* const kUsage =
     "  -s            survey infile: the size it gets with every method, packed sizes, entropies\n"
     "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
     "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
-    "  -f FORMAT     with -s: csv instead of the table; with -k: csv (the default) or tex\n"
+    "  -g METHOD     print an exercise text for METHOD (task NUMBER, or a new one named on\n"
+    "                standard error as \"zix: task NUMBER\"); no line feed follows it\n"
+    "  -w METHOD     print the worksheet of infile: -k's table with the answers left empty\n"
+    "  -m METHOD     mark the filled worksheet answers.csv of infile: exit 0 all right,\n"
+    "                1 a step wrong, 2 the answers cannot be read\n"
+    "  -d            with -k, -w, -m: infile is compressed with METHOD; its decompression\n"
+    "  -f FORMAT     with -s: csv instead of the table; with -k, -w: csv (the default) or tex\n"
     "  -v            with -c, -d, -l and -s: print progress lines on standard error\n"
     "  --help        print this text\n"
     "A file named - is standard input (infile) or standard output (outfile).\n";
@@ -60,12 +69,16 @@ int CodeWidthNamed(const std::string& text) {
 
 ParsedCommand Refuse(std::string error) { return ParsedCommand{Command{}, std::move(error)}; }
 
-bool TakesOneFile(Mode mode) { return mode == Mode::List || mode == Mode::Survey || mode == Mode::Steps; }
+bool TakesOneFile(Mode mode) {
+    return mode == Mode::List || mode == Mode::Survey || mode == Mode::Steps || mode == Mode::Worksheet;
+}
+
+bool IsSheet(Mode mode) { return mode == Mode::Steps || mode == Mode::Worksheet; }
 
 // The checks of -f and -o, which belong to -s and -k; empty when they fit.
 std::string TableOptionsProblem(const Command& command, const std::string& format, bool curvesGiven) {
     const bool survey = command.mode == Mode::Survey;
-    const bool steps = command.mode == Mode::Steps;
+    const bool steps = IsSheet(command.mode);
     if (!format.empty() && !survey && !steps) return "-f: a format is given only with -s or -k";
     if (!format.empty() && format != "csv" && !(steps && format == "tex")) {
         return format + ": unknown format (choose " + (steps ? "csv or tex" : "csv") + ")";
@@ -88,6 +101,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     bool plainGiven = false;
     std::vector<std::string> files;
     bool optionsEnded = false;
+    bool exerciseGiven = false;    // -g, -w or -m
+    bool decompressGiven = false;  // -d: a command of its own, or the decompression of -k, -w and -m
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -113,10 +128,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             command.mode = Mode::Compress;
             ++modes;
-        } else if (argument == "-k" || argument == "-f" || argument == "-o") {
+        } else if (argument == "-k" || argument == "-g" || argument == "-w" || argument == "-m" || argument == "-f" ||
+                   argument == "-o") {
+            const bool takesMethod = argument != "-f" && argument != "-o";
             if (i + 1 == arguments.size()) {
                 return Refuse(argument + ": needs " +
-                              (argument == "-k"   ? "a method (lz77, lz78 or lzw)"
+                              (takesMethod        ? "a method (lz77, lz78 or lzw)"
                                : argument == "-f" ? "a format"
                                                   : "a file"));
             }
@@ -129,7 +146,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             } else {
                 command.method = MethodNamed(value);
                 if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
-                command.mode = Mode::Steps;
+                exerciseGiven = exerciseGiven || argument != "-k";
+                command.mode = argument == "-k"   ? Mode::Steps
+                               : argument == "-g" ? Mode::Generate
+                               : argument == "-w" ? Mode::Worksheet
+                                                  : Mode::Mark;
                 ++modes;
             }
         } else if (argument == "-b") {
@@ -142,8 +163,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             command.mode = Mode::Survey;
             ++modes;
         } else if (argument == "-d") {
-            command.mode = Mode::Decompress;
-            ++modes;
+            decompressGiven = true;
         } else if (argument == "-l") {
             command.mode = Mode::List;
             ++modes;
@@ -153,7 +173,16 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
             return Refuse(argument + ": unknown option");
         }
     }
+    if (decompressGiven) {
+        if (IsSheet(command.mode) || command.mode == Mode::Mark) {
+            command.ofCompressed = true;
+        } else {
+            command.mode = Mode::Decompress;
+            ++modes;
+        }
+    }
     if (modes == 0) return Refuse("no command: give -c METHOD, -d, -l, -s or -k METHOD");
+    if (modes > 1 && exerciseGiven) return Refuse("more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m");
     if (modes > 1) return Refuse("more than one command: give one of -c, -d, -l, -s and -k");
     if (traceGiven && command.mode != Mode::Compress) return Refuse("-t: a trace is written only with -c");
     if (traceGiven && command.trace.empty()) return Refuse("-t: the trace file needs a name");
@@ -170,11 +199,29 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     if (const std::string problem = TableOptionsProblem(command, format, curvesGiven); !problem.empty()) {
         return Refuse(problem);
     }
-    if (command.mode == Mode::Steps) command.format = format == "tex" ? TableFormat::Tex : TableFormat::Csv;
+    if (IsSheet(command.mode)) command.format = format == "tex" ? TableFormat::Tex : TableFormat::Csv;
+    if (command.mode == Mode::Generate) {
+        if (files.size() > 1) return Refuse("-g takes at most one NUMBER: the task's");
+        if (!files.empty()) {
+            const std::string& number = files[0];
+            if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) {
+                return Refuse(number + ": a task is a number from 0 to 999999999");
+            }
+            command.task = number;
+        }
+        return ParsedCommand{command, {}};
+    }
+    if (command.mode == Mode::Mark) {
+        if (files.size() != 2) return Refuse("-m takes two files: the infile and the filled worksheet");
+        command.input = files[0];
+        command.answers = files[1];
+        return ParsedCommand{command, {}};
+    }
     if (command.mode == Mode::Survey && format == "csv") command.format = TableFormat::Csv;
     const std::size_t wanted = TakesOneFile(command.mode) ? 1 : 2;
     if (files.size() != wanted) {
         if (command.mode == Mode::List) return Refuse("-l takes one file: the compressed infile");
+        if (command.mode == Mode::Worksheet) return Refuse("-w takes one file: the infile");
         return Refuse(wanted == 1 ? "-s and -k take one file: the infile" : "give an infile and an outfile");
     }
     command.input = files[0];

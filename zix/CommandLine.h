@@ -5,7 +5,10 @@
 //   zix -d [-v] infile outfile
 //   zix -l infile
 //   zix -s [-f csv] [-o curves] infile
-//   zix -k METHOD [-f csv|tex] infile
+//   zix -k METHOD [-d] [-f csv|tex] infile
+//   zix -g METHOD [NUMBER]
+//   zix -w METHOD [-d] [-f csv|tex] infile
+//   zix -m METHOD [-d] infile answers.csv
 //   zix --help
 // Options may stand anywhere before "--"; everything after it is a file.
 
@@ -16,14 +19,14 @@
 
 namespace zix {
 
-enum class Mode { Help, Compress, Decompress, List, Survey, Steps };
+enum class Mode { Help, Compress, Decompress, List, Survey, Steps, Generate, Worksheet, Mark };
 
 // How -s and -k print their table.
 enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps; nullptr for lzc
+    const fileformat::MethodFormat* method = nullptr;  // with Compress, Steps, Generate, Worksheet and Mark; nullptr for lzc
     bool unixCompress = false;             // Compress into a .Z file (-c lzc)
     int unixBits = 16;                     // with lzc: the largest code width (-b)
     bool unixBlockMode = true;             // with lzc: false with -C
@@ -33,6 +36,9 @@ struct Command {
     bool verbose = false;
     TableFormat format = TableFormat::Text;  // with Survey; Steps: Csv unless Tex
     std::string curves;                      // with Survey: empty for no curves file
+    bool ofCompressed = false;  // with Steps, Worksheet and Mark (-d): infile is a compressed file, its decoding is asked for
+    std::string answers;        // with Mark: the filled worksheet
+    std::string task;           // with Generate: the task's number, empty for a new one
 };
 
 struct ParsedCommand {

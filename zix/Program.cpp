@@ -10,15 +10,24 @@
 #include "Codec.h"
 #include "CodingCost.h"
 #include "CommandLine.h"
+#include "ExpectedSteps.h"
 #include "Files.h"
 #include "StepTable.h"
 #include "Survey.h"
 #include "SurveyReport.h"
+#include "TaskGenerator.h"
 #include "UnixCompress.h"
 #include "UnixCompressList.h"
+#include "Worksheet.h"
 
 namespace zix {
 namespace {
+
+// A filled worksheet that zix -m cannot read.
+class AnswersError : public wholefile::FileError {
+public:
+    using wholefile::FileError::FileError;
+};
 
 // The name of a method that a decoded file or the command named.
 const char* MethodName(int method) {
@@ -205,6 +214,99 @@ void StepsOfFile(const Command& command, std::ostream& out) {
     }
 }
 
+// The text of a short infile for the exercise commands, checked as -k checks it.
+std::string ReadExerciseText(const Command& command, wholefile::InputFile& input) {
+    std::string text;
+    unsigned char block[4096];
+    for (std::size_t got; text.size() <= survey::kStepTableLimit && (got = input.Read(block, sizeof block)) > 0;) {
+        text.append(reinterpret_cast<const char*>(block), got);
+    }
+    const std::string refusal = survey::StepTableRefusal(*command.method, std::max<std::uint64_t>(input.size(), text.size()), text);
+    if (!refusal.empty()) throw wholefile::FileError(input.path(), refusal);
+    return text;
+}
+
+// The decoding of a compressed infile, step by step, as the decompression
+// dialog of the command's method takes it.
+exercise::StepKey DecodingKey(const Command& command) {
+    if (wholefile::IsStandardStream(command.input)) {
+        throw wholefile::FileError(command.input, "the decoder reads a compressed file by its name: give a file, not standard input");
+    }
+    wholefile::InputFile input(command.input);
+    unsigned char tag[fileformat::kTagSize] = {};
+    const std::size_t got = input.Read(tag, sizeof tag);
+    const int method = fileformat::MethodOfTag(std::string_view(reinterpret_cast<const char*>(tag), got));
+    if (method != command.method->method) {
+        throw wholefile::FileError(input.path(), std::string("is not a compressed file of ") + command.method->name);
+    }
+    const std::uint64_t mostBytes = fileformat::kTagSize + survey::kStepTableLimit * command.method->recordSize;
+    if (input.size() > mostBytes) {
+        throw wholefile::FileError(input.path(), "is " + std::to_string(input.size()) + " bytes long; a step table is made for at most " +
+                                                     std::to_string(survey::kStepTableLimit) + " records");
+    }
+    exercise::StepKey key = exercise::DecompressionKey(command.method->method, input.path());
+    if (!key.problem.empty()) throw wholefile::FileError(input.path(), key.problem);
+    return key;
+}
+
+void WriteSheet(const Command& command, const exercise::Sheet& sheet, const std::string& title, bool worksheet, std::ostream& out) {
+    if (command.format == TableFormat::Tex) {
+        exercise::WriteSheetTex(sheet, *command.method, title, worksheet, out);
+    } else {
+        exercise::WriteSheetCsv(sheet, out);
+    }
+}
+
+// zix -k -d and zix -w: the key of a decoding, and the worksheets.
+void SheetOfFile(const Command& command, std::ostream& out) {
+    const bool worksheet = command.mode == Mode::Worksheet;
+    if (command.ofCompressed) {
+        WriteSheet(command, exercise::DecompressionSheet(DecodingKey(command), worksheet), command.input, worksheet, out);
+        return;
+    }
+    wholefile::InputFile input(command.input);
+    const std::string text = ReadExerciseText(command, input);
+    WriteSheet(command, exercise::CompressionSheet(*command.method, input.path(), text, worksheet), input.path(), worksheet, out);
+}
+
+void GenerateTask(const Command& command, std::ostream& out, std::ostream& err) {
+    std::uint64_t number = 0;
+    if (command.task.empty()) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        number = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) % 1000000000U;
+        err << "zix: task " << number << "\n";
+    } else {
+        number = std::stoull(command.task);  // the command line let only digits through
+    }
+    out << exercise::GenerateTask(command.method->method, number);
+}
+
+// zix -m: 0 every step right, 1 one wrong (or a row missing, extra or out of
+// place), 2 the answers cannot be read.
+int MarkFile(const Command& command, std::ostream& out) {
+    exercise::StepKey key;
+    if (command.ofCompressed) {
+        key = DecodingKey(command);
+    } else {
+        wholefile::InputFile input(command.input);
+        const std::string text = ReadExerciseText(command, input);
+        key = exercise::CompressionKey(command.method->method, input.path(), text);
+        if (!key.problem.empty()) throw wholefile::FileError(input.path(), key.problem);
+    }
+    wholefile::InputFile answers(command.answers);
+    std::string csv;
+    unsigned char block[4096];
+    for (std::size_t got; csv.size() <= exercise::kLargestAnswers && (got = answers.Read(block, sizeof block)) > 0;) {
+        csv.append(reinterpret_cast<const char*>(block), got);
+    }
+    const exercise::Marking marking = exercise::MarkAnswers(
+        key, command.ofCompressed ? exercise::Direction::Decompression : exercise::Direction::Compression, csv);
+    if (!marking.problem.empty()) throw AnswersError(answers.path(), marking.problem);
+    for (const std::string& line : marking.lines) out << line << "\n";
+    out << "score: " << marking.right << " of " << marking.steps << "\n";
+    return marking.allRight() ? kExitDone : kExitWrongAnswers;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -214,6 +316,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         return kExitUsage;
     }
     const Command& command = parsed.command;
+    int exitCode = kExitDone;
     try {
         switch (command.mode) {
         case Mode::Help: out << kUsage; break;
@@ -221,8 +324,20 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         case Mode::Decompress: DecompressFile(command, err); break;
         case Mode::List: ListFile(command, out, err); break;
         case Mode::Survey: SurveyFile(command, out, err); break;
-        case Mode::Steps: StepsOfFile(command, out); break;
+        case Mode::Steps:
+            if (command.ofCompressed) {
+                SheetOfFile(command, out);
+            } else {
+                StepsOfFile(command, out);
+            }
+            break;
+        case Mode::Generate: GenerateTask(command, out, err); break;
+        case Mode::Worksheet: SheetOfFile(command, out); break;
+        case Mode::Mark: exitCode = MarkFile(command, out); break;
         }
+    } catch (const AnswersError& error) {
+        err << "zix: " << error.file() << ": " << error.what() << "\n";
+        return kExitUnreadableAnswers;
     } catch (const wholefile::FileError& error) {
         err << "zix: " << error.file() << ": " << error.what() << "\n";
         return kExitFailed;
@@ -235,7 +350,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         err << "zix: standard output: cannot write\n";
         return kExitFailed;
     }
-    return kExitDone;
+    return exitCode;
 }
 
 }  // namespace zix
