@@ -7,6 +7,7 @@
 // and the cost line shows what the records read so far cost.
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "Resource.h"
 #include "LZ77Decoder.h"
 
@@ -19,6 +20,12 @@ public:
         IDC_KORAK_NATRAG = resource::IDC_LZ77D_KORAK_NATRAG,
         IDC_DO_KRAJA = resource::IDC_LZ77D_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ77D_TROSAK,
+        IDC_VJEZBA = resource::IDC_LZ77D_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZ77D_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZ77D_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZ77D_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZ77D_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZ77D_BODOVI,
     };
 
     CLZ77DdLG();
@@ -36,4 +43,15 @@ private:
     void OnDoKraja();
     void OnTrosak();
     void Show(const DecodeResult& result);
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZ77, exercise::Direction::Decompression}};
 };

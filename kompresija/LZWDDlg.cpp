@@ -9,11 +9,14 @@ CLZWDDlg::CLZWDDlg() : Dialog(resource::IDD_LZWD) {
     OnClicked(IDC_KORAK_NATRAG, &CLZWDDlg::OnKorakNatrag);
     OnClicked(IDC_DO_KRAJA, &CLZWDDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZWDDlg::OnTrosak);
+    BindExercise();
 }
 
 bool CLZWDDlg::OnInitDialog() {
     const bool focusDefault = Dialog::OnInitDialog();
     ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, m_bEnd, StepsTaken());
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusDefault;
 }
 
@@ -49,3 +52,40 @@ void CLZWDDlg::OnCancelButton() {
     ClearDictionary();
     EndDialog(toolkit::IDCANCEL);
 }
+
+void CLZWDDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZWDDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZWDDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZWDDlg::OnPokazi);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, StepsTaken());
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZWDDlg::OnVjezba() {
+    m_exercise.Toggle(*this, StepsTaken(), [this] { return exercise::DecompressionKey(kMethodLZW, m_strFile); }, "Nema koraka za vjezbu");
+    RefreshExercise();
+}
+
+void CLZWDDlg::OnProvjeri() {
+    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDDlg::OnPokazi() {
+    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDDlg::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !m_bEnd); }

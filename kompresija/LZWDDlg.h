@@ -7,6 +7,7 @@
 // cost line shows what the codes read so far cost.
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "Resource.h"
 #include "LZWDecoder.h"
 
@@ -21,6 +22,12 @@ public:
         IDC_KORAK_NATRAG = resource::IDC_LZWD_KORAK_NATRAG,
         IDC_DO_KRAJA = resource::IDC_LZWD_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZWD_TROSAK,
+        IDC_VJEZBA = resource::IDC_LZWD_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZWD_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZWD_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZWD_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZWD_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZWD_BODOVI,
     };
 
     CLZWDDlg();
@@ -38,4 +45,15 @@ private:
     void OnTrosak();
     void OnCancelButton();
     void Show(const DecodeResult& result);
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZW, exercise::Direction::Decompression}};
 };
