@@ -67,9 +67,10 @@ int AddExerciseRows(std::vector<ControlTemplate>& controls, const ExerciseIds& i
         controls.push_back(Value(ids.zadatak, "", {133, top + 3, right - 133, 8}));
     }
     controls.push_back(Label("Od&govor", {7, top + 23, 34, 8}, ids.odgovor));
-    controls.push_back(Edit(ids.odgovor, {44, top + 20, right - 122 - 6 - 44, 14}, style::HScroll));
-    controls.push_back(Button(ids.provjeri, "&Provjeri", {right - 122, top + 20, 58, 14}));
-    controls.push_back(Button(ids.pokazi, "Pok&azi", {right - 58, top + 20, 58, 14}));
+    // The answer controls rest until the exercise is on.
+    controls.push_back(Edit(ids.odgovor, {44, top + 20, right - 122 - 6 - 44, 14}, style::HScroll | style::Disabled));
+    controls.push_back(Button(ids.provjeri, "&Provjeri", {right - 122, top + 20, 58, 14}, style::Disabled));
+    controls.push_back(Button(ids.pokazi, "Pok&azi", {right - 58, top + 20, 58, 14}, style::Disabled));
     controls.push_back(Value(ids.rezultat, "", {7, top + 40, width, 26}, style::WordWrap));
     controls.push_back(Value(ids.bodovi, "", {7, top + 68, width, 8}));
     return top + 83;

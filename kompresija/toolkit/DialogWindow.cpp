@@ -281,6 +281,7 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
             box.translate(-frame->mapTo(this, QPoint(0, 0)));
         }
         widget->setGeometry(box);
+        if (control.styles & style::Disabled) widget->setEnabled(false);
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
         widget->setAccessibleName(WithoutMnemonic(TextFromBytes(control.text)));
         if (control.id != IDC_STATIC) {
