@@ -12,12 +12,13 @@ TaskNumberSource& TaskNumbers() {
     return source;
 }
 
-// The step that names the field before an exercise has its steps.
-exercise::ExpectedStep TypicalStep(const ExerciseControls& controls) {
+// The first step, which names the field before an exercise has its steps:
+// LZW's first code makes no entry.
+exercise::ExpectedStep FirstStep(const ExerciseControls& controls) {
     exercise::ExpectedStep step;
     step.method = controls.method;
     step.direction = controls.direction;
-    if (controls.direction == exercise::Direction::Decompression && controls.method != kMethodLZ77) step.entry = "a";
+    if (controls.direction == exercise::Direction::Decompression && controls.method == kMethodLZ78) step.entry = "a";
     return step;
 }
 
@@ -45,7 +46,7 @@ TaskNumberSource SetTaskNumberSource(TaskNumberSource source) { return std::exch
 
 void ExercisePanel::Init(toolkit::Dialog& dialog) {
     dialog.GetDlgItem(m_controls.answer).OnEnter([this, &dialog] { dialog.SendCommand(m_controls.provjeri); });
-    dialog.GetDlgItem(m_controls.answer).SetAccessibleName(AnswerFieldName(TypicalStep(m_controls)));
+    dialog.GetDlgItem(m_controls.answer).SetAccessibleName(AnswerFieldName(FirstStep(m_controls)));
     for (const int id : {m_controls.answer, m_controls.provjeri, m_controls.pokazi}) dialog.GetDlgItem(id).EnableWindow(false);
 }
 
