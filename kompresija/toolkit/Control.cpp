@@ -223,6 +223,9 @@ void Control::SetCheck(int check) {
     QButtonGroup* group = button->group();
     const bool reopen = group != nullptr && group->exclusive() && check == 0;
     if (reopen) group->setExclusive(false);
+    // A check box reports its toggles as commands: a change made here is
+    // the program's own, not a command.
+    const QSignalBlocker quiet(button);
     button->setChecked(check != 0);
     if (reopen) group->setExclusive(true);
 }

@@ -326,7 +326,10 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::clicked, this, [this, id] { m_owner.SendCommand(id); });
+        // Every change by the user: a click, Space, the mnemonic, and the
+        // toggle action of an assistive tool, which clicks nothing. The
+        // program's own SetCheck sends no command (Control.cpp).
+        connect(box, &QCheckBox::toggled, this, [this, id] { m_owner.SendCommand(id); });
         return box;
     }
     case ControlKind::RadioButton: {
