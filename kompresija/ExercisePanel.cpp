@@ -99,7 +99,12 @@ void ExercisePanel::Check(toolkit::Dialog& dialog, std::size_t taken, const std:
     }
     const bool last = right && m_run->StepAfter(taken + 1) == nullptr;
     ShowLines(dialog, last ? verdict.Text() + ". Vjezba je gotova." : verdict.Text());
-    if (right) takeStep();
+    if (right) {
+        takeStep();
+    } else {
+        // The answer stays to be mended, or typed over at once.
+        dialog.GetDlgItem(m_controls.answer).SetSel(0, -1);
+    }
 }
 
 void ExercisePanel::Show(toolkit::Dialog& dialog, std::size_t taken, const std::function<void()>& takeStep) {

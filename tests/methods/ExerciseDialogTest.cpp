@@ -317,7 +317,9 @@ TEST_P(ExerciseIn, AWrongOrUnreadableAnswerChangesNothing) {
         const std::string verdict = guitest::Text(running, c.result);
         EXPECT_EQ(verdict.rfind("Netocno: pogres", 0), 0U) << verdict;
         EXPECT_EQ(verdict, exercise::Check(m_key.steps[1], c.wrong).Text());
-        EXPECT_EQ(guitest::Text(running, c.answer), c.wrong);  // kept, to be mended
+        // Kept to be mended, and selected, so that typing replaces it.
+        EXPECT_EQ(guitest::Text(running, c.answer), c.wrong);
+        EXPECT_EQ(guitest::Selection(running, c.answer), std::make_pair(0, static_cast<int>(std::string(c.wrong).size())));
         EXPECT_EQ(guitest::Text(running, c.score), "Tocno: 1 od 1; pokazano: 0; pokusaja: 2");
 
         Answer(running, c.unreadable);
