@@ -1,9 +1,13 @@
 #include "ExercisePanel.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "AnswerText.h"
+#include "StepTable.h"
+#include "ZixFormat.h"
 
 namespace {
 
@@ -34,6 +38,35 @@ std::string AnswerFieldName(const exercise::ExpectedStep& step) {
     case kMethodLZ78: return "Odgovor: par (broj,znak)";
     default: return "Odgovor: kod (broj)";
     }
+}
+
+exercise::StepKey CompressionExerciseKey(int method, const std::string& path, const std::string& text, int bufferSize,
+                                         int windowSize) {
+    std::uint64_t size = text.size();
+    if (method == kMethodLZ77) {
+        std::error_code error;
+        size = std::filesystem::file_size(path, error);
+        if (error) size = 0;  // the key reports the file that cannot be read
+    }
+    if (size > survey::kStepTableLimit) {
+        exercise::StepKey refused;
+        refused.problem = "Vjezba je za kratke nizove: najvise " + std::to_string(survey::kStepTableLimit) + " znakova.";
+        return refused;
+    }
+    if (method == kMethodLZ77) return exercise::LZ77CompressionKey(path, bufferSize, windowSize);
+    return exercise::CompressionKey(method, path, text);
+}
+
+exercise::StepKey DecompressionExerciseKey(int method, const std::string& path) {
+    const fileformat::MethodFormat* format = fileformat::FormatOf(method);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (format != nullptr && !error && size > fileformat::kTagSize + survey::kStepTableLimit * format->recordSize) {
+        exercise::StepKey refused;
+        refused.problem = "Vjezba je za kratke datoteke: najvise " + std::to_string(survey::kStepTableLimit) + " zapisa.";
+        return refused;
+    }
+    return exercise::DecompressionKey(method, path);
 }
 
 std::uint64_t NewTaskNumber() {

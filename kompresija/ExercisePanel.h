@@ -39,6 +39,13 @@ struct ExerciseControls {
 // "Odgovor: trojka (pomak,duljina,znak)".
 std::string AnswerFieldName(const exercise::ExpectedStep& step);
 
+// The steps of an exercise, worked out beforehand: for an input of at most
+// as many bytes (compression) or records (decompression) as zix -k's step
+// tables take, so that they stay few; a longer one gets the problem instead.
+exercise::StepKey CompressionExerciseKey(int method, const std::string& path, const std::string& text, int bufferSize,
+                                         int windowSize);
+exercise::StepKey DecompressionExerciseKey(int method, const std::string& path);
+
 // The number of a new task ("Novi zadatak"), 0 to 999999999, from the clock
 // as zix -g takes it; tests hand their own numbers in.
 std::uint64_t NewTaskNumber();

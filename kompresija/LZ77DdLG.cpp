@@ -68,7 +68,7 @@ void CLZ77DdLG::BindExercise() {
 }
 
 void CLZ77DdLG::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return exercise::DecompressionKey(kMethodLZ77, m_strFile); }, "Nema koraka za vjezbu");
+    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); }, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

@@ -121,7 +121,7 @@ void CLZ77KDlg::BindExercise() {
 }
 
 void CLZ77KDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return exercise::LZ77CompressionKey(InputPath(), RunBufferSize(), m_nWindowSize); }, "Nema koraka za vjezbu");
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); }, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

@@ -68,7 +68,7 @@ void CLZ78DDlg::BindExercise() {
 }
 
 void CLZ78DDlg::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return exercise::DecompressionKey(kMethodLZ78, m_strFile); }, "Nema koraka za vjezbu");
+    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); }, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

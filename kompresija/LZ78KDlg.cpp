@@ -115,7 +115,7 @@ void CLZ78KDlg::BindExercise() {
 }
 
 void CLZ78KDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return exercise::LZ78CompressionKey(GetDlgItemText(IDC_INPUT)); }, "Upisi neki niz za kompresiju");
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZ78, {}, GetDlgItemText(IDC_INPUT), 0, 0); }, "Upisi neki niz za kompresiju");
     RefreshExercise();
 }
 

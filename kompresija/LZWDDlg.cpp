@@ -74,7 +74,7 @@ void CLZWDDlg::BindExercise() {
 }
 
 void CLZWDDlg::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return exercise::DecompressionKey(kMethodLZW, m_strFile); }, "Nema koraka za vjezbu");
+    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); }, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

@@ -118,7 +118,7 @@ void CLZWDlg::BindExercise() {
 }
 
 void CLZWDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return exercise::LZWCompressionKey(GetDlgItemText(IDC_INPUT)); }, "Upisi neki niz za kompresiju");
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZW, {}, GetDlgItemText(IDC_INPUT), 0, 0); }, "Upisi neki niz za kompresiju");
     RefreshExercise();
 }
 

@@ -530,3 +530,24 @@ TEST(ExerciseAnswer, TheDisplaySymbolsCountAsTheirBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steps are worked out beforehand, so an exercise is for the short
+// inputs of zix -k's step tables; a longer one leaves the check box off.
+TEST(ExerciseAnswer, ATextLongerThanAStepTableIsRefused) {
+    RunTyped<CLZWDlg>(resource::IDD_LZW, [](toolkit::Dialog& running) {
+        guitest::TypeText(running, CLZWDlg::IDC_INPUT, std::string(257, 'a'));
+        guitest::Click(running, CLZWDlg::IDC_VJEZBA);
+        EXPECT_FALSE(guitest::IsChecked(running, CLZWDlg::IDC_VJEZBA));
+        EXPECT_EQ(guitest::Text(running, CLZWDlg::IDC_REZULTAT), "Vjezba je za kratke nizove: najvise 256 znakova.");
+        EXPECT_FALSE(guitest::IsEnabled(running, CLZWDlg::IDC_ODGOVOR));
+        EXPECT_TRUE(guitest::IsEnabled(running, CLZWDlg::IDC_KORAK));
+        guitest::TypeText(running, CLZWDlg::IDC_INPUT, std::string(256, 'a'));
+        guitest::Click(running, CLZWDlg::IDC_VJEZBA);
+        EXPECT_TRUE(guitest::IsChecked(running, CLZWDlg::IDC_VJEZBA));
+        EXPECT_EQ(guitest::Text(running, CLZWDlg::IDC_REZULTAT), "Korak 1: upisite kod (broj).");
+    });
+}
+
+}  // namespace
