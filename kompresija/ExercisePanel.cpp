@@ -80,7 +80,9 @@ TaskNumberSource SetTaskNumberSource(TaskNumberSource source) { return std::exch
 void ExercisePanel::Init(toolkit::Dialog& dialog) {
     dialog.GetDlgItem(m_controls.answer).OnEnter([this, &dialog] { dialog.SendCommand(m_controls.provjeri); });
     dialog.GetDlgItem(m_controls.answer).SetAccessibleName(AnswerFieldName(FirstStep(m_controls)));
-    for (const int id : {m_controls.answer, m_controls.provjeri, m_controls.pokazi}) dialog.GetDlgItem(id).EnableWindow(false);
+    for (const int id : {m_controls.answer, m_controls.provjeri, m_controls.pokazi}) {
+        dialog.GetDlgItem(id).EnableWindow(false);
+    }
 }
 
 void ExercisePanel::Toggle(toolkit::Dialog& dialog, std::size_t taken, const std::function<exercise::StepKey()>& makeKey,
@@ -173,7 +175,9 @@ void ExercisePanel::Stop(toolkit::Dialog& dialog) {
 void ExercisePanel::Refresh(toolkit::Dialog& dialog, std::size_t taken, bool korakAllowed) {
     const exercise::ExpectedStep* next = m_active && m_run ? m_run->StepAfter(taken) : nullptr;
     const bool asking = next != nullptr;
-    for (const int id : {m_controls.answer, m_controls.provjeri, m_controls.pokazi}) dialog.GetDlgItem(id).EnableWindow(asking);
+    for (const int id : {m_controls.answer, m_controls.provjeri, m_controls.pokazi}) {
+        dialog.GetDlgItem(id).EnableWindow(asking);
+    }
     dialog.GetDlgItem(m_controls.korak).EnableWindow(korakAllowed && !asking);
     if (asking) dialog.GetDlgItem(m_controls.answer).SetAccessibleName(AnswerFieldName(*next));
 }

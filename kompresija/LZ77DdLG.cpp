@@ -68,7 +68,8 @@ void CLZ77DdLG::BindExercise() {
 }
 
 void CLZ77DdLG::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); }, "Nema koraka za vjezbu");
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

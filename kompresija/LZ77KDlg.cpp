@@ -121,7 +121,8 @@ void CLZ77KDlg::BindExercise() {
 }
 
 void CLZ77KDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); }, "Nema koraka za vjezbu");
+    const auto key = [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

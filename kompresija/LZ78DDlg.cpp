@@ -68,7 +68,8 @@ void CLZ78DDlg::BindExercise() {
 }
 
 void CLZ78DDlg::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); }, "Nema koraka za vjezbu");
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

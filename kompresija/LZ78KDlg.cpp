@@ -115,7 +115,12 @@ void CLZ78KDlg::BindExercise() {
 }
 
 void CLZ78KDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZ78, {}, GetDlgItemText(IDC_INPUT), 0, 0); }, "Upisi neki niz za kompresiju");
+    // Before the first press the text is the field's, then the coder's own.
+    const auto key = [this] {
+        const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
+        return CompressionExerciseKey(kMethodLZ78, {}, text, 0, 0);
+    };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
     RefreshExercise();
 }
 
@@ -146,6 +151,7 @@ void CLZ78KDlg::OnNoviZadatak() {
     m_strInput = exercise::GenerateTask(kMethodLZ78, number);
     SetDlgItemText(IDC_INPUT, m_strInput);
     SetDlgItemText(IDC_ZADATAK, "Zadatak " + std::to_string(number));
-    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZ78CompressionKey(m_strInput), "Upisi neki niz za kompresiju");
+    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZ78CompressionKey(m_strInput),
+                     "Upisi neki niz za kompresiju");
     RefreshExercise();
 }

@@ -74,7 +74,8 @@ void CLZWDDlg::BindExercise() {
 }
 
 void CLZWDDlg::OnVjezba() {
-    m_exercise.Toggle(*this, StepsTaken(), [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); }, "Nema koraka za vjezbu");
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
     RefreshExercise();
 }
 

@@ -118,7 +118,12 @@ void CLZWDlg::BindExercise() {
 }
 
 void CLZWDlg::OnVjezba() {
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), [this] { return CompressionExerciseKey(kMethodLZW, {}, GetDlgItemText(IDC_INPUT), 0, 0); }, "Upisi neki niz za kompresiju");
+    // Before the first press the text is the field's, then the coder's own.
+    const auto key = [this] {
+        const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
+        return CompressionExerciseKey(kMethodLZW, {}, text, 0, 0);
+    };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
     RefreshExercise();
 }
 
@@ -149,6 +154,7 @@ void CLZWDlg::OnNoviZadatak() {
     m_strInput = exercise::GenerateTask(kMethodLZW, number);
     SetDlgItemText(IDC_INPUT, m_strInput);
     SetDlgItemText(IDC_ZADATAK, "Zadatak " + std::to_string(number));
-    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZWCompressionKey(m_strInput), "Upisi neki niz za kompresiju");
+    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZWCompressionKey(m_strInput),
+                     "Upisi neki niz za kompresiju");
     RefreshExercise();
 }
