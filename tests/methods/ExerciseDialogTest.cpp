@@ -550,4 +550,24 @@ TEST(ExerciseAnswer, ATextLongerThanAStepTableIsRefused) {
     });
 }
 
+TEST(ExerciseAnswer, AFileLongerThanAStepTableIsRefusedBeforeItsStepsAreWorkedOut) {
+    TempDir folder;
+    folder.write("dugi.txt", std::string(300, 'a'));
+    CLZ77KDlg dialog;
+    dialog.m_strInFolder = folder.path().string() + "/";
+    dialog.m_strInFile = "dugi.txt";
+    dialog.m_nWindowSize = fileformat::kLZ77DefaultWindowSize;
+    dialog.m_nBufferSize = fileformat::kLZ77DefaultBufferSize;
+    ASSERT_TRUE(dialog.PrepareFiles(false, false, folder.path().string() + "/"));
+    guitest::ModalScripts scripts;
+    scripts.When(resource::IDD_LZ77K, [](toolkit::Dialog& running) {
+        guitest::Click(running, CLZ77KDlg::IDC_VJEZBA);
+        EXPECT_FALSE(guitest::IsChecked(running, CLZ77KDlg::IDC_VJEZBA));
+        EXPECT_EQ(guitest::Text(running, CLZ77KDlg::IDC_REZULTAT), "Vjezba je za kratke nizove: najvise 256 znakova.");
+        EXPECT_TRUE(guitest::IsEnabled(running, CLZ77KDlg::IDC_KORAK));
+        running.EndDialog(toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 }  // namespace
