@@ -36,7 +36,7 @@ suite_check_headers(kompresija_coders
   kompresija/PhraseDictionary.h kompresija/StepJournal.h)
 suite_check_headers(kompresija_toolkit kompresija/toolkit/*.h kompresija/resources/*.h)
 suite_check_headers(kompresija_app kompresija/*Dlg.h kompresija/*DdLG.h kompresija/DecodeView.h
-  kompresija/DictionaryStepPress.h kompresija/Razivuvudu.h kompresija/usporedba/*.h)
+  kompresija/DictionaryStepPress.h kompresija/ExercisePanel.h kompresija/Razivuvudu.h kompresija/usporedba/*.h)
 suite_check_headers(zix_program zix/*.h)
 suite_check_headers(ulvent_program ulvent/*.h)
 suite_check_headers(tamric_program tamric/*.h)

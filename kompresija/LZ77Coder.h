@@ -92,6 +92,8 @@ public:
     // The triples made so far and what they cost, fields as wide as the
     // buffer size the run was set up with.
     std::uint64_t Records() const { return m_nRecords; }
+    // N as handed over for the run, before a short input shrank it.
+    int RunBufferSize() const { return m_nRunBufferSize; }
     fileformat::CostFigures Cost() const;
     int m_nBufferSize = 0;      // N; shrinks only when the input runs out
     int m_nWindowSize = 0;      // W

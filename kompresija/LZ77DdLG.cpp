@@ -9,11 +9,14 @@ CLZ77DdLG::CLZ77DdLG() : Dialog(resource::IDD_LZ77D) {
     OnClicked(IDC_DO_KRAJA, &CLZ77DdLG::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ77DdLG::OnTrosak);
     OnClicked(IDC_OBJASNI, &CLZ77DdLG::OnTrosak);
+    BindExercise();
 }
 
 bool CLZ77DdLG::OnInitDialog() {
     const bool focusDefault = Dialog::OnInitDialog();
     ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusDefault;
 }
 
@@ -44,3 +47,41 @@ void CLZ77DdLG::Finish() {
     CloseFile();
     EndDialog(toolkit::IDOK);
 }
+
+void CLZ77DdLG::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZ77DdLG::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZ77DdLG::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZ77DdLG::OnPokazi);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, StepsTaken());
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZ77DdLG::OnVjezba() {
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
+    RefreshExercise();
+}
+
+void CLZ77DdLG::OnProvjeri() {
+    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ77DdLG::OnPokazi() {
+    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ77DdLG::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !HasEnded()); }

@@ -8,6 +8,7 @@
 // or "Objasni" explains it.
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "Resource.h"
 #include "LZ77Decoder.h"
 
@@ -21,6 +22,12 @@ public:
         IDC_DO_KRAJA = resource::IDC_LZ77D_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZ77D_TROSAK,
         IDC_OBJASNI = resource::IDC_LZ77D_OBJASNI,
+        IDC_VJEZBA = resource::IDC_LZ77D_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZ77D_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZ77D_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZ77D_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZ77D_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZ77D_BODOVI,
     };
 
     CLZ77DdLG();
@@ -38,4 +45,15 @@ private:
     void OnDoKraja();
     void OnTrosak();
     void Show(const DecodeResult& result);
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZ77, exercise::Direction::Decompression}};
 };

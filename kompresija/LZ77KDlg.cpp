@@ -14,11 +14,14 @@ CLZ77KDlg::CLZ77KDlg() : Dialog(resource::IDD_LZ77K) {
     OnClicked(IDC_TROSAK, &CLZ77KDlg::OnTrosakClicked);
     OnClicked(IDC_OBJASNI, &CLZ77KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ77KDlg::OnTrosakClicked);
+    BindExercise();
 }
 
 bool CLZ77KDlg::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
     GetDlgItem(IDC_KORAK_NATRAG).EnableWindow(false);
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusFirst;
 }
 
@@ -93,3 +96,41 @@ void CLZ77KDlg::OnOutputClicked() {
         "Znak je znak koji slijedi nakon nadjenog matcha",
         "LZ77");
 }
+
+void CLZ77KDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZ77KDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZ77KDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZ77KDlg::OnPokazi);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZ77KDlg::OnVjezba() {
+    const auto key = [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Nema koraka za vjezbu");
+    RefreshExercise();
+}
+
+void CLZ77KDlg::OnProvjeri() {
+    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ77KDlg::OnPokazi() {
+    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ77KDlg::RefreshExercise() { m_exercise.Refresh(*this, static_cast<std::size_t>(Records()), true); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "LZ77Coder.h"
 #include "Resource.h"
 
@@ -27,6 +28,12 @@ public:
         IDC_TROSAK = resource::IDC_LZ77K_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZ77K_TROSAK_LABEL,
         IDC_OBJASNI = resource::IDC_LZ77K_OBJASNI,
+        IDC_VJEZBA = resource::IDC_LZ77K_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZ77K_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZ77K_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZ77K_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZ77K_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZ77K_BODOVI,
     };
 
     CLZ77KDlg();
@@ -54,4 +61,15 @@ private:
     // Selects `length` characters of the coded part from `start`, as far as
     // they are still shown in it.
     void SelectInCoded(int start, int length);
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZ77, exercise::Direction::Compression}};
 };

@@ -9,11 +9,14 @@ CLZ78DDlg::CLZ78DDlg() : Dialog(resource::IDD_LZ78D) {
     OnClicked(IDC_DO_KRAJA, &CLZ78DDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZ78DDlg::OnTrosak);
     OnClicked(IDC_OBJASNI, &CLZ78DDlg::OnTrosak);
+    BindExercise();
 }
 
 bool CLZ78DDlg::OnInitDialog() {
     const bool focusDefault = Dialog::OnInitDialog();
     ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, HasEnded(), StepsTaken());
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusDefault;
 }
 
@@ -44,3 +47,41 @@ void CLZ78DDlg::OnCancel() {
     ClearDictionary();
     Dialog::OnCancel();
 }
+
+void CLZ78DDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZ78DDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZ78DDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZ78DDlg::OnPokazi);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, StepsTaken());
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZ78DDlg::OnVjezba() {
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
+    RefreshExercise();
+}
+
+void CLZ78DDlg::OnProvjeri() {
+    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ78DDlg::OnPokazi() {
+    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ78DDlg::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !HasEnded()); }

@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "Resource.h"
+#include "TaskGenerator.h"
 #include "TraceLines.h"
 
 CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
@@ -18,12 +19,15 @@ CLZ78KDlg::CLZ78KDlg() : Dialog(resource::IDD_LZ78K) {
     OnClicked(IDC_TROSAK, &CLZ78KDlg::OnTrosakClicked);
     OnClicked(IDC_OBJASNI, &CLZ78KDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZ78KDlg::OnTrosakClicked);
+    BindExercise();
 }
 
 bool CLZ78KDlg::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
     DictionaryPresses::ShowBackAndCost(*this);
     UpdateData(false);
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusFirst;
 }
 
@@ -86,4 +90,67 @@ void CLZ78KDlg::OnRijecnikClicked() {
 void CLZ78KDlg::OnCancel() {
     ClearDictionary();
     Dialog::OnCancel();
+}
+
+void CLZ78KDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZ78KDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZ78KDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZ78KDlg::OnPokazi);
+    OnClicked(IDC_NOVI_ZADATAK, &CLZ78KDlg::OnNoviZadatak);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZ78KDlg::OnVjezba() {
+    // Before the first press the text is the field's, then the coder's own.
+    const auto key = [this] {
+        const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
+        return CompressionExerciseKey(kMethodLZ78, {}, text, 0, 0);
+    };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
+    RefreshExercise();
+}
+
+void CLZ78KDlg::OnProvjeri() {
+    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ78KDlg::OnPokazi() {
+    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZ78KDlg::RefreshExercise() {
+    m_exercise.Refresh(*this, static_cast<std::size_t>(Records()), !RunEnded());
+    // Before the first step the exercise's text stays as its steps were
+    // worked out for it; a new task comes only into a typed text.
+    const bool atStart = !CanStepBack() && !RunEnded();
+    if (atStart) {
+        GetDlgItem(IDC_INPUT).SetReadOnly(m_exercise.Active());
+        GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(!m_exercise.Active());
+    }
+    GetDlgItem(IDC_NOVI_ZADATAK).EnableWindow(atStart && m_strInFile.empty());
+}
+
+void CLZ78KDlg::OnNoviZadatak() {
+    const std::uint64_t number = NewTaskNumber();
+    m_strInput = exercise::GenerateTask(kMethodLZ78, number);
+    SetDlgItemText(IDC_INPUT, m_strInput);
+    SetDlgItemText(IDC_ZADATAK, "Zadatak " + std::to_string(number));
+    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZ78CompressionKey(m_strInput),
+                     "Upisi neki niz za kompresiju");
+    RefreshExercise();
 }

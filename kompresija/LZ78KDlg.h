@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "DictionaryStepPress.h"
 #include "Resource.h"
 #include "LZ78Coder.h"
@@ -28,6 +29,14 @@ public:
         IDC_TROSAK = resource::IDC_LZ78K_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZ78K_TROSAK_LABEL,
         IDC_OBJASNI = resource::IDC_LZ78K_OBJASNI,
+        IDC_VJEZBA = resource::IDC_LZ78K_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZ78K_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZ78K_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZ78K_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZ78K_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZ78K_BODOVI,
+        IDC_NOVI_ZADATAK = resource::IDC_LZ78K_NOVI_ZADATAK,
+        IDC_ZADATAK = resource::IDC_LZ78K_ZADATAK,
     };
 
     CLZ78KDlg();
@@ -54,4 +63,17 @@ private:
     ShownStep ShowPhrase(const LZ78Pair& pair, int lines);
 
     DictionaryPresses m_presses;
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+    // "Novi zadatak": a generated text in the input, and an exercise on it.
+    void OnNoviZadatak();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZ78, exercise::Direction::Compression}};
 };

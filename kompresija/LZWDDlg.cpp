@@ -10,11 +10,14 @@ CLZWDDlg::CLZWDDlg() : Dialog(resource::IDD_LZWD) {
     OnClicked(IDC_DO_KRAJA, &CLZWDDlg::OnDoKraja);
     OnClicked(IDC_TROSAK, &CLZWDDlg::OnTrosak);
     OnClicked(IDC_OBJASNI, &CLZWDDlg::OnTrosak);
+    BindExercise();
 }
 
 bool CLZWDDlg::OnInitDialog() {
     const bool focusDefault = Dialog::OnInitDialog();
     ShowDecodeButtons(*this, {IDC_KORAK, IDC_KORAK_NATRAG, IDC_DO_KRAJA}, m_bEnd, StepsTaken());
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusDefault;
 }
 
@@ -50,3 +53,41 @@ void CLZWDDlg::OnCancelButton() {
     ClearDictionary();
     EndDialog(toolkit::IDCANCEL);
 }
+
+void CLZWDDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZWDDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZWDDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZWDDlg::OnPokazi);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, StepsTaken());
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZWDDlg::OnVjezba() {
+    const auto key = [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); };
+    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
+    RefreshExercise();
+}
+
+void CLZWDDlg::OnProvjeri() {
+    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDDlg::OnPokazi() {
+    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDDlg::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !m_bEnd); }

@@ -8,6 +8,7 @@
 // "Objasni" explains it.
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "Resource.h"
 #include "LZWDecoder.h"
 
@@ -23,6 +24,12 @@ public:
         IDC_DO_KRAJA = resource::IDC_LZWD_DO_KRAJA,
         IDC_TROSAK = resource::IDC_LZWD_TROSAK,
         IDC_OBJASNI = resource::IDC_LZWD_OBJASNI,
+        IDC_VJEZBA = resource::IDC_LZWD_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZWD_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZWD_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZWD_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZWD_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZWD_BODOVI,
     };
 
     CLZWDDlg();
@@ -40,4 +47,15 @@ private:
     void OnTrosak();
     void OnCancelButton();
     void Show(const DecodeResult& result);
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZW, exercise::Direction::Decompression}};
 };

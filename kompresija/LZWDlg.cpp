@@ -9,6 +9,7 @@
 #include "InitTableDlg.h"
 #include "MessageBox.h"
 #include "Resource.h"
+#include "TaskGenerator.h"
 
 CLZWDlg::CLZWDlg() : Dialog(resource::IDD_LZW) {
     OnClicked(IDC_KORAK, &CLZWDlg::OnKorak);
@@ -20,12 +21,15 @@ CLZWDlg::CLZWDlg() : Dialog(resource::IDD_LZW) {
     OnClicked(IDC_TROSAK, &CLZWDlg::OnTrosakClicked);
     OnClicked(IDC_OBJASNI, &CLZWDlg::OnTrosakClicked);
     OnClicked(IDC_TROSAK_LABEL, &CLZWDlg::OnTrosakClicked);
+    BindExercise();
 }
 
 bool CLZWDlg::OnInitDialog() {
     const bool focusFirst = Dialog::OnInitDialog();
     DictionaryPresses::ShowBackAndCost(*this);
     UpdateData(false);
+    m_exercise.Init(*this);
+    RefreshExercise();
     return focusFirst;
 }
 
@@ -89,4 +93,67 @@ void CLZWDlg::OnOutputClicked() { dialogbase::MessageBox("Output je samo index p
 void CLZWDlg::OnCancel() {
     ClearDictionary();
     Dialog::OnCancel();
+}
+
+void CLZWDlg::BindExercise() {
+    OnClicked(IDC_VJEZBA, &CLZWDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CLZWDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CLZWDlg::OnPokazi);
+    OnClicked(IDC_NOVI_ZADATAK, &CLZWDlg::OnNoviZadatak);
+    BindCommand(IDC_KORAK, [this] {
+        OnKorak();
+        RefreshExercise();
+    });
+    BindCommand(IDC_KORAK_NATRAG, [this] {
+        OnKorakNatrag();
+        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
+        RefreshExercise();
+    });
+    BindCommand(IDC_DO_KRAJA, [this] {
+        m_exercise.Stop(*this);
+        OnDoKraja();
+        RefreshExercise();
+    });
+}
+
+void CLZWDlg::OnVjezba() {
+    // Before the first press the text is the field's, then the coder's own.
+    const auto key = [this] {
+        const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
+        return CompressionExerciseKey(kMethodLZW, {}, text, 0, 0);
+    };
+    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
+    RefreshExercise();
+}
+
+void CLZWDlg::OnProvjeri() {
+    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDlg::OnPokazi() {
+    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
+    RefreshExercise();
+}
+
+void CLZWDlg::RefreshExercise() {
+    m_exercise.Refresh(*this, static_cast<std::size_t>(Records()), !RunEnded());
+    // Before the first step the exercise's text stays as its steps were
+    // worked out for it; a new task comes only into a typed text.
+    const bool atStart = !CanStepBack() && !RunEnded();
+    if (atStart) {
+        GetDlgItem(IDC_INPUT).SetReadOnly(m_exercise.Active());
+        GetDlgItem(IDC_OBRISI_TABLICU).EnableWindow(!m_exercise.Active());
+    }
+    GetDlgItem(IDC_NOVI_ZADATAK).EnableWindow(atStart && m_strInFile.empty());
+}
+
+void CLZWDlg::OnNoviZadatak() {
+    const std::uint64_t number = NewTaskNumber();
+    m_strInput = exercise::GenerateTask(kMethodLZW, number);
+    SetDlgItemText(IDC_INPUT, m_strInput);
+    SetDlgItemText(IDC_ZADATAK, "Zadatak " + std::to_string(number));
+    m_exercise.Start(*this, static_cast<std::size_t>(Records()), exercise::LZWCompressionKey(m_strInput),
+                     "Upisi neki niz za kompresiju");
+    RefreshExercise();
 }

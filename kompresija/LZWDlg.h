@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Dialog.h"
+#include "ExercisePanel.h"
 #include "DictionaryStepPress.h"
 #include "Resource.h"
 #include "LZWCoder.h"
@@ -28,6 +29,14 @@ public:
         IDC_TROSAK = resource::IDC_LZW_TROSAK,
         IDC_TROSAK_LABEL = resource::IDC_LZW_TROSAK_LABEL,
         IDC_OBJASNI = resource::IDC_LZW_OBJASNI,
+        IDC_VJEZBA = resource::IDC_LZW_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_LZW_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_LZW_PROVJERI,
+        IDC_POKAZI = resource::IDC_LZW_POKAZI,
+        IDC_REZULTAT = resource::IDC_LZW_REZULTAT,
+        IDC_BODOVI = resource::IDC_LZW_BODOVI,
+        IDC_NOVI_ZADATAK = resource::IDC_LZW_NOVI_ZADATAK,
+        IDC_ZADATAK = resource::IDC_LZW_ZADATAK,
     };
 
     CLZWDlg();
@@ -53,4 +62,17 @@ private:
     void OnOutputClicked();
 
     DictionaryPresses m_presses;
+
+    // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
+    // natrag and Do kraja bound again so that the exercise follows them.
+    void BindExercise();
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void RefreshExercise();
+    // "Novi zadatak": a generated text in the input, and an exercise on it.
+    void OnNoviZadatak();
+
+    ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,
+                              kMethodLZW, exercise::Direction::Compression}};
 };

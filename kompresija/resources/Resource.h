@@ -125,6 +125,50 @@ inline constexpr int IDC_LZ77D_TROSAK = 1152;
 inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
 inline constexpr int IDC_LZ77D_OBJASNI = 1170;
 
+// The exercise ("Vjezba") of every step dialog: the check box, the answer
+// field, "Provjeri", "Pokazi", the result and score lines; the compression
+// dialogs of a typed text also "Novi zadatak" and the task's number.
+inline constexpr int IDC_LZ77K_VJEZBA = 1300;
+inline constexpr int IDC_LZ77K_ODGOVOR = 1301;
+inline constexpr int IDC_LZ77K_PROVJERI = 1302;
+inline constexpr int IDC_LZ77K_POKAZI = 1303;
+inline constexpr int IDC_LZ77K_REZULTAT = 1304;
+inline constexpr int IDC_LZ77K_BODOVI = 1305;
+inline constexpr int IDC_LZ78K_VJEZBA = 1310;
+inline constexpr int IDC_LZ78K_ODGOVOR = 1311;
+inline constexpr int IDC_LZ78K_PROVJERI = 1312;
+inline constexpr int IDC_LZ78K_POKAZI = 1313;
+inline constexpr int IDC_LZ78K_REZULTAT = 1314;
+inline constexpr int IDC_LZ78K_BODOVI = 1315;
+inline constexpr int IDC_LZ78K_NOVI_ZADATAK = 1316;
+inline constexpr int IDC_LZ78K_ZADATAK = 1317;
+inline constexpr int IDC_LZW_VJEZBA = 1320;
+inline constexpr int IDC_LZW_ODGOVOR = 1321;
+inline constexpr int IDC_LZW_PROVJERI = 1322;
+inline constexpr int IDC_LZW_POKAZI = 1323;
+inline constexpr int IDC_LZW_REZULTAT = 1324;
+inline constexpr int IDC_LZW_BODOVI = 1325;
+inline constexpr int IDC_LZW_NOVI_ZADATAK = 1326;
+inline constexpr int IDC_LZW_ZADATAK = 1327;
+inline constexpr int IDC_LZ77D_VJEZBA = 1330;
+inline constexpr int IDC_LZ77D_ODGOVOR = 1331;
+inline constexpr int IDC_LZ77D_PROVJERI = 1332;
+inline constexpr int IDC_LZ77D_POKAZI = 1333;
+inline constexpr int IDC_LZ77D_REZULTAT = 1334;
+inline constexpr int IDC_LZ77D_BODOVI = 1335;
+inline constexpr int IDC_LZ78D_VJEZBA = 1340;
+inline constexpr int IDC_LZ78D_ODGOVOR = 1341;
+inline constexpr int IDC_LZ78D_PROVJERI = 1342;
+inline constexpr int IDC_LZ78D_POKAZI = 1343;
+inline constexpr int IDC_LZ78D_REZULTAT = 1344;
+inline constexpr int IDC_LZ78D_BODOVI = 1345;
+inline constexpr int IDC_LZWD_VJEZBA = 1350;
+inline constexpr int IDC_LZWD_ODGOVOR = 1351;
+inline constexpr int IDC_LZWD_PROVJERI = 1352;
+inline constexpr int IDC_LZWD_POKAZI = 1353;
+inline constexpr int IDC_LZWD_REZULTAT = 1354;
+inline constexpr int IDC_LZWD_BODOVI = 1355;
+
 // The text typed for a comparison (IDD_USPOREDBA_NIZ).
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;
 

@@ -48,6 +48,41 @@ ControlTemplate Icon(int id, int iconId, DialogRect rect) {
 
 constexpr unsigned kDictionaryList = style::MultiColumn | style::HScroll | style::VScroll;
 
+// The controls of the exercise ("Vjezba") in a step dialog; 0 for none.
+struct ExerciseIds {
+    int vjezba, odgovor, provjeri, pokazi, rezultat, bodovi;
+    int noviZadatak = 0, zadatak = 0;
+};
+
+// The exercise's rows below the described controls of a step dialog, from
+// `top` on across `width` units; they come after them on Tab's road. The
+// answer field's label names the field; the result and score lines are
+// static texts that assistive tools hear as they change. Answers the
+// dialog's new height.
+int AddExerciseRows(std::vector<ControlTemplate>& controls, const ExerciseIds& ids, int top, int width) {
+    const int right = 7 + width;
+    controls.push_back(Check(ids.vjezba, "&Vjezba", {7, top + 1, 50, 12}));
+    if (ids.noviZadatak != 0) {
+        controls.push_back(Button(ids.noviZadatak, "Novi &zadatak", {63, top, 64, 14}));
+        controls.push_back(Value(ids.zadatak, "", {133, top + 3, right - 133, 8}));
+    }
+    controls.push_back(Label("Od&govor", {7, top + 23, 34, 8}, ids.odgovor));
+    // The answer controls rest until the exercise is on.
+    controls.push_back(Edit(ids.odgovor, {44, top + 20, right - 122 - 6 - 44, 14}, style::HScroll | style::Disabled));
+    controls.push_back(Button(ids.provjeri, "&Provjeri", {right - 122, top + 20, 58, 14}, style::Disabled));
+    controls.push_back(Button(ids.pokazi, "Pok&azi", {right - 58, top + 20, 58, 14}, style::Disabled));
+    controls.push_back(Value(ids.rezultat, "", {7, top + 40, width, 26}, style::WordWrap));
+    controls.push_back(Value(ids.bodovi, "", {7, top + 68, width, 8}));
+    return top + 83;
+}
+
+// A step dialog's template with the exercise's rows added below its
+// described controls, which keep their places.
+DialogTemplate WithExercise(DialogTemplate dialog, const ExerciseIds& ids) {
+    dialog.cy = AddExerciseRows(dialog.controls, ids, dialog.cy, dialog.cx - 14);
+    return dialog;
+}
+
 std::vector<DialogTemplate> MakeTemplates() {
     using namespace resource;
     std::vector<DialogTemplate> all;
@@ -87,7 +122,7 @@ std::vector<DialogTemplate> MakeTemplates() {
     // In the step dialogs "Objasni" (Alt+O), at the end of the row of
     // "Korak natrag" and "Do kraja", opens the cost explanation that a click
     // on the cost line opens; it comes last on Tab's road.
-    all.push_back({IDD_LZ78K, "LZ78 Razivuvudu", 243, 275, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZ78K, "LZ78 Razivuvudu", 243, 275, "MS Sans Serif", 8, {
         Button(IDC_LZ78K_KORAK, "Korak", {7, 204, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {180, 204, 56, 14}),
         Label("Niz za Kompresiju", {7, 7, 229, 8}, IDC_LZ78K_INPUT),
@@ -104,7 +139,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 242, 30, 8}, IDC_LZ78K_TROSAK, style::Notify, IDC_LZ78K_TROSAK_LABEL),
         Value(IDC_LZ78K_TROSAK, "", {40, 242, 196, 26}, style::Notify | style::WordWrap),
         Button(IDC_LZ78K_OBJASNI, "&Objasni", {180, 222, 56, 14}),
-    }});
+    }}, {IDC_LZ78K_VJEZBA, IDC_LZ78K_ODGOVOR, IDC_LZ78K_PROVJERI, IDC_LZ78K_POKAZI, IDC_LZ78K_REZULTAT, IDC_LZ78K_BODOVI, IDC_LZ78K_NOVI_ZADATAK, IDC_LZ78K_ZADATAK}));
 
     all.push_back({IDD_DATOTEKE, "Izaberi ulaznu datoteku", 273, 167, "MS Sans Serif", 8, {
         Label("Ulazna datoteka", {7, 7, 180, 8}, IDC_DATOTEKE_ULAZNA_DATOTEKA),
@@ -121,7 +156,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDCANCEL, "Cancel", {212, 146, 54, 14}),
     }});
 
-    all.push_back({IDD_LZW, "LZW Razivuvudu", 263, 275, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZW, "LZW Razivuvudu", 263, 275, "MS Sans Serif", 8, {
         Button(IDC_LZW_KORAK, "Korak", {7, 204, 50, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {206, 204, 50, 14}),
         Button(IDC_LZW_OBRISI_TABLICU, "Obrisi tablicu", {63, 204, 60, 14}),
@@ -139,7 +174,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 242, 30, 8}, IDC_LZW_TROSAK, style::Notify, IDC_LZW_TROSAK_LABEL),
         Value(IDC_LZW_TROSAK, "", {40, 242, 216, 26}, style::Notify | style::WordWrap),
         Button(IDC_LZW_OBJASNI, "&Objasni", {206, 222, 50, 14}),
-    }});
+    }}, {IDC_LZW_VJEZBA, IDC_LZW_ODGOVOR, IDC_LZW_PROVJERI, IDC_LZW_POKAZI, IDC_LZW_REZULTAT, IDC_LZW_BODOVI, IDC_LZW_NOVI_ZADATAK, IDC_LZW_ZADATAK}));
 
     all.push_back({IDD_INIT_TABLE, "Pocetna inicijalna LZW tablica", 264, 190, "MS Sans Serif", 8, {
         Button(IDOK, "OK", {7, 169, 56, 14}, style::Default | style::GroupStart),
@@ -147,7 +182,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         List(IDC_INIT_TABLE_TABLE, {7, 7, 250, 155}, kDictionaryList),
     }});
 
-    all.push_back({IDD_LZ78D, "LZ78 Dekompresija", 238, 300, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZ78D, "LZ78 Dekompresija", 238, 300, "MS Sans Serif", 8, {
         Button(IDC_LZ78D_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZ78D_DICTIONARY, {7, 38, 224, 150}, kDictionaryList | style::Notify),
@@ -161,9 +196,9 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 251, 30, 8}, IDC_LZ78D_TROSAK, 0, IDC_LZ78D_TROSAK_LABEL),
         Value(IDC_LZ78D_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
         Button(IDC_LZ78D_OBJASNI, "&Objasni", {7, 279, 56, 14}),
-    }});
+    }}, {IDC_LZ78D_VJEZBA, IDC_LZ78D_ODGOVOR, IDC_LZ78D_PROVJERI, IDC_LZ78D_POKAZI, IDC_LZ78D_REZULTAT, IDC_LZ78D_BODOVI}));
 
-    all.push_back({IDD_LZWD, "LZW Dekompresija", 238, 300, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZWD, "LZW Dekompresija", 238, 300, "MS Sans Serif", 8, {
         Button(IDC_LZWD_KORAK, "Korak", {7, 230, 56, 14}, style::Default | style::GroupStart),
         Button(IDC_LZWD_CANCEL_BUTTON, "Cancel", {175, 230, 56, 14}),
         List(IDC_LZWD_TABLE, {7, 38, 224, 150}, kDictionaryList),
@@ -177,9 +212,9 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 251, 30, 8}, IDC_LZWD_TROSAK, 0, IDC_LZWD_TROSAK_LABEL),
         Value(IDC_LZWD_TROSAK, "", {40, 251, 191, 24}, style::Notify | style::WordWrap),
         Button(IDC_LZWD_OBJASNI, "&Objasni", {7, 279, 56, 14}),
-    }});
+    }}, {IDC_LZWD_VJEZBA, IDC_LZWD_ODGOVOR, IDC_LZWD_PROVJERI, IDC_LZWD_POKAZI, IDC_LZWD_REZULTAT, IDC_LZWD_BODOVI}));
 
-    all.push_back({IDD_LZ77K, "LZ77 Razivuvudu", 319, 203, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZ77K, "LZ77 Razivuvudu", 319, 203, "MS Sans Serif", 8, {
         Button(IDC_LZ77K_KORAK, "Korak", {7, 149, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {256, 149, 56, 14}),
         Label("Ulazni niz", {7, 22, 305, 8}, IDC_LZ77K_INPUT),
@@ -195,9 +230,9 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 170, 30, 8}, IDC_LZ77K_TROSAK, style::Notify, IDC_LZ77K_TROSAK_LABEL),
         Value(IDC_LZ77K_TROSAK, "", {40, 170, 272, 26}, style::Notify | style::WordWrap),
         Button(IDC_LZ77K_OBJASNI, "&Objasni", {193, 149, 56, 14}),
-    }});
+    }}, {IDC_LZ77K_VJEZBA, IDC_LZ77K_ODGOVOR, IDC_LZ77K_PROVJERI, IDC_LZ77K_POKAZI, IDC_LZ77K_REZULTAT, IDC_LZ77K_BODOVI}));
 
-    all.push_back({IDD_LZ77D, "LZ77 Dekompresija", 272, 162, "MS Sans Serif", 8, {
+    all.push_back(WithExercise({IDD_LZ77D, "LZ77 Dekompresija", 272, 162, "MS Sans Serif", 8, {
         Button(IDC_LZ77D_KORAK, "Korak", {7, 92, 56, 14}, style::Default | style::GroupStart),
         Button(IDCANCEL, "Cancel", {209, 92, 56, 14}),
         Label("Ulaz iz datoteke", {7, 16, 70, 8}, IDC_LZ77D_TRIPLE),
@@ -209,7 +244,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Label("Trosak", {7, 113, 30, 8}, IDC_LZ77D_TROSAK, 0, IDC_LZ77D_TROSAK_LABEL),
         Value(IDC_LZ77D_TROSAK, "", {40, 113, 225, 24}, style::Notify | style::WordWrap),
         Button(IDC_LZ77D_OBJASNI, "&Objasni", {7, 141, 56, 14}),
-    }});
+    }}, {IDC_LZ77D_VJEZBA, IDC_LZ77D_ODGOVOR, IDC_LZ77D_PROVJERI, IDC_LZ77D_POKAZI, IDC_LZ77D_REZULTAT, IDC_LZ77D_BODOVI}));
 
     return all;
 }

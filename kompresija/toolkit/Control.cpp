@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -221,6 +223,9 @@ void Control::SetCheck(int check) {
     QButtonGroup* group = button->group();
     const bool reopen = group != nullptr && group->exclusive() && check == 0;
     if (reopen) group->setExclusive(false);
+    // A check box reports its toggles as commands: a change made here is
+    // the program's own, not a command.
+    const QSignalBlocker quiet(button);
     button->setChecked(check != 0);
     if (reopen) group->setExclusive(true);
 }
@@ -376,6 +381,47 @@ std::string Control::GetText(int index) const {
 
 void Control::ResetContent() {
     if (auto* list = As<QListWidget>(m_widget)) list->clear();
+}
+
+namespace {
+
+// Takes Enter from the field it watches before the field or the dialog sees it.
+class EnterKeyFilter : public QObject {
+public:
+    EnterKeyFilter(QObject* parent, std::function<void()> pressed) : QObject(parent), m_pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_pressed();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+};
+
+}  // namespace
+
+void Control::SetAccessibleName(const std::string& bytes) {
+    if (m_widget == nullptr) return;
+    const QString name = TextFromBytes(bytes);
+    if (m_widget->accessibleName() == name) return;
+    m_widget->setAccessibleName(name);
+    QAccessibleEvent changed(m_widget, QAccessible::NameChanged);
+    Announce(changed);
+}
+
+void Control::OnEnter(std::function<void()> pressed) {
+    auto* field = As<LineField>(m_widget);
+    if (field == nullptr) return;
+    field->installEventFilter(new EnterKeyFilter(field, std::move(pressed)));
 }
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 // Texts are bytes; positions and lengths count bytes (one per character).
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -79,6 +80,13 @@ public:
     int GetCurSel() const;     // -1 when no line is selected
     std::string GetText(int index) const;
     void ResetContent();
+
+    // Every kind: what assistive tools call the control, in place of the
+    // name its label gave it; they are told of the change.
+    void SetAccessibleName(const std::string& bytes);
+    // Edit fields: Enter (or the keypad's Enter) in the field runs `pressed`
+    // instead of pressing the dialog's default button.
+    void OnEnter(std::function<void()> pressed);
 
     QWidget* Widget() const { return m_widget; }
 

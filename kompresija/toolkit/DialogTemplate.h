@@ -40,6 +40,7 @@ inline constexpr unsigned Right = 1u << 7;        // text aligned to the right
 inline constexpr unsigned Centre = 1u << 8;       // text centred
 inline constexpr unsigned NoHideSel = 1u << 9;    // edit: selection stays when focus leaves
 inline constexpr unsigned WordWrap = 1u << 10;    // label: a long text breaks into lines from the top
+inline constexpr unsigned Disabled = 1u << 11;    // starts disabled, until the dialog enables it
 }  // namespace style
 
 struct DialogRect {

@@ -198,6 +198,7 @@ DialogWindow::DialogWindow(Dialog& owner, const DialogTemplate& dialogTemplate, 
             box.translate(-frame->mapTo(this, QPoint(0, 0)));
         }
         widget->setGeometry(box);
+        if (control.styles & style::Disabled) widget->setEnabled(false);
         widget->setObjectName(QStringLiteral("id%1").arg(control.id));
         widget->setAccessibleName(WithoutMnemonic(TextFromBytes(control.text)));
         if (control.id != IDC_STATIC) {
@@ -242,7 +243,10 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
-        connect(box, &QCheckBox::clicked, this, [this, id] { m_owner.SendCommand(id); });
+        // Every change by the user: a click, Space, the mnemonic, and the
+        // toggle action of an assistive tool, which clicks nothing. The
+        // program's own SetCheck sends no command (Control.cpp).
+        connect(box, &QCheckBox::toggled, this, [this, id] { m_owner.SendCommand(id); });
         return box;
     }
     case ControlKind::RadioButton: {

@@ -15,8 +15,10 @@ and the dialogs that stay open at the end can be stepped back from it.
 LZW step dialogs, files at the limit of the restored text in the
 decompression dialogs) tells of its thousands of new lines as one change:
 the newest line is announced, and the dialog answers a screen reader and
-closes within a second after the end message. The program logs no
-accessibility warning.
+closes within a second after the end message. In the exercise ("Vjezba")
+of the LZ78 step dialog the answer field says what to type, and a wrong
+and a right answer are heard as their verdicts, with the score. The program
+logs no accessibility warning.
 Runs inside dbus-run-session and xvfb-run (see tests/app/CMakeLists.txt);
 exits with 77 when there is no accessibility bus to talk to.
 
@@ -436,6 +438,36 @@ def largest_texts(app, main_dialog, work):
     print(f"{title}, Do kraja on the largest text: the main dialog answered after {answered:.2f} s")
 
 
+def hear_exercise(app, main_dialog):
+    """The exercise of the LZ78 step dialog: the answer field's name, then
+    a wrong and a right answer, each heard as its verdict and the score."""
+    title = "LZ78 Razivuvudu"
+    do(control(main_dialog, ids.IDC_KOMPRESIJA_LZ78), "Toggle")
+    do(control(main_dialog, ids.IDC_KOMPRESIJA_EDITBOX), "Toggle")
+    do(control(main_dialog, ids.IDC_KOMPRESIJA_RAZIVUVUDU), "Press")
+    dialog = wait_for(lambda: dialog_titled(app, title), title)
+    control(dialog, ids.IDC_LZ78K_INPUT).queryEditableText().setTextContents(TYPED)
+    pump(0.3)
+    do(control(dialog, ids.IDC_LZ78K_VJEZBA), "Toggle")
+    answer = control(dialog, ids.IDC_LZ78K_ODGOVOR)
+    wait_for(lambda: True if answer.getState().contains(pyatspi.STATE_ENABLED) else None, "the answer field enabled", 5)
+    check(answer.name == "Odgovor: par (broj,znak)", f"the answer field is heard as {answer.name!r}")
+    result = f"id {ids.IDC_LZ78K_REZULTAT}"
+    score = f"id {ids.IDC_LZ78K_BODOVI}"
+    for typed, verdict, tally in (("(0,b)", "Netocno: pogresan je znak.", "Tocno: 0 od 0; pokazano: 0; pokusaja: 1"),
+                                  ("(0,a)", "Tocno", "Tocno: 0 od 1; pokazano: 0; pokusaja: 2")):
+        answer.queryEditableText().setTextContents(typed)
+        pump(0.3)
+        heard.clear()
+        do(control(dialog, ids.IDC_LZ78K_PROVJERI), "Press")
+        settle([(lambda v=verdict: [event for event in of("object:property-change:accessible-name", result)]
+                 and control(dialog, ids.IDC_LZ78K_REZULTAT).name.startswith(v), f"the verdict {verdict!r} was heard"),
+                (lambda: of("object:property-change:accessible-name", score), "the score was heard")])
+        name = control(dialog, ids.IDC_LZ78K_BODOVI).name
+        check(name == tally, f"the score is heard as {name!r}, not {tally!r}")
+    close(app, dialog, title)
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     require_bus()
@@ -502,6 +534,8 @@ def main():
             if not closes:
                 close(app, dialog, title, cancel)
 
+        # After the decompressions: the exercise writes LZ78Output.zix anew.
+        hear_exercise(app, main_dialog)
         largest_texts(app, main_dialog, work)
 
         do(control(main_dialog, ids.IDCANCEL), "Press")
@@ -512,7 +546,7 @@ def main():
     check("qt.accessibility" not in report, "no accessibility warning on standard error:\n" + report)
     if failures:
         sys.exit(1)
-    print("every press of Korak, Korak natrag and Do kraja is heard in all six dialogs")
+    print("every press of Korak, Korak natrag and Do kraja is heard in all six dialogs, and the exercise's verdicts")
 
 
 if __name__ == "__main__":

@@ -48,6 +48,7 @@ struct Ids {
     int generated;
     int list;  // 0: none
     int objasni;
+    int vjezba;
 };
 
 struct Screen {
@@ -101,13 +102,16 @@ Ids IdsOf(int method) {
     switch (method) {
     case kMethodLZ77:
         return {CLZ77DdLG::IDC_KORAK, CLZ77DdLG::IDC_KORAK_NATRAG, CLZ77DdLG::IDC_DO_KRAJA, CLZ77DdLG::IDC_TROSAK,
-                CLZ77DdLG::IDC_TRIPLE, CLZ77DdLG::IDC_GENERATED, 0, CLZ77DdLG::IDC_OBJASNI};
+                CLZ77DdLG::IDC_TRIPLE, CLZ77DdLG::IDC_GENERATED, 0, CLZ77DdLG::IDC_OBJASNI,
+                CLZ77DdLG::IDC_VJEZBA};
     case kMethodLZ78:
         return {CLZ78DDlg::IDC_KORAK, CLZ78DDlg::IDC_KORAK_NATRAG, CLZ78DDlg::IDC_DO_KRAJA, CLZ78DDlg::IDC_TROSAK,
-                CLZ78DDlg::IDC_PAIR, CLZ78DDlg::IDC_GENERATED, CLZ78DDlg::IDC_DICTIONARY, CLZ78DDlg::IDC_OBJASNI};
+                CLZ78DDlg::IDC_PAIR, CLZ78DDlg::IDC_GENERATED, CLZ78DDlg::IDC_DICTIONARY, CLZ78DDlg::IDC_OBJASNI,
+                CLZ78DDlg::IDC_VJEZBA};
     default:
         return {CLZWDDlg::IDC_KORAK, CLZWDDlg::IDC_KORAK_NATRAG, CLZWDDlg::IDC_DO_KRAJA, CLZWDDlg::IDC_TROSAK,
-                CLZWDDlg::IDC_CODE, CLZWDDlg::IDC_GENERATED, CLZWDDlg::IDC_TABLE, CLZWDDlg::IDC_OBJASNI};
+                CLZWDDlg::IDC_CODE, CLZWDDlg::IDC_GENERATED, CLZWDDlg::IDC_TABLE, CLZWDDlg::IDC_OBJASNI,
+                CLZWDDlg::IDC_VJEZBA};
     }
 }
 
@@ -356,7 +360,8 @@ TEST_P(DecompressionDialogOf, NewButtonsHaveNamesAndMnemonicsOfTheirOwn) {
         const std::size_t amp = text.find('&');
         if (amp != std::string::npos && amp + 1 < text.size()) mnemonics += static_cast<char>(std::tolower(text[amp + 1]));
     }
-    EXPECT_EQ(mnemonics, "ndo");
+    // Korak natrag, Do kraja, Objasni, then the exercise's Vjezba, Odgovor, Provjeri, Pokazi.
+    EXPECT_EQ(mnemonics, "ndovgpa");
 }
 
 TEST_P(DecompressionDialogOf, TabReachesTheNewButtons) {
@@ -374,10 +379,12 @@ TEST_P(DecompressionDialogOf, TabReachesTheNewButtons) {
         QTest::keyClick(focused, Qt::Key_Tab);
         order.push_back(guitest::FocusedControl(dialog));
     }
+    // The exercise's check box comes after them; its answer controls rest
+    // until the exercise is on.
     const std::vector<int> expected =
-        ids.list == 0 ? std::vector<int>{toolkit::IDCANCEL, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.korak}
+        ids.list == 0 ? std::vector<int>{toolkit::IDCANCEL, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.vjezba, ids.korak}
                       : std::vector<int>{c.method == kMethodLZW ? CLZWDDlg::IDC_CANCEL_BUTTON : toolkit::IDCANCEL,
-                                         ids.list, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.korak};
+                                         ids.list, ids.generated, ids.natrag, ids.doKraja, ids.objasni, ids.vjezba, ids.korak};
     EXPECT_EQ(order, expected);
 }
 

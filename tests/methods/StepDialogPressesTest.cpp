@@ -445,6 +445,7 @@ struct ExplainCase {
     const char* name;
     const StepControls* controls;
     int objasni;
+    int vjezba;  // the exercise's check box, first of the rows below
     std::function<int(const std::string& folder, const std::function<void(toolkit::Dialog&)>& script)> run;
 };
 
@@ -470,11 +471,11 @@ int RunStepDialog(const StepControls& c, const std::string& folder, const std::f
 }
 
 const ExplainCase kExplainCases[] = {
-    {"lz77", &kLZ77Controls, resource::IDC_LZ77K_OBJASNI,
+    {"lz77", &kLZ77Controls, resource::IDC_LZ77K_OBJASNI, resource::IDC_LZ77K_VJEZBA,
      [](const std::string& folder, const auto& script) { return RunStepDialog<CLZ77KDlg>(kLZ77Controls, folder, script); }},
-    {"lz78", &kLZ78Controls, resource::IDC_LZ78K_OBJASNI,
+    {"lz78", &kLZ78Controls, resource::IDC_LZ78K_OBJASNI, resource::IDC_LZ78K_VJEZBA,
      [](const std::string& folder, const auto& script) { return RunStepDialog<CLZ78KDlg>(kLZ78Controls, folder, script); }},
-    {"lzw", &kLZWControls, resource::IDC_LZW_OBJASNI,
+    {"lzw", &kLZWControls, resource::IDC_LZW_OBJASNI, resource::IDC_LZW_VJEZBA,
      [](const std::string& folder, const auto& script) { return RunStepDialog<CLZWDlg>(kLZWControls, folder, script); }},
 };
 
@@ -519,8 +520,13 @@ TEST_P(ExplainByKeyboard, TabSpaceAndAltOOpenTheExplanation) {
         ASSERT_EQ(boxes.Calls().size(), 1U);
         EXPECT_EQ(boxes.Calls()[0].caption, "Objasnjenje troska");
 
+        // The exercise's rows come after it on Tab's road, and then Korak again.
         guitest::FocusControl(running, c.objasni);
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(guitest::FocusedControl(running), c.vjezba);
+        for (int press = 0; press < 4 && guitest::FocusedControl(running) != c.controls->korak; ++press) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        }
         EXPECT_EQ(guitest::FocusedControl(running), c.controls->korak);
     });
 }
