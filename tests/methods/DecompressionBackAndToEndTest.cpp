@@ -427,9 +427,10 @@ TEST_P(DecompressionDialogOf, ExplainsTheCostLineByKeyboard) {
     EXPECT_EQ(guitest::FocusedControl(*dialog), ids.objasni);
     EXPECT_TRUE(pressed(ids.objasni, Qt::Key_Space, Qt::NoModifier)) << "Space on Objasni";
     EXPECT_TRUE(pressed(ids.korak, Qt::Key_O, Qt::AltModifier)) << "Alt+O";
+    // Then the exercise's Vjezba, the last stop before Korak again.
     guitest::FocusControl(*dialog, ids.objasni);
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(guitest::FocusedControl(*dialog), ids.korak);
+    EXPECT_EQ(guitest::FocusedControl(*dialog), ids.vjezba);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DecompressionDialogOf, testing::ValuesIn(kMethods), kCaseName);
