@@ -1,5 +1,6 @@
 #include "KompresijaDlg.h"
 
+#include "CodeTreeSource.h"
 #include "CoderRuns.h"
 #include "DatotekeDlg.h"
 #include "DialogTemplate.h"
@@ -12,6 +13,7 @@
 #include "MessageBox.h"
 #include "MethodDetector.h"
 #include "Resource.h"
+#include "ShannonFanoDlg.h"
 #include "UsporedbaNizDlg.h"
 #include "CoderFiles.h"
 #include "Comparison.h"
@@ -29,6 +31,7 @@ CKompresijaDlg::CKompresijaDlg() : Dialog(resource::IDD_KOMPRESIJA_DIALOG), m_hI
     OnClicked(IDC_RAZIVUVUDU, &CKompresijaDlg::OnKompresija);
     OnClicked(IDC_DEKOMPRESIJA, &CKompresijaDlg::OnDekompresija);
     OnClicked(IDC_USPOREDI, &CKompresijaDlg::OnUsporedi);
+    OnClicked(IDC_SHANNON_FANO, &CKompresijaDlg::OnShannonFano);
 }
 
 void CKompresijaDlg::DoDataExchange(toolkit::DataExchange& dx) {
@@ -202,4 +205,24 @@ void CKompresijaDlg::OnUsporedi() {
         return;
     }
     usporedba::ShowComparison(*survey, name);
+}
+
+void CKompresijaDlg::OnShannonFano() {
+    CShannonFanoDlg codes;
+    if (!IsDlgButtonChecked(IDC_EDITBOX)) {
+        CDatotekeDlg input;
+        if (input.DoModal() != toolkit::IDOK) return;
+        const std::string name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
+        codetree::CodedSource source = codetree::LoadCodedSource(name);
+        if (!source.opened) {
+            coderfiles::ReportCannotOpen(name);
+            return;
+        }
+        if (!source.refusal.empty()) {
+            dialogbase::MessageBox(source.refusal, "Shannon-Fano i Huffman");
+            return;
+        }
+        codes.SetSourceFromFile(std::move(source.bytes));
+    }
+    codes.DoModal();
 }

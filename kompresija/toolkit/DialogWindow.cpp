@@ -1,6 +1,7 @@
 #include "DialogWindow.h"
 
 #include "CodePage.h"
+#include "CodeTreeView.h"
 #include "Dialog.h"
 #include "LineField.h"
 #include "QtResources.h"
@@ -102,6 +103,7 @@ public:
 };
 
 QAccessibleInterface* ValueStaticFactory(const QString&, QObject* object) {
+    if (QAccessibleInterface* tree = CodeTreeAccessibleFor(object)) return tree;
     auto* label = dynamic_cast<DialogLabel*>(object);
     return label != nullptr && label->IsValue() ? new ValueStaticAccessible(label) : nullptr;
 }
@@ -384,6 +386,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
+    case ControlKind::CodeTree: return new CodeTreeView(this);
     }
     return new QWidget(this);
 }

@@ -1,0 +1,75 @@
+#pragma once
+// The dialog "Shannon-Fano i Huffman" (template 113): the two codes of
+// single bytes built step by step for one text, side by side. Each side
+// has its table of symbols in ulvent's order with the codewords so far, its
+// tree growing with each step, what the step did and its cost, and steps on
+// its own: "Korak" one step, "Korak natrag" one back, "Do kraja" every step
+// left. Once both are finished the line below them sets the two codes'
+// sizes against each other.
+//
+// The text is typed into "Niz", or comes from a file (SetSourceFromFile):
+// then it stands read-only in the field and both sides start at once.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CodeTreeSteps.h"
+#include "Dialog.h"
+#include "Resource.h"
+
+class CShannonFanoDlg : public toolkit::Dialog {
+public:
+    enum ControlId : int {
+        IDC_NIZ = resource::IDC_SF_NIZ,
+        IDC_SF_TABLICA = resource::IDC_SF_SF_TABLICA,
+        IDC_SF_STABLO = resource::IDC_SF_SF_STABLO,
+        IDC_SF_OPIS = resource::IDC_SF_SF_OPIS,
+        IDC_SF_KORAK = resource::IDC_SF_SF_KORAK,
+        IDC_SF_KORAK_NATRAG = resource::IDC_SF_SF_KORAK_NATRAG,
+        IDC_SF_DO_KRAJA = resource::IDC_SF_SF_DO_KRAJA,
+        IDC_SF_TROSAK = resource::IDC_SF_SF_TROSAK,
+        IDC_HUFFMAN_TABLICA = resource::IDC_SF_HUFFMAN_TABLICA,
+        IDC_HUFFMAN_STABLO = resource::IDC_SF_HUFFMAN_STABLO,
+        IDC_HUFFMAN_OPIS = resource::IDC_SF_HUFFMAN_OPIS,
+        IDC_HUFFMAN_KORAK = resource::IDC_SF_HUFFMAN_KORAK,
+        IDC_HUFFMAN_KORAK_NATRAG = resource::IDC_SF_HUFFMAN_KORAK_NATRAG,
+        IDC_HUFFMAN_DO_KRAJA = resource::IDC_SF_HUFFMAN_DO_KRAJA,
+        IDC_HUFFMAN_TROSAK = resource::IDC_SF_HUFFMAN_TROSAK,
+        IDC_RAZLIKA = resource::IDC_SF_RAZLIKA,
+    };
+
+    CShannonFanoDlg();
+
+    // The coded part of a file that ulvent can code (CodeTreeSource.h).
+    void SetSourceFromFile(std::vector<std::uint8_t> coded);
+
+    // The codes built so far, for tests; null before the first step.
+    const codetree::ShannonFanoSteps* ShannonFano() const { return m_shannonFano ? &*m_shannonFano : nullptr; }
+    const codetree::HuffmanSteps* Huffman() const { return m_huffman ? &*m_huffman : nullptr; }
+
+    std::string m_strNiz;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(toolkit::DataExchange& dx) override;
+
+private:
+    enum class Side { ShannonFano, Huffman };
+    enum class Press { Korak, KorakNatrag, DoKraja };
+
+    void OnPress(Side side, Press press);
+    // Builds both codes from the text in "Niz"; false (reported) for a text
+    // that cannot be coded.
+    bool Start();
+    void ShowShannonFano();
+    void ShowHuffman();
+    void ShowButtonsAndDifference();
+
+    bool m_fromFile = false;
+    std::optional<codetree::ShannonFanoSteps> m_shannonFano;
+    std::optional<codetree::HuffmanSteps> m_huffman;
+    std::uint64_t m_symbols = 0;
+    double m_entropy = 0.0;
+};
