@@ -10,6 +10,7 @@
 
 #include "CodingError.h"
 #include "CompressedFile.h"
+#include "ShannonFanoSteps.h"
 
 namespace shannonfano {
 namespace {
@@ -110,50 +111,12 @@ void ShannonFanoTable::sortByProbability() {
 
 
 void ShannonFanoTable::buildCodes() {
+    // The passes of the construction (ShannonFanoSteps.h, which the step
+    // dialog shows), then the shortest codewords to the most probable
+    // symbols.
     const auto n = static_cast<std::size_t>(symbolCount);
-    for (std::size_t k = 0; k < n; ++k) {
-        codeBits[k].clear();
-        codeLength[k] = 0;
-    }
-
-    // Groups of consecutive table positions, [begin, end). The threshold is
-    // absolute and shared by all groups, so a group is split only once the
-    // threshold has fallen below what its leading part adds up to.
-    using Group = std::pair<std::size_t, std::size_t>;
-    std::vector<Group> groups;
-    if (n > 0) groups.emplace_back(0, n);
-    float threshold = 0.5f;
-    while (groups.size() < n) {
-        std::vector<Group> next;
-        for (const auto& [begin, end] : groups) {
-            if (end - begin == 1) {
-                next.emplace_back(begin, end);
-                continue;
-            }
-            // The first symbol is always taken (the sum starts below any
-            // threshold above 0), so both parts of a split hold a symbol.
-            float sum = 0.0f;
-            std::size_t split = begin;
-            do {
-                sum += probability[split];
-                ++split;
-            } while (sum < threshold && split < end);
-            if (split == end) {
-                next.emplace_back(begin, end);
-                continue;
-            }
-            for (std::size_t k = begin; k < end; ++k) codeBits[k].push_back(k < split ? 0 : 1);
-            next.emplace_back(begin, split);
-            next.emplace_back(split, end);
-        }
-        groups = std::move(next);
-        threshold *= 0.5f;
-    }
-
-    // The shortest codewords go to the most probable symbols; codewords of
-    // equal length keep their order.
-    std::vector<std::vector<std::uint8_t>> words(codeBits.begin(), codeBits.begin() + static_cast<std::ptrdiff_t>(n));
-    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::vector<SplitPass> passes = ShannonFanoPasses(std::span(probability).first(n));
+    std::vector<Codeword> words = ReassignedByLength(CodewordsOfPasses(passes, n));
     for (std::size_t k = 0; k < n; ++k) {
         codeLength[k] = static_cast<std::int32_t>(words[k].size());
         codeBits[k] = std::move(words[k]);
