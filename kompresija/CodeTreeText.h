@@ -1,13 +1,17 @@
 #pragma once
-// The texts of the dialog "Shannon-Fano i Huffman": the table's lines, what
-// each step did, the cost of each code and the difference of the two. Bytes
-// of the program's code page; symbols are quoted ('a', ' ') so that a
-// blank can be seen.
+// The texts of the dialog "Shannon-Fano i Huffman" around the step models
+// (CodeSteps.h): the table's lines, what each step did, the cost line of
+// each code, and reading a file's head as ulvent reads it. Bytes of the
+// program's code page; symbols in the step texts are quoted ('a', ' ') so
+// that a blank can be seen.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "CodeTreeSteps.h"
+#include "CodeSteps.h"
 
 namespace codetree {
 
@@ -17,22 +21,20 @@ struct TableLine {
     std::string text;
     std::size_t symbolStart = 0;
 };
-TableLine LineOf(const Codeword& code, const SymbolRow& row);
+TableLine LineOf(const shannonfano::Codeword& code, const shannonfano::TableSymbol& row);
 
-// What the steps made so far did last; empty before the first.
-std::string StepText(const ShannonFanoSteps& steps);
-std::string StepText(const HuffmanSteps& steps);
+// What step `done` did (1 to the step count); empty for 0.
+std::string StepText(const shannonfano::ShannonFanoSteps& steps, std::size_t done);
+std::string StepText(const shannonfano::HuffmanSteps& steps, std::size_t done);
 
-// "Bitova do sada: 120, na kraju: 240. Prosjecna duljina koda: 2.2000 bita
-// po znaku; entropija reda 0: 2.1500 bita po znaku"; empty before the first
-// step.
-std::string CostText(std::uint64_t bitsSoFar, std::uint64_t totalBits, std::uint64_t symbols, double entropy,
+// "Bitova do sada: 120, na kraju: 240. Prosjecna duljina koda: ... ;
+// entropija reda 0: ..." for the bits so far; empty before the first step.
+std::string CostText(std::uint64_t bitsSoFar, std::uint64_t totalBits, const shannonfano::SymbolTable& table,
                      bool started);
 
-// The two codes against each other once both are finished.
-std::string DifferenceText(std::uint64_t shannonFanoBits, std::uint64_t huffmanBits);
-
-// The order-0 entropy of the table's counts, in bits per symbol.
-double EntropyOf(const std::vector<SymbolRow>& rows);
+// The first bytes of the file `path`, as many as ulvent reads
+// (kSourceReadLimit) and none past the first byte 255; nullopt when it
+// cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadUlventHead(const std::string& path);
 
 }  // namespace codetree

@@ -1,6 +1,6 @@
 #include "KompresijaDlg.h"
 
-#include "CodeTreeSource.h"
+#include "CodeTreeText.h"
 #include "CoderRuns.h"
 #include "DatotekeDlg.h"
 #include "DialogTemplate.h"
@@ -213,16 +213,17 @@ void CKompresijaDlg::OnShannonFano() {
         CDatotekeDlg input;
         if (input.DoModal() != toolkit::IDOK) return;
         const std::string name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
-        codetree::CodedSource source = codetree::LoadCodedSource(name);
-        if (!source.opened) {
+        const std::optional<std::vector<std::uint8_t>> head = codetree::ReadUlventHead(name);
+        if (!head) {
             coderfiles::ReportCannotOpen(name);
             return;
         }
-        if (!source.refusal.empty()) {
-            dialogbase::MessageBox(source.refusal, "Shannon-Fano i Huffman");
+        shannonfano::CodeStepsText text = shannonfano::CodeStepsInput(*head);
+        if (!text.refusal.empty()) {
+            dialogbase::MessageBox(name + ": " + text.refusal, "Shannon-Fano i Huffman");
             return;
         }
-        codes.SetSourceFromFile(std::move(source.bytes));
+        codes.SetSourceFromFile(std::move(text.text));
     }
     codes.DoModal();
 }

@@ -3,7 +3,6 @@
 #include <span>
 #include <utility>
 
-#include "CodeTreeSource.h"
 #include "CodeTreeText.h"
 #include "CodeTreeView.h"
 #include "MessageBox.h"
@@ -14,15 +13,20 @@ namespace {
 
 constexpr const char* kCaption = "Shannon-Fano i Huffman";
 
-// What a tree view draws of `forest`; `fresh` marks the nodes of the newest step.
-toolkit::TreePicture PictureOf(const codetree::CodeForest& forest, const std::vector<bool>& fresh) {
+// What a tree view draws of `tree`; `fresh` marks the nodes of the newest step.
+toolkit::TreePicture PictureOf(const shannonfano::CodeTree& tree, const shannonfano::SymbolTable& table,
+                               const std::vector<bool>& fresh) {
     toolkit::TreePicture picture;
-    picture.nodes.reserve(forest.nodes.size());
-    for (std::size_t k = 0; k < forest.nodes.size(); ++k) {
-        const codetree::TreeNode& node = forest.nodes[k];
-        picture.nodes.push_back({node.weight, node.zero, node.one, node.symbols, k < fresh.size() && fresh[k]});
+    picture.nodes.reserve(tree.nodes.size());
+    for (std::size_t k = 0; k < tree.nodes.size(); ++k) {
+        const shannonfano::CodeTreeNode& node = tree.nodes[k];
+        toolkit::TreePicture::Node drawn{node.weight, node.child[0], node.child[1], {}, k < fresh.size() && fresh[k]};
+        if (node.isLeaf()) {
+            for (const std::size_t position : node.positions) drawn.symbols.push_back(static_cast<char>(table.rows[position].symbol));
+        }
+        picture.nodes.push_back(std::move(drawn));
     }
-    picture.roots = forest.roots;
+    picture.roots = tree.roots;
     return picture;
 }
 
@@ -30,15 +34,22 @@ toolkit::CodeTreeView* TreeView(const toolkit::Dialog& dialog, int id) {
     return dynamic_cast<toolkit::CodeTreeView*>(dialog.GetDlgItem(id).Widget());
 }
 
+// The node that `codeword` leads to from the root of `tree`.
+std::size_t NodeAt(const shannonfano::CodeTree& tree, const shannonfano::Codeword& codeword) {
+    int node = tree.roots.empty() ? shannonfano::kNoNode : tree.roots.front();
+    for (const std::uint8_t bit : codeword) node = tree.nodes[static_cast<std::size_t>(node)].child[bit];
+    return static_cast<std::size_t>(node);
+}
+
 // The table's lines, all at once: the list widens its columns once.
-void ShowTable(toolkit::Control list, const std::vector<codetree::SymbolRow>& rows,
-               const std::vector<codetree::Codeword>& codes) {
+void ShowTable(toolkit::Control list, const shannonfano::SymbolTable& table,
+               const std::vector<shannonfano::Codeword>* codes) {
     std::vector<std::string> lines;
     std::vector<std::size_t> starts;
-    lines.reserve(rows.size());
-    starts.reserve(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        codetree::TableLine line = codetree::LineOf(codes[k], rows[k]);
+    lines.reserve(table.rows.size());
+    starts.reserve(table.rows.size());
+    for (std::size_t k = 0; k < table.rows.size(); ++k) {
+        codetree::TableLine line = codetree::LineOf(codes != nullptr ? (*codes)[k] : shannonfano::Codeword(), table.rows[k]);
         lines.push_back(std::move(line.text));
         starts.push_back(line.symbolStart);
     }
@@ -88,43 +99,37 @@ bool CShannonFanoDlg::Start() {
         }
     }
     const std::span<const std::uint8_t> text(reinterpret_cast<const std::uint8_t*>(m_strNiz.data()), m_strNiz.size());
-    const std::span<const std::uint8_t> coded = codetree::CodedPart(text);
-    const std::string refusal = codetree::RefusalOf(coded, "Upisani niz");
-    if (!refusal.empty()) {
-        dialogbase::MessageBox(refusal, kCaption);
+    const shannonfano::CodeStepsText input = shannonfano::CodeStepsInput(text);
+    if (!input.refusal.empty()) {
+        dialogbase::MessageBox(input.refusal, kCaption);
         return false;
     }
-    std::vector<codetree::SymbolRow> rows = codetree::TableOf(coded);
-    m_symbols = coded.size();
-    m_entropy = codetree::EntropyOf(rows);
-    m_shannonFano.emplace(rows);
-    m_huffman.emplace(std::move(rows));
-    // While a code is built the text stays as it is.
+    // The code of ulvent's compressed file: its table has no end symbol.
+    m_steps = shannonfano::MakeCodeSteps(input.text, false);
+    m_shannonFanoAt = shannonfano::StepCursor(m_steps->shannonFano.stepCount());
+    m_huffmanAt = shannonfano::StepCursor(m_steps->huffman.stepCount());
+    // While the codes are built the text stays as it is.
     GetDlgItem(IDC_NIZ).SetReadOnly(true);
     return true;
 }
 
 void CShannonFanoDlg::OnPress(Side side, Press press) {
-    if (!m_shannonFano && (press == Press::KorakNatrag || !Start())) return;
-    if (side == Side::ShannonFano) {
-        codetree::ShannonFanoSteps& steps = *m_shannonFano;
-        if (press == Press::Korak) steps.Step();
-        if (press == Press::KorakNatrag) steps.Back();
-        if (press == Press::DoKraja) steps.ToEnd();
-        ShowShannonFano();
-    } else {
-        codetree::HuffmanSteps& steps = *m_huffman;
-        if (press == Press::Korak) steps.Step();
-        if (press == Press::KorakNatrag) steps.Back();
-        if (press == Press::DoKraja) steps.ToEnd();
-        ShowHuffman();
-    }
-    // Back at the start of both a typed text can be changed again.
-    if (!m_fromFile && !m_shannonFano->Started() && !m_huffman->Started()) {
-        m_shannonFano.reset();
-        m_huffman.reset();
+    if (!m_steps && (press == Press::KorakNatrag || !Start())) return;
+    shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
+    if (press == Press::Korak) at.forward();
+    if (press == Press::KorakNatrag) at.back();
+    if (press == Press::DoKraja) at.toEnd();
+    // Back at the start of both sides a typed text can be changed again.
+    if (!m_fromFile && m_shannonFanoAt.atStart() && m_huffmanAt.atStart()) {
+        m_steps.reset();
+        m_shannonFanoAt = shannonfano::StepCursor();
+        m_huffmanAt = shannonfano::StepCursor();
         GetDlgItem(IDC_NIZ).SetReadOnly(false);
         ShowShannonFano();
+        ShowHuffman();
+    } else if (side == Side::ShannonFano) {
+        ShowShannonFano();
+    } else {
         ShowHuffman();
     }
     ShowButtonsAndDifference();
@@ -132,78 +137,67 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
 
 void CShannonFanoDlg::ShowShannonFano() {
     toolkit::Control list = GetDlgItem(IDC_SF_TABLICA);
-    toolkit::CodeTreeView* tree = TreeView(*this, IDC_SF_STABLO);
-    if (!m_shannonFano) {
+    toolkit::CodeTreeView* view = TreeView(*this, IDC_SF_STABLO);
+    if (!m_steps) {
         list.ResetContent();
-        if (tree != nullptr) tree->SetTree({});
+        if (view != nullptr) view->SetTree({});
         SetDlgItemText(IDC_SF_OPIS, "");
         SetDlgItemText(IDC_SF_TROSAK, "");
         return;
     }
-    const codetree::ShannonFanoSteps& steps = *m_shannonFano;
-    std::vector<codetree::Codeword> codes;
-    for (std::size_t k = 0; k < steps.Rows().size(); ++k) codes.push_back(steps.CodeSoFar(k));
-    ShowTable(list, steps.Rows(), codes);
-    if (tree != nullptr) {
-        // The fresh nodes: the leaves whose codeword the step changed, and
-        // the nodes above them.
-        const codetree::CodeForest forest = steps.Tree();
-        std::vector<bool> fresh(forest.nodes.size(), false);
-        if (steps.Started()) {
-            codetree::ShannonFanoSteps before = steps;
-            before.Back();
-            // A pass makes new nodes below the groups it splits; the
-            // reassignment puts other symbols at the leaves.
-            for (std::size_t k = 0; k < steps.Rows().size(); ++k) {
-                const codetree::Codeword was = before.CodeSoFar(k);
-                if (was == codes[k]) continue;
-                std::size_t node = 0;
-                for (std::size_t depth = 0; depth < codes[k].size(); ++depth) {
-                    const codetree::TreeNode& at = forest.nodes[node];
-                    node = static_cast<std::size_t>(codes[k][depth] == '0' ? at.zero : at.one);
-                    const bool isNew = steps.Finished() ? depth + 1 == codes[k].size() : depth >= was.size();
-                    if (isNew) fresh[node] = true;
-                }
+    const shannonfano::ShannonFanoSteps& steps = m_steps->shannonFano;
+    const std::size_t done = m_shannonFanoAt.done();
+    const std::vector<shannonfano::Codeword>& codes = steps.codewordsAfter(done);
+    ShowTable(list, steps.table(), done == 0 ? nullptr : &codes);
+    if (view != nullptr) {
+        const shannonfano::CodeTree& tree = steps.treeAfter(done);
+        // A pass makes the nodes of the bits it appends; the reassignment
+        // puts other symbols at the leaves it names.
+        std::vector<bool> fresh(tree.nodes.size(), false);
+        if (done > 0 && steps.isReassignment(done)) {
+            for (const shannonfano::CodewordMove& move : steps.moves()) fresh[NodeAt(tree, move.after)] = true;
+        } else if (done > 0) {
+            const shannonfano::SplitPass& pass = steps.passes()[done - 1];
+            for (std::size_t k = 0; k < pass.bits.size(); ++k) {
+                if (pass.bits[k] != shannonfano::kNoBit) fresh[NodeAt(tree, codes[k])] = true;
             }
         }
-        tree->SetTree(PictureOf(forest, fresh));
+        view->SetTree(PictureOf(tree, steps.table(), fresh));
     }
-    SetDlgItemText(IDC_SF_OPIS, codetree::StepText(steps));
-    SetDlgItemText(IDC_SF_TROSAK, codetree::CostText(steps.BitsSoFar(), steps.TotalBits(), m_symbols, m_entropy,
-                                                     steps.Started()));
+    SetDlgItemText(IDC_SF_OPIS, codetree::StepText(steps, done));
+    SetDlgItemText(IDC_SF_TROSAK, codetree::CostText(steps.bitsAfter(done), steps.totalBits(), steps.table(), done > 0));
 }
 
 void CShannonFanoDlg::ShowHuffman() {
     toolkit::Control list = GetDlgItem(IDC_HUFFMAN_TABLICA);
-    toolkit::CodeTreeView* tree = TreeView(*this, IDC_HUFFMAN_STABLO);
-    if (!m_huffman) {
+    toolkit::CodeTreeView* view = TreeView(*this, IDC_HUFFMAN_STABLO);
+    if (!m_steps) {
         list.ResetContent();
-        if (tree != nullptr) tree->SetTree({});
+        if (view != nullptr) view->SetTree({});
         SetDlgItemText(IDC_HUFFMAN_OPIS, "");
         SetDlgItemText(IDC_HUFFMAN_TROSAK, "");
         return;
     }
-    const codetree::HuffmanSteps& steps = *m_huffman;
-    std::vector<codetree::Codeword> codes;
-    for (std::size_t k = 0; k < steps.Rows().size(); ++k) codes.push_back(steps.CodeSoFar(k));
-    ShowTable(list, steps.Rows(), codes);
-    if (tree != nullptr) {
-        const codetree::CodeForest forest = steps.Forest();
-        std::vector<bool> fresh(forest.nodes.size(), false);
-        // The node of the newest merge is the last one made.
-        if (steps.Started() && !steps.Merges().empty()) fresh.back() = true;
-        tree->SetTree(PictureOf(forest, fresh));
+    const shannonfano::HuffmanSteps& steps = m_steps->huffman;
+    const std::size_t done = m_huffmanAt.done();
+    // The codewords are read off the finished tree.
+    ShowTable(list, steps.table(), m_huffmanAt.atEnd() ? &steps.codewords() : nullptr);
+    if (view != nullptr) {
+        const shannonfano::CodeTree& tree = steps.treeAfter(done);
+        std::vector<bool> fresh(tree.nodes.size(), false);
+        if (done > 0) fresh[static_cast<std::size_t>(steps.merge(done).merged)] = true;
+        view->SetTree(PictureOf(tree, steps.table(), fresh));
     }
-    SetDlgItemText(IDC_HUFFMAN_OPIS, codetree::StepText(steps));
-    SetDlgItemText(IDC_HUFFMAN_TROSAK, codetree::CostText(steps.BitsSoFar(), steps.TotalBits(), m_symbols, m_entropy,
-                                                          steps.Started()));
+    SetDlgItemText(IDC_HUFFMAN_OPIS, codetree::StepText(steps, done));
+    // A lone symbol needs no merge: its code is there from the start.
+    const bool shown = done > 0 || steps.stepCount() == 0;
+    SetDlgItemText(IDC_HUFFMAN_TROSAK, codetree::CostText(steps.bitsAfter(done), steps.totalBits(), steps.table(), shown));
 }
 
 void CShannonFanoDlg::ShowButtonsAndDifference() {
-    const bool sfStarted = m_shannonFano && m_shannonFano->Started();
-    const bool sfDone = m_shannonFano && m_shannonFano->Finished();
-    const bool huffmanStarted = m_huffman && m_huffman->Started();
-    const bool huffmanDone = m_huffman && m_huffman->Finished();
+    const bool built = m_steps.has_value();
+    const bool sfDone = built && m_shannonFanoAt.atEnd();
+    const bool huffmanDone = built && m_huffmanAt.atEnd();
     // A finished side's "Korak" would do nothing; the focus leaves it for
     // "Korak natrag" of the same side, so that the keyboard stays there.
     const auto enable = [this](int id, bool on, int fallback) {
@@ -214,11 +208,9 @@ void CShannonFanoDlg::ShowButtonsAndDifference() {
     };
     enable(IDC_SF_KORAK, !sfDone, IDC_SF_KORAK_NATRAG);
     enable(IDC_SF_DO_KRAJA, !sfDone, IDC_SF_KORAK_NATRAG);
-    enable(IDC_SF_KORAK_NATRAG, sfStarted, IDC_SF_KORAK);
+    enable(IDC_SF_KORAK_NATRAG, built && !m_shannonFanoAt.atStart(), IDC_SF_KORAK);
     enable(IDC_HUFFMAN_KORAK, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
     enable(IDC_HUFFMAN_DO_KRAJA, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
-    enable(IDC_HUFFMAN_KORAK_NATRAG, huffmanStarted, IDC_HUFFMAN_KORAK);
-    SetDlgItemText(IDC_RAZLIKA, sfDone && huffmanDone ? codetree::DifferenceText(m_shannonFano->TotalBits(),
-                                                                                 m_huffman->TotalBits())
-                                                      : std::string());
+    enable(IDC_HUFFMAN_KORAK_NATRAG, built && !m_huffmanAt.atStart(), IDC_HUFFMAN_KORAK);
+    SetDlgItemText(IDC_RAZLIKA, sfDone && huffmanDone ? shannonfano::DifferenceLine(*m_steps) : std::string());
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "CodeTreeSteps.h"
+#include "CodeSteps.h"
 #include "Dialog.h"
 #include "Resource.h"
 
@@ -42,12 +42,13 @@ public:
 
     CShannonFanoDlg();
 
-    // The coded part of a file that ulvent can code (CodeTreeSource.h).
+    // The text of a file that ulvent can code (CodeStepsInput's text).
     void SetSourceFromFile(std::vector<std::uint8_t> coded);
 
-    // The codes built so far, for tests; null before the first step.
-    const codetree::ShannonFanoSteps* ShannonFano() const { return m_shannonFano ? &*m_shannonFano : nullptr; }
-    const codetree::HuffmanSteps* Huffman() const { return m_huffman ? &*m_huffman : nullptr; }
+    // Both codes, for tests; null until they are built.
+    const shannonfano::CodeSteps* Steps() const { return m_steps ? &*m_steps : nullptr; }
+    std::size_t ShannonFanoDone() const { return m_shannonFanoAt.done(); }
+    std::size_t HuffmanDone() const { return m_huffmanAt.done(); }
 
     std::string m_strNiz;
 
@@ -68,8 +69,7 @@ private:
     void ShowButtonsAndDifference();
 
     bool m_fromFile = false;
-    std::optional<codetree::ShannonFanoSteps> m_shannonFano;
-    std::optional<codetree::HuffmanSteps> m_huffman;
-    std::uint64_t m_symbols = 0;
-    double m_entropy = 0.0;
+    std::optional<shannonfano::CodeSteps> m_steps;
+    shannonfano::StepCursor m_shannonFanoAt;
+    shannonfano::StepCursor m_huffmanAt;
 };

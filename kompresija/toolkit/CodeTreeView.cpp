@@ -141,13 +141,13 @@ private:
         const SymbolPainter& symbols = SymbolPainter::For(font());
         const int line = metrics.height();
         m_level = 3 * line;
-        m_slot = metrics.horizontalAdvance(QStringLiteral("00000")) + line / 2;
+        m_slot = metrics.horizontalAdvance(QStringLiteral("000")) + line / 2;
         const std::size_t count = m_tree->nodes.size();
         m_place.assign(count, {});
         std::vector<int> width(count, 0);  // of a leaf's slot
         for (std::size_t k = 0; k < count; ++k) {
             const TreePicture::Node& node = m_tree->nodes[k];
-            int wanted = metrics.horizontalAdvance(QString::number(node.weight)) + line;
+            int wanted = metrics.horizontalAdvance(QString::number(node.weight)) + line / 2 + line / 3;
             if (node.zero < 0) wanted = std::max(wanted, symbols.Width(LeafText(node.symbols)) + line / 2);
             width[k] = std::max(m_slot, wanted);
         }
