@@ -34,10 +34,16 @@ toolkit::CodeTreeView* TreeView(const toolkit::Dialog& dialog, int id) {
     return dynamic_cast<toolkit::CodeTreeView*>(dialog.GetDlgItem(id).Widget());
 }
 
-// The node that `codeword` leads to from the root of `tree`.
+// The node that `codeword` leads to from the root of `tree`, as far as the
+// tree goes (a lone symbol's one bit has no edge of its own).
 std::size_t NodeAt(const shannonfano::CodeTree& tree, const shannonfano::Codeword& codeword) {
-    int node = tree.roots.empty() ? shannonfano::kNoNode : tree.roots.front();
-    for (const std::uint8_t bit : codeword) node = tree.nodes[static_cast<std::size_t>(node)].child[bit];
+    if (tree.roots.empty()) return 0;
+    int node = tree.roots.front();
+    for (const std::uint8_t bit : codeword) {
+        const int next = tree.nodes[static_cast<std::size_t>(node)].child[bit != 0 ? 1 : 0];
+        if (next == shannonfano::kNoNode) break;
+        node = next;
+    }
     return static_cast<std::size_t>(node);
 }
 
@@ -114,7 +120,9 @@ bool CShannonFanoDlg::Start() {
 }
 
 void CShannonFanoDlg::OnPress(Side side, Press press) {
-    if (!m_steps && (press == Press::KorakNatrag || !Start())) return;
+    // The first press builds both codes, and both sides show their tables.
+    const bool starting = !m_steps;
+    if (starting && (press == Press::KorakNatrag || !Start())) return;
     shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
     if (press == Press::Korak) at.forward();
     if (press == Press::KorakNatrag) at.back();
@@ -127,10 +135,9 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
         GetDlgItem(IDC_NIZ).SetReadOnly(false);
         ShowShannonFano();
         ShowHuffman();
-    } else if (side == Side::ShannonFano) {
-        ShowShannonFano();
     } else {
-        ShowHuffman();
+        if (starting || side == Side::ShannonFano) ShowShannonFano();
+        if (starting || side == Side::Huffman) ShowHuffman();
     }
     ShowButtonsAndDifference();
 }
@@ -155,11 +162,11 @@ void CShannonFanoDlg::ShowShannonFano() {
         // puts other symbols at the leaves it names.
         std::vector<bool> fresh(tree.nodes.size(), false);
         if (done > 0 && steps.isReassignment(done)) {
-            for (const shannonfano::CodewordMove& move : steps.moves()) fresh[NodeAt(tree, move.after)] = true;
+            for (const shannonfano::CodewordMove& move : steps.moves()) fresh.at(NodeAt(tree, move.after)) = true;
         } else if (done > 0) {
             const shannonfano::SplitPass& pass = steps.passes()[done - 1];
             for (std::size_t k = 0; k < pass.bits.size(); ++k) {
-                if (pass.bits[k] != shannonfano::kNoBit) fresh[NodeAt(tree, codes[k])] = true;
+                if (pass.bits[k] != shannonfano::kNoBit) fresh.at(NodeAt(tree, codes[k])) = true;
             }
         }
         view->SetTree(PictureOf(tree, steps.table(), fresh));
@@ -185,7 +192,7 @@ void CShannonFanoDlg::ShowHuffman() {
     if (view != nullptr) {
         const shannonfano::CodeTree& tree = steps.treeAfter(done);
         std::vector<bool> fresh(tree.nodes.size(), false);
-        if (done > 0) fresh[static_cast<std::size_t>(steps.merge(done).merged)] = true;
+        if (done > 0) fresh.at(static_cast<std::size_t>(steps.merge(done).merged)) = true;
         view->SetTree(PictureOf(tree, steps.table(), fresh));
     }
     SetDlgItemText(IDC_HUFFMAN_OPIS, codetree::StepText(steps, done));
@@ -206,11 +213,12 @@ void CShannonFanoDlg::ShowButtonsAndDifference() {
         button.EnableWindow(on);
         if (!on && hadFocus) GetDlgItem(fallback).SetFocus();
     };
+    // The buttons that can take the focus are enabled before the others lose it.
+    enable(IDC_SF_KORAK_NATRAG, built && !m_shannonFanoAt.atStart(), IDC_SF_KORAK);
+    enable(IDC_HUFFMAN_KORAK_NATRAG, built && !m_huffmanAt.atStart(), IDC_HUFFMAN_KORAK);
     enable(IDC_SF_KORAK, !sfDone, IDC_SF_KORAK_NATRAG);
     enable(IDC_SF_DO_KRAJA, !sfDone, IDC_SF_KORAK_NATRAG);
-    enable(IDC_SF_KORAK_NATRAG, built && !m_shannonFanoAt.atStart(), IDC_SF_KORAK);
     enable(IDC_HUFFMAN_KORAK, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
     enable(IDC_HUFFMAN_DO_KRAJA, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
-    enable(IDC_HUFFMAN_KORAK_NATRAG, built && !m_huffmanAt.atStart(), IDC_HUFFMAN_KORAK);
     SetDlgItemText(IDC_RAZLIKA, sfDone && huffmanDone ? shannonfano::DifferenceLine(*m_steps) : std::string());
 }

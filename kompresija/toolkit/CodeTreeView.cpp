@@ -20,6 +20,8 @@ namespace {
 // How many symbols a leaf of a group shows before "...".
 constexpr int kShownGroupSymbols = 4;
 
+bool IsLeaf(const TreePicture::Node& node) { return node.zero < 0 && node.one < 0; }
+
 QString LeafText(const std::string& symbols) {
     QString shown = ScreenTextFromBytes(symbols.substr(0, kShownGroupSymbols));
     shown.replace(QLatin1Char(' '), QChar(kVisibleBlank));
@@ -90,15 +92,13 @@ protected:
         // Edges first, so that the boxes lie over their ends.
         for (std::size_t k = 0; k < m_tree->nodes.size(); ++k) {
             const TreePicture::Node& node = m_tree->nodes[k];
-            if (node.zero < 0) continue;
             const QPoint from = m_place[k].centre;
-            if (!shown.intersects(QRect(from, m_place[static_cast<std::size_t>(node.zero)].centre).normalized()) &&
-                !shown.intersects(QRect(from, m_place[static_cast<std::size_t>(node.one)].centre).normalized())) {
-                continue;
-            }
-            int bit = 0;
+            int bit = -1;
             for (const int child : {node.zero, node.one}) {
+                ++bit;
+                if (child < 0) continue;
                 const QPoint to = m_place[static_cast<std::size_t>(child)].centre;
+                if (!shown.intersects(QRect(from, to).normalized().adjusted(-1, -1, 1, 1))) continue;
                 painter.setPen(QPen(m_tree->nodes[static_cast<std::size_t>(child)].fresh ? highlight : ink, 1));
                 painter.drawLine(from, to);
                 const QPoint middle = (from + to) / 2;
@@ -108,7 +108,6 @@ protected:
                                 metrics.height());
                 painter.setPen(ink);
                 painter.drawText(box, Qt::AlignCenter, label);
-                ++bit;
             }
         }
         for (std::size_t k = 0; k < m_tree->nodes.size(); ++k) {
@@ -121,7 +120,7 @@ protected:
             painter.drawRoundedRect(place.box, 4, 4);
             painter.setPen(ink);
             painter.drawText(place.box, Qt::AlignCenter, QString::number(node.weight));
-            if (node.zero < 0 && !node.symbols.empty()) {
+            if (IsLeaf(node) && !node.symbols.empty()) {
                 const QString text = LeafText(node.symbols);
                 const int width = symbols.Width(text);
                 const int baseline = place.box.bottom() + 2 + metrics.ascent();
@@ -148,7 +147,7 @@ private:
         for (std::size_t k = 0; k < count; ++k) {
             const TreePicture::Node& node = m_tree->nodes[k];
             int wanted = metrics.horizontalAdvance(QString::number(node.weight)) + line / 2 + line / 3;
-            if (node.zero < 0) wanted = std::max(wanted, symbols.Width(LeafText(node.symbols)) + line / 2);
+            if (IsLeaf(node)) wanted = std::max(wanted, symbols.Width(LeafText(node.symbols)) + line / 2);
             width[k] = std::max(m_slot, wanted);
         }
         // Leaves left to right, each parent above the middle of its children.
@@ -168,17 +167,18 @@ private:
             const TreePicture::Node& node = m_tree->nodes[at];
             const int y = line / 2 + visit.depth * m_level + line / 2 + 2;
             deepest = std::max(deepest, visit.depth);
-            if (node.zero < 0) {
+            if (IsLeaf(node)) {
                 m_place[at].centre = QPoint(x + width[at] / 2, y);
                 x += width[at];
             } else if (!visit.childrenDone) {
                 open.push_back({visit.node, visit.depth, true});
-                open.push_back({node.one, visit.depth + 1, false});
-                open.push_back({node.zero, visit.depth + 1, false});
+                if (node.one >= 0) open.push_back({node.one, visit.depth + 1, false});
+                if (node.zero >= 0) open.push_back({node.zero, visit.depth + 1, false});
                 continue;
             } else {
-                const int left = m_place[static_cast<std::size_t>(node.zero)].centre.x();
-                const int right = m_place[static_cast<std::size_t>(node.one)].centre.x();
+                // Above the middle of its children; a lone child stands below it.
+                const int left = m_place[static_cast<std::size_t>(node.zero >= 0 ? node.zero : node.one)].centre.x();
+                const int right = m_place[static_cast<std::size_t>(node.one >= 0 ? node.one : node.zero)].centre.x();
                 m_place[at].centre = QPoint((left + right) / 2, y);
             }
             const int boxWidth = metrics.horizontalAdvance(QString::number(node.weight)) + line / 2;
