@@ -34,7 +34,7 @@ std::string Limited(std::string text) {
 std::string NodeName(const shannonfano::HuffmanSteps& steps, int node) {
     const shannonfano::CodeTree& tree = steps.treeAfter(steps.stepCount());
     const shannonfano::CodeTreeNode& at = tree.nodes[static_cast<std::size_t>(node)];
-    const std::string weight = std::to_string(at.weight);
+    std::string weight = std::to_string(at.weight);
     if (at.isLeaf()) return weight + " (" + Quoted(steps.table().rows[at.positions.front()].symbol) + ")";
     return weight;
 }

@@ -1,12 +1,17 @@
 #include "ShannonFanoDlg.h"
 
+#include <functional>
 #include <span>
 #include <utility>
 
+#include "CodeExercise.h"
 #include "CodeTreeText.h"
 #include "CodeTreeView.h"
+#include "Format.h"
 #include "MessageBox.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -63,6 +68,34 @@ void ShowTable(toolkit::Control list, const shannonfano::SymbolTable& table,
     list.AddStrings(lines, starts);
 }
 
+// Enter in the answer field presses "Provjeri", not the dialog's default button.
+class EnterChecks : public QObject {
+public:
+    EnterChecks(QObject* parent, std::function<void()> check) : QObject(parent), m_check(std::move(check)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_check();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_check;
+};
+
+std::string Joined(const std::vector<std::size_t>& numbers) {
+    std::string text;
+    for (const std::size_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
 }  // namespace
 
 CShannonFanoDlg::CShannonFanoDlg() : Dialog(resource::IDD_SHANNON_FANO) {
@@ -75,6 +108,9 @@ CShannonFanoDlg::CShannonFanoDlg() : Dialog(resource::IDD_SHANNON_FANO) {
     bind(IDC_HUFFMAN_KORAK, Side::Huffman, Press::Korak);
     bind(IDC_HUFFMAN_KORAK_NATRAG, Side::Huffman, Press::KorakNatrag);
     bind(IDC_HUFFMAN_DO_KRAJA, Side::Huffman, Press::DoKraja);
+    OnClicked(IDC_VJEZBA, &CShannonFanoDlg::OnVjezba);
+    OnClicked(IDC_PROVJERI, &CShannonFanoDlg::OnProvjeri);
+    OnClicked(IDC_POKAZI, &CShannonFanoDlg::OnPokazi);
 }
 
 void CShannonFanoDlg::SetSourceFromFile(std::vector<std::uint8_t> coded) {
@@ -88,9 +124,13 @@ bool CShannonFanoDlg::OnInitDialog() {
         GetDlgItem(IDC_NIZ).SetReadOnly(true);
         Start();
     }
+    if (QWidget* answer = GetDlgItem(IDC_ODGOVOR).Widget()) {
+        answer->installEventFilter(new EnterChecks(answer, [this] { SendCommand(IDC_PROVJERI); }));
+    }
     ShowShannonFano();
     ShowHuffman();
     ShowButtonsAndDifference();
+    ShowExercise({});
     return focusFirst;
 }
 
@@ -126,9 +166,13 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
     if (press == Press::Korak) at.forward();
     if (press == Press::KorakNatrag) at.back();
-    if (press == Press::DoKraja) at.toEnd();
+    if (press == Press::DoKraja) {
+        StopExercise();
+        at.toEnd();
+    }
     // Back at the start of both sides a typed text can be changed again.
     if (!m_fromFile && m_shannonFanoAt.atStart() && m_huffmanAt.atStart()) {
+        StopExercise();
         m_steps.reset();
         m_shannonFanoAt = shannonfano::StepCursor();
         m_huffmanAt = shannonfano::StepCursor();
@@ -140,6 +184,7 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
         if (starting || side == Side::Huffman) ShowHuffman();
     }
     ShowButtonsAndDifference();
+    if (m_exercise) ShowExercise(Prompt());
 }
 
 void CShannonFanoDlg::ShowShannonFano() {
@@ -205,6 +250,8 @@ void CShannonFanoDlg::ShowButtonsAndDifference() {
     const bool built = m_steps.has_value();
     const bool sfDone = built && m_shannonFanoAt.atEnd();
     const bool huffmanDone = built && m_huffmanAt.atEnd();
+    // The side whose step the exercise asks for waits for the answer.
+    const Asked asked = AskedStep();
     // A finished side's "Korak" would do nothing; the focus leaves it for
     // "Korak natrag" of the same side, so that the keyboard stays there.
     const auto enable = [this](int id, bool on, int fallback) {
@@ -216,9 +263,150 @@ void CShannonFanoDlg::ShowButtonsAndDifference() {
     // The buttons that can take the focus are enabled before the others lose it.
     enable(IDC_SF_KORAK_NATRAG, built && !m_shannonFanoAt.atStart(), IDC_SF_KORAK);
     enable(IDC_HUFFMAN_KORAK_NATRAG, built && !m_huffmanAt.atStart(), IDC_HUFFMAN_KORAK);
-    enable(IDC_SF_KORAK, !sfDone, IDC_SF_KORAK_NATRAG);
+    enable(IDC_SF_KORAK, !sfDone && asked != Asked::Pass, IDC_SF_KORAK_NATRAG);
     enable(IDC_SF_DO_KRAJA, !sfDone, IDC_SF_KORAK_NATRAG);
-    enable(IDC_HUFFMAN_KORAK, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
+    enable(IDC_HUFFMAN_KORAK, !huffmanDone && asked != Asked::Merge, IDC_HUFFMAN_KORAK_NATRAG);
     enable(IDC_HUFFMAN_DO_KRAJA, !huffmanDone, IDC_HUFFMAN_KORAK_NATRAG);
     SetDlgItemText(IDC_RAZLIKA, sfDone && huffmanDone ? shannonfano::DifferenceLine(*m_steps) : std::string());
+}
+
+CShannonFanoDlg::Asked CShannonFanoDlg::AskedStep() const {
+    if (!m_exercise || !m_steps) return Asked::Nothing;
+    if (m_shannonFanoAt.done() < m_steps->shannonFano.passes().size()) return Asked::Pass;
+    if (!m_huffmanAt.atEnd()) return Asked::Merge;
+    return Asked::Nothing;
+}
+
+std::string CShannonFanoDlg::Prompt() const {
+    switch (AskedStep()) {
+    case Asked::Pass: {
+        const std::size_t pass = m_shannonFanoAt.done();
+        const std::size_t numbers = shannonfano::ExpectedSplitAnswer(m_steps->shannonFano.passes()[pass]).size();
+        return dialogbase::Format("Shannon-Fano, prolaz %zu (prag %.6g): ", pass + 1,
+                                  static_cast<double>(m_steps->shannonFano.passes()[pass].threshold)) +
+               shannonfano::kSplitAnswerForm + dialogbase::Format(" (%zu)", numbers);
+    }
+    case Asked::Merge:
+        return dialogbase::Format("Huffman, spajanje %zu: upisite tezine dvaju cvorova koji se spajaju, prvo onoga "
+                                  "na grani 0",
+                                  m_huffmanAt.done() + 1);
+    case Asked::Nothing: break;
+    }
+    return "Vjezba je gotova.";
+}
+
+void CShannonFanoDlg::ShowExercise(const std::string& result) {
+    const bool asking = AskedStep() != Asked::Nothing;
+    for (const int id : {IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI}) GetDlgItem(id).EnableWindow(asking);
+    CheckDlgButton(IDC_VJEZBA, m_exercise ? 1 : 0);
+    // The same text again is heard again.
+    if (GetDlgItemText(IDC_REZULTAT) == result) SetDlgItemText(IDC_REZULTAT, "");
+    SetDlgItemText(IDC_REZULTAT, result);
+    SetDlgItemText(IDC_BODOVI, m_score.tries == 0 && m_score.answered == 0
+                                   ? std::string()
+                                   : dialogbase::Format("Tocno: %zu od %zu; pokazano: %zu; pokusaja: %zu",
+                                                        m_score.rightAtFirst, m_score.answered, m_score.shown,
+                                                        m_score.tries));
+}
+
+void CShannonFanoDlg::OnVjezba() {
+    if (IsDlgButtonChecked(IDC_VJEZBA) == 0) {
+        StopExercise();
+        ShowButtonsAndDifference();
+        ShowExercise({});
+        return;
+    }
+    if (!m_steps && !Start()) {
+        CheckDlgButton(IDC_VJEZBA, 0);
+        return;
+    }
+    m_exercise = true;
+    ShowShannonFano();
+    ShowHuffman();
+    ShowButtonsAndDifference();
+    ShowExercise(Prompt());
+    if (AskedStep() != Asked::Nothing) GetDlgItem(IDC_ODGOVOR).SetFocus();
+}
+
+void CShannonFanoDlg::StopExercise() {
+    if (!m_exercise) return;
+    m_exercise = false;
+    ShowExercise({});
+}
+
+void CShannonFanoDlg::TakeAskedStep() {
+    if (AskedStep() == Asked::Pass) {
+        m_shannonFanoAt.forward();
+        ShowShannonFano();
+    } else {
+        m_huffmanAt.forward();
+        ShowHuffman();
+    }
+    m_score.triedThisStep = false;
+    ShowButtonsAndDifference();
+}
+
+void CShannonFanoDlg::OnProvjeri() {
+    const Asked asked = AskedStep();
+    if (asked == Asked::Nothing) return;
+    const std::string typed = GetDlgItemText(IDC_ODGOVOR);
+    shannonfano::Verdict verdict;
+    if (asked == Asked::Pass) {
+        verdict = shannonfano::CheckSplits(m_steps->shannonFano, m_shannonFanoAt.done(), typed);
+    } else {
+        // The student names the nodes by their weights: the first root of
+        // that weight in the order the rule takes them, then the first other.
+        const std::size_t step = m_huffmanAt.done() + 1;
+        const auto weights = shannonfano::ReadSplitAnswer(typed);
+        if (!weights || weights->size() != 2) {
+            verdict.outcome = shannonfano::Outcome::Unreadable;
+            verdict.form = "dvije tezine odvojene razmakom, prvo cvora na grani 0";
+        } else {
+            const shannonfano::CodeTree& forest = m_steps->huffman.treeAfter(step - 1);
+            int zero = shannonfano::kNoNode;
+            int one = shannonfano::kNoNode;
+            for (const int root : forest.roots) {
+                const std::uint64_t weight = forest.nodes[static_cast<std::size_t>(root)].weight;
+                if (zero == shannonfano::kNoNode && weight == (*weights)[0]) {
+                    zero = root;
+                } else if (one == shannonfano::kNoNode && weight == (*weights)[1]) {
+                    one = root;
+                }
+            }
+            verdict = shannonfano::CheckMerge(m_steps->huffman, step, zero, one);
+        }
+    }
+    if (verdict.outcome != shannonfano::Outcome::Unreadable) ++m_score.tries;
+    const bool right = verdict.outcome == shannonfano::Outcome::Right;
+    if (verdict.outcome == shannonfano::Outcome::Wrong) m_score.triedThisStep = true;
+    if (!right) {
+        ShowExercise(verdict.Text());
+        return;
+    }
+    ++m_score.answered;
+    if (!m_score.triedThisStep) ++m_score.rightAtFirst;
+    SetDlgItemText(IDC_ODGOVOR, "");
+    TakeAskedStep();
+    const bool last = AskedStep() == Asked::Nothing;
+    ShowExercise(verdict.Text() + (last ? ". Vjezba je gotova." : ". " + Prompt()));
+}
+
+void CShannonFanoDlg::OnPokazi() {
+    const Asked asked = AskedStep();
+    if (asked == Asked::Nothing) return;
+    std::string answer;
+    if (asked == Asked::Pass) {
+        answer = Joined(shannonfano::ExpectedSplitAnswer(m_steps->shannonFano.passes()[m_shannonFanoAt.done()]));
+    } else {
+        const shannonfano::HuffmanMerge& merge = m_steps->huffman.merge(m_huffmanAt.done() + 1);
+        const shannonfano::CodeTree& forest = m_steps->huffman.treeAfter(m_huffmanAt.done());
+        answer = std::to_string(forest.nodes[static_cast<std::size_t>(merge.zero)].weight) + " " +
+                 std::to_string(forest.nodes[static_cast<std::size_t>(merge.one)].weight);
+    }
+    ++m_score.answered;
+    ++m_score.shown;
+    SetDlgItemText(IDC_ODGOVOR, "");
+    TakeAskedStep();
+    const bool last = AskedStep() == Asked::Nothing;
+    ShowExercise("Pokazano: " + answer + (last ? ". Vjezba je gotova." : ". " + Prompt()));
 }

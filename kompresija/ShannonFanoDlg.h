@@ -9,6 +9,15 @@
 //
 // The text is typed into "Niz", or comes from a file (SetSourceFromFile):
 // then it stands read-only in the field and both sides start at once.
+//
+// The exercise ("Vjezba", as in the step dialogs): while it is on, the
+// next step is asked for instead of made — each pass of Shannon-Fano (how
+// many symbols of each group of more than one get the bit 0), then each
+// merge of Huffman (the weights of the two nodes, the one on the 0 branch
+// first). "Provjeri" (or Enter in "Odgovor") checks the answer and a right
+// one makes the step; "Pokazi" shows the answer and makes it; the result
+// and score lines say how it went. The asked side's "Korak" rests; "Do
+// kraja" ends the exercise.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +47,12 @@ public:
         IDC_HUFFMAN_DO_KRAJA = resource::IDC_SF_HUFFMAN_DO_KRAJA,
         IDC_HUFFMAN_TROSAK = resource::IDC_SF_HUFFMAN_TROSAK,
         IDC_RAZLIKA = resource::IDC_SF_RAZLIKA,
+        IDC_VJEZBA = resource::IDC_SF_VJEZBA,
+        IDC_ODGOVOR = resource::IDC_SF_ODGOVOR,
+        IDC_PROVJERI = resource::IDC_SF_PROVJERI,
+        IDC_POKAZI = resource::IDC_SF_POKAZI,
+        IDC_REZULTAT = resource::IDC_SF_REZULTAT,
+        IDC_BODOVI = resource::IDC_SF_BODOVI,
     };
 
     CShannonFanoDlg();
@@ -68,8 +83,30 @@ private:
     void ShowHuffman();
     void ShowButtonsAndDifference();
 
+    // The exercise.
+    enum class Asked { Nothing, Pass, Merge };
+    Asked AskedStep() const;
+    void OnVjezba();
+    void OnProvjeri();
+    void OnPokazi();
+    void StopExercise();
+    // The answer controls and the prompt as the exercise stands.
+    void ShowExercise(const std::string& result);
+    std::string Prompt() const;
+    void TakeAskedStep();
+
     bool m_fromFile = false;
     std::optional<shannonfano::CodeSteps> m_steps;
     shannonfano::StepCursor m_shannonFanoAt;
     shannonfano::StepCursor m_huffmanAt;
+    bool m_exercise = false;
+    // The score: steps answered (right or shown), right at the first try,
+    // shown, and every check.
+    struct Score {
+        std::size_t answered = 0;
+        std::size_t rightAtFirst = 0;
+        std::size_t shown = 0;
+        std::size_t tries = 0;
+        bool triedThisStep = false;
+    } m_score;
 };

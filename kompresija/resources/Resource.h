@@ -128,7 +128,8 @@ inline constexpr int IDC_LZ77D_TROSAK_LABEL = 1153;
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;
 
 // Shannon-Fano and Huffman step by step (IDD_SHANNON_FANO): the text, then
-// each side's table, tree, step, buttons and cost, and the difference.
+// each side's table, tree, step, buttons and cost, the difference, and the
+// exercise (Vjezba).
 inline constexpr int IDC_SF_NIZ = 1300;
 inline constexpr int IDC_SF_SF_TABLICA = 1310;
 inline constexpr int IDC_SF_SF_STABLO = 1311;
@@ -145,6 +146,12 @@ inline constexpr int IDC_SF_HUFFMAN_KORAK_NATRAG = 1324;
 inline constexpr int IDC_SF_HUFFMAN_DO_KRAJA = 1325;
 inline constexpr int IDC_SF_HUFFMAN_TROSAK = 1326;
 inline constexpr int IDC_SF_RAZLIKA = 1330;
+inline constexpr int IDC_SF_VJEZBA = 1340;
+inline constexpr int IDC_SF_ODGOVOR = 1341;
+inline constexpr int IDC_SF_PROVJERI = 1342;
+inline constexpr int IDC_SF_POKAZI = 1343;
+inline constexpr int IDC_SF_REZULTAT = 1344;
+inline constexpr int IDC_SF_BODOVI = 1345;
 
 // The comparison window "Usporedba", a Qt window of its own beside the
 // templates: its controls carry these ids as the templates' controls do.

@@ -213,9 +213,10 @@ std::vector<DialogTemplate> MakeTemplates() {
 
     // Two sides of one shape, Shannon-Fano on the left and Huffman on the
     // right, each with its table, tree, step, buttons and cost; the
-    // mnemonics of the two sides differ (Alt+K, N, D, S on the left; Alt+A,
-    // T, R, B on the right).
-    all.push_back({IDD_SHANNON_FANO, "Shannon-Fano i Huffman", 600, 302, "MS Sans Serif", 8, {
+    // mnemonics of the two sides differ (Alt+K, N, D, S on the left; Alt+O,
+    // T, R, B on the right). The exercise's rows below them are those of
+    // the step dialogs (Alt+V, G, P, A).
+    all.push_back({IDD_SHANNON_FANO, "Shannon-Fano i Huffman", 600, 352, "MS Sans Serif", 8, {
         Label("N&iz", {7, 7, 100, 8}, IDC_SF_NIZ),
         Edit(IDC_SF_NIZ, {7, 17, 586, 14}, style::HScroll),
         Group(IDC_STATIC, "Shannon-Fano", {7, 36, 290, 240}, style::GroupStart),
@@ -237,13 +238,20 @@ std::vector<DialogTemplate> MakeTemplates() {
         Tree(IDC_SF_HUFFMAN_STABLO, {420, 57, 166, 150}),
         Label("Opis", {310, 211, 30, 8}, IDC_SF_HUFFMAN_OPIS),
         Value(IDC_SF_HUFFMAN_OPIS, "", {342, 211, 244, 18}, style::WordWrap),
-        Button(IDC_SF_HUFFMAN_KORAK, "Kor&ak", {310, 233, 56, 14}),
+        Button(IDC_SF_HUFFMAN_KORAK, "K&orak", {310, 233, 56, 14}),
         Button(IDC_SF_HUFFMAN_KORAK_NATRAG, "Korak na&trag", {372, 233, 60, 14}),
         Button(IDC_SF_HUFFMAN_DO_KRAJA, "Do k&raja", {438, 233, 56, 14}),
         Label("Trosak", {310, 252, 30, 8}, IDC_SF_HUFFMAN_TROSAK),
         Value(IDC_SF_HUFFMAN_TROSAK, "", {342, 252, 244, 18}, style::WordWrap),
-        Value(IDC_SF_RAZLIKA, "", {7, 284, 520, 8}),
-        Button(IDCANCEL, "Cancel", {537, 281, 56, 14}),
+        Value(IDC_SF_RAZLIKA, "", {7, 282, 586, 8}),
+        Check(IDC_SF_VJEZBA, "&Vjezba", {7, 297, 50, 12}),
+        Label("Od&govor", {63, 299, 34, 8}, IDC_SF_ODGOVOR),
+        Edit(IDC_SF_ODGOVOR, {100, 296, 365, 14}, style::HScroll),
+        Button(IDC_SF_PROVJERI, "&Provjeri", {471, 296, 58, 14}),
+        Button(IDC_SF_POKAZI, "Pok&azi", {535, 296, 58, 14}),
+        Value(IDC_SF_REZULTAT, "", {7, 314, 586, 18}, style::WordWrap),
+        Value(IDC_SF_BODOVI, "", {7, 335, 470, 8}),
+        Button(IDCANCEL, "Cancel", {537, 331, 56, 14}),
     }});
 
     return all;

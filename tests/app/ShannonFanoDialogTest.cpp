@@ -4,6 +4,7 @@
 // code, back and to the end, the keys, and what assistive tools hear.
 
 #include "CodeTreeView.h"
+#include "CurrentDirectory.h"
 #include "GuiTest.h"
 #include "KompresijaDlg.h"
 #include "PrefixCodes.h"
@@ -173,6 +174,7 @@ TEST(ShannonFanoDialog, AnEmptyTypedTextIsAskedFor) {
 
 TEST(ShannonFanoDialog, AFileIsCodedUpToItsFirstByte255AndStandsReadOnly) {
     testsupport::TempDir folder;
+    const testsupport::CurrentDirectory keptDirectory;  // the pick moves into the folder
     folder.write("ulaz.txt", std::string("mississippi\xFFrest is not coded"));
     CKompresijaDlg main;
     ModalScripts scripts;
@@ -219,6 +221,7 @@ class RefusedFiles : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(RefusedFiles, AreRefusedWithTheReasonAndOpenNothing) {
     testsupport::TempDir folder;
+    const testsupport::CurrentDirectory keptDirectory;  // the pick moves into the folder
     folder.write("ulaz.bin", GetParam().bytes);
     guitest::MessageBoxRecorder boxes;
     CKompresijaDlg main;
@@ -242,6 +245,7 @@ TEST(ShannonFanoDialog, AFileThatCannotBeOpenedIsReportedAsEveryOther) {
     ModalScripts scripts;
     OpenFromMainDialog(resource::IDC_KOMPRESIJA_ULAZNA_DATOTEKA, nullptr, scripts);
     testsupport::TempDir folder;
+    const testsupport::CurrentDirectory keptDirectory;  // the pick moves into the folder
     guitest::ScriptedFileOpen files;
     files.Pick(folder.file("missing.txt"));
     scripts.When(kInput, PickedAndConfirmed);
@@ -355,7 +359,7 @@ TEST(ShannonFanoDialog, EveryPressHasItsMnemonicAndTabWalksBothSidesInOrder) {
         const auto huffman = [&](std::size_t done) { return [&codes, done] { return codes.HuffmanDone() == done; }; };
         EXPECT_TRUE(Mnemonic(running, Qt::Key_K, sf(1)));  // Korak, Shannon-Fano
         EXPECT_TRUE(Mnemonic(running, Qt::Key_K, sf(2)));
-        EXPECT_TRUE(Mnemonic(running, Qt::Key_A, huffman(1)));  // Korak, Huffman
+        EXPECT_TRUE(Mnemonic(running, Qt::Key_O, huffman(1)));  // Korak, Huffman
         EXPECT_TRUE(Mnemonic(running, Qt::Key_N, sf(1)));       // Korak natrag, Shannon-Fano
         const std::size_t huffmanSteps = codes.Steps()->huffman.stepCount();
         const std::size_t sfSteps = codes.Steps()->shannonFano.stepCount();
@@ -370,8 +374,8 @@ TEST(ShannonFanoDialog, EveryPressHasItsMnemonicAndTabWalksBothSidesInOrder) {
 
         const std::vector<int> road = {Dlg::IDC_SF_TABLICA, Dlg::IDC_SF_STABLO, Dlg::IDC_SF_KORAK_NATRAG,
                                        Dlg::IDC_HUFFMAN_TABLICA, Dlg::IDC_HUFFMAN_STABLO, Dlg::IDC_HUFFMAN_KORAK,
-                                       Dlg::IDC_HUFFMAN_KORAK_NATRAG, Dlg::IDC_HUFFMAN_DO_KRAJA, toolkit::IDCANCEL,
-                                       Dlg::IDC_NIZ};
+                                       Dlg::IDC_HUFFMAN_KORAK_NATRAG, Dlg::IDC_HUFFMAN_DO_KRAJA, Dlg::IDC_VJEZBA,
+                                       toolkit::IDCANCEL, Dlg::IDC_NIZ};
         for (const int id : road) {
             PressKey(running, Qt::Key_Tab);
             EXPECT_EQ(guitest::FocusedControl(running), id);
@@ -477,6 +481,86 @@ TEST(MainDialog, ShannonFanoComesLastOnTabsRoadWithAMnemonicOfItsOwn) {
     });
     main.DoModal();
     EXPECT_EQ(scripts.Seen(), (std::vector<int>{kMain, kCodes}));
+}
+
+}  // namespace
+
+namespace {
+
+// "aaaabbc": Shannon-Fano's first pass splits [a | b c], the second [b | c];
+// Huffman merges c (1) with b (2), then that 3 with a (4).
+TEST(ShannonFanoExercise, AsksEachPassThenEachMergeAndScoresTheAnswers) {
+    Dlg dialog;
+    ModalScripts scripts;
+    scripts.When(kCodes, [](Dialog& running) {
+        const Dlg& codes = static_cast<const Dlg&>(running);
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_PROVJERI));
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_ODGOVOR));
+        guitest::TypeText(running, Dlg::IDC_NIZ, "aaaabbc");
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        EXPECT_TRUE(guitest::IsChecked(running, Dlg::IDC_VJEZBA));
+        EXPECT_EQ(guitest::FocusedControl(running), Dlg::IDC_ODGOVOR);
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));  // the asked side waits
+        EXPECT_TRUE(guitest::IsEnabled(running, Dlg::IDC_HUFFMAN_KORAK));
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Shannon-Fano, prolaz 1 (prag 0.5): ", 0), 0u);
+        // A wrong split, then the right one by Enter in the field.
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "2");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Netocno: pogresna je tocka podjele 1. skupine.", 0), 0u)
+            << guitest::Text(running, Dlg::IDC_REZULTAT);
+        EXPECT_EQ(codes.ShannonFanoDone(), 0u);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1");
+        guitest::FocusControl(running, Dlg::IDC_ODGOVOR);
+        guitest::PressEnter(running);
+        EXPECT_EQ(codes.ShannonFanoDone(), 1u);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_ODGOVOR), "");
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Tocno. Shannon-Fano, prolaz 2", 0), 0u)
+            << guitest::Text(running, Dlg::IDC_REZULTAT);
+        guitest::Click(running, Dlg::IDC_POKAZI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Pokazano: 1. Huffman, spajanje 1", 0), 0u)
+            << guitest::Text(running, Dlg::IDC_REZULTAT);
+        // The passes are answered; the reassignment is Korak's, and Huffman waits.
+        EXPECT_TRUE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_HUFFMAN_KORAK));
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1 2");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_EQ(codes.HuffmanDone(), 1u);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "4 3");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Netocno: pogresan je redoslijed cvorova.", 0), 0u)
+            << guitest::Text(running, Dlg::IDC_REZULTAT);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "tri");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Ne razumijem odgovor: ", 0), 0u);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "3 4");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_TRUE(codes.HuffmanDone() == codes.Steps()->huffman.stepCount());
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT), "Tocno. Vjezba je gotova.");
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 4; pokazano: 1; pokusaja: 5");
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_PROVJERI));
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST(ShannonFanoExercise, DoKrajaEndsItAndTheCheckBoxTurnsItOff) {
+    Dlg dialog;
+    ModalScripts scripts;
+    scripts.When(kCodes, [](Dialog& running) {
+        guitest::TypeText(running, Dlg::IDC_NIZ, "abracadabra");
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        EXPECT_FALSE(guitest::IsChecked(running, Dlg::IDC_VJEZBA));
+        EXPECT_TRUE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_ODGOVOR));
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        guitest::Click(running, Dlg::IDC_HUFFMAN_DO_KRAJA);
+        EXPECT_FALSE(guitest::IsChecked(running, Dlg::IDC_VJEZBA));
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_PROVJERI));
+        EXPECT_TRUE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 }  // namespace
