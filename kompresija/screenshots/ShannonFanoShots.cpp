@@ -1,5 +1,6 @@
 // The dialog "Shannon-Fano i Huffman" on a short typed text: as it opens,
-// half way on both sides, and with both codes finished; and on the sample
+// half way on both sides, with both codes finished, and in the exercise;
+// and on the sample
 // text, whose trees are too wide for the view and scroll.
 
 #include <fstream>
@@ -31,6 +32,22 @@ void TypedTextShots() {
     dialog.DoModal();
 }
 
+// The exercise after a wrong split of the second pass.
+void ExerciseShot() {
+    CShannonFanoDlg dialog;
+    guitest::ModalScripts scripts;
+    scripts.When(resource::IDD_SHANNON_FANO, [](toolkit::Dialog& running) {
+        guitest::TypeText(running, CShannonFanoDlg::IDC_NIZ, kText);
+        guitest::Click(running, CShannonFanoDlg::IDC_VJEZBA);
+        guitest::Click(running, CShannonFanoDlg::IDC_POKAZI);
+        guitest::TypeText(running, CShannonFanoDlg::IDC_ODGOVOR, "1 2");
+        guitest::Click(running, CShannonFanoDlg::IDC_PROVJERI);
+        screenshots::Snap(running, "shannon-fano-exercise");
+        running.EndDialog(toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 void SampleFileShot() {
     std::ifstream file(SAMPLE_TEXT, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -48,6 +65,7 @@ void SampleFileShot() {
 
 const bool registered = screenshots::Register("shannon-fano dialog", [] {
     TypedTextShots();
+    ExerciseShot();
     SampleFileShot();
 });
 
