@@ -48,6 +48,13 @@ public:
     // The canvas's size, for tests and the screenshots.
     QSize CanvasSize() const;
 
+protected:
+    // With the keyboard focus (the arrow keys scroll it) the frame is drawn
+    // in the highlight colour.
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     TreePicture m_tree;
     QString m_summary;
