@@ -6,10 +6,13 @@ set(fuzz_targets
   lz77_roundtrip lz78_roundtrip lzw_roundtrip
   ulvent_expand ulvent_roundtrip
   zix_roundtrip_lz77 zix_roundtrip_lz78 zix_roundtrip_lzw zix_decode zix_survey_steps zix_unix_decode
-  tamric_compare)
+  tamric_compare
+  code_steps)
 foreach(target IN LISTS fuzz_targets)
   if(target MATCHES "^tamric_")
     set(fuzz_target_${target}_needs tamric_program)
+  elseif(target STREQUAL "code_steps")
+    set(fuzz_target_${target}_needs core_shannonfano)
   elseif(target MATCHES "^ulvent_")
     set(fuzz_target_${target}_needs ulvent_program)
   elseif(target MATCHES "^zix_")

@@ -23,6 +23,7 @@
 
 #include "CodingCost.h"
 #include "StepTable.h"
+#include "TexBytes.h"
 
 namespace survey {
 namespace {
@@ -250,5 +251,9 @@ void WriteStepTex(const std::vector<StepRow>& rows, const fileformat::MethodForm
         << " records with the 32-bit tag} & " << fixedSum << " & " << packedSum << " \\\\\n"
         << "\\bottomrule\n\\end{longtable}\n\\end{document}\n";
 }
+
+std::string TexDataByte(unsigned char byte, bool& wide) { return TexByte(byte, wide); }
+
+std::string TexDataText(std::string_view text, bool breakAnywhere) { return TexText(text, breakAnywhere); }
 
 }  // namespace survey

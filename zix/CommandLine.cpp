@@ -11,6 +11,7 @@ const char* const kUsage =
     "       zix -l infile\n"
     "       zix -s [-f csv] [-o curves.csv] [-v] infile\n"
     "       zix -k METHOD [-f csv|tex] infile\n"
+    "       zix -k sf|huffman [-f csv|tex] infile\n"
     "       zix --help\n"
     "Compresses a whole file with the LZ77, LZ78 or LZW coder of Razivuvudu, into the\n"
     "compressed file its step dialog writes; restores such a file; lists its figures;\n"
@@ -26,6 +27,8 @@ const char* const kUsage =
     "  -s            survey infile: the size it gets with every method, packed sizes, entropies\n"
     "  -o curves.csv with -s: also write how every method's cost grows along infile\n"
     "  -k METHOD     print the step table of METHOD's step dialog for infile (at most 256 bytes)\n"
+    "  -k sf|huffman print the steps of ulvent's Shannon-Fano code or of Huffman's code for\n"
+    "                what ulvent codes of infile\n"
     "  -f FORMAT     with -s: csv instead of the table; with -k: csv (the default) or tex\n"
     "  -v            with -c, -d, -l and -s: print progress lines on standard error\n"
     "  --help        print this text\n"
@@ -40,6 +43,14 @@ const fileformat::MethodFormat* MethodNamed(std::string name) {
         if (name == format->commandName) return format;
     }
     return nullptr;
+}
+
+// "sf" and "huffman", in any case.
+CodeSteps CodeNamed(std::string name) {
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (name == "sf") return CodeSteps::ShannonFano;
+    if (name == "huffman") return CodeSteps::Huffman;
+    return CodeSteps::None;
 }
 
 bool IsUnixCompressName(std::string name) {
@@ -116,7 +127,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "-k" || argument == "-f" || argument == "-o") {
             if (i + 1 == arguments.size()) {
                 return Refuse(argument + ": needs " +
-                              (argument == "-k"   ? "a method (lz77, lz78 or lzw)"
+                              (argument == "-k"   ? "a method (lz77, lz78, lzw, sf or huffman)"
                                : argument == "-f" ? "a format"
                                                   : "a file"));
             }
@@ -128,7 +139,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 curvesGiven = true;
             } else {
                 command.method = MethodNamed(value);
-                if (command.method == nullptr) return Refuse(value + ": unknown method (choose lz77, lz78 or lzw)");
+                command.code = command.method == nullptr ? CodeNamed(value) : CodeSteps::None;
+                if (command.method == nullptr && command.code == CodeSteps::None) {
+                    return Refuse(value + ": unknown method (choose lz77, lz78, lzw, sf or huffman)");
+                }
                 command.mode = Mode::Steps;
                 ++modes;
             }

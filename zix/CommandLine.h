@@ -6,6 +6,7 @@
 //   zix -l infile
 //   zix -s [-f csv] [-o curves] infile
 //   zix -k METHOD [-f csv|tex] infile
+//   zix -k sf|huffman [-f csv|tex] infile           (the two codes of single bytes)
 //   zix --help
 // Options may stand anywhere before "--"; everything after it is a file.
 
@@ -18,12 +19,16 @@ namespace zix {
 
 enum class Mode { Help, Compress, Decompress, List, Survey, Steps };
 
+// The code of -k sf and -k huffman.
+enum class CodeSteps { None, ShannonFano, Huffman };
+
 // How -s and -k print their table.
 enum class TableFormat { Text, Csv, Tex };
 
 struct Command {
     Mode mode = Mode::Help;
-    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps; nullptr for lzc
+    const fileformat::MethodFormat* method = nullptr;  // with Compress and Steps; nullptr for lzc, sf, huffman
+    CodeSteps code = CodeSteps::None;                  // with Steps: sf or huffman instead of a method
     bool unixCompress = false;             // Compress into a .Z file (-c lzc)
     int unixBits = 16;                     // with lzc: the largest code width (-b)
     bool unixBlockMode = true;             // with lzc: false with -C

@@ -8,7 +8,10 @@
 #include <optional>
 
 #include "Codec.h"
+#include "CodeStepTable.h"
+#include "CodeSteps.h"
 #include "CodingCost.h"
+#include "CompressedFile.h"
 #include "CommandLine.h"
 #include "Files.h"
 #include "StepTable.h"
@@ -188,7 +191,33 @@ void SurveyFile(const Command& command, std::ostream& out, std::ostream& err) {
     }
 }
 
+// -k sf and -k huffman: the steps of the two codes on what ulvent codes of
+// the file, as many bytes as it reads at most.
+void CodeStepsOfFile(const Command& command, std::ostream& out) {
+    wholefile::InputFile input(command.input);
+    std::vector<std::uint8_t> head;
+    unsigned char block[65536];
+    for (std::size_t got; head.size() < shannonfano::kSourceReadLimit &&
+                          (got = input.Read(block, std::min(sizeof block, shannonfano::kSourceReadLimit - head.size()))) > 0;) {
+        head.insert(head.end(), block, block + got);
+    }
+    const shannonfano::CodeStepsText source = shannonfano::CodeStepsInput(head);
+    if (!source.refusal.empty()) throw wholefile::FileError(input.path(), source.ulventReason);
+    const shannonfano::CodeSteps steps = shannonfano::MakeCodeSteps(source.text, false);
+    const survey::CodeMethod method =
+        command.code == CodeSteps::Huffman ? survey::CodeMethod::Huffman : survey::CodeMethod::ShannonFano;
+    if (command.format == TableFormat::Tex) {
+        survey::WriteCodeStepTex(steps, method, input.path(), out);
+    } else {
+        survey::WriteCodeStepCsv(steps, method, out);
+    }
+}
+
 void StepsOfFile(const Command& command, std::ostream& out) {
+    if (command.code != CodeSteps::None) {
+        CodeStepsOfFile(command, out);
+        return;
+    }
     wholefile::InputFile input(command.input);
     std::string text;
     unsigned char block[4096];

@@ -30,6 +30,42 @@ bool IsRoot(const CodeTree& tree, int node) {
     return std::find(tree.roots.begin(), tree.roots.end(), node) != tree.roots.end();
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The node that `name` names in the table of `steps`: kNoNode when it is
+// read but names none; nullopt when it cannot be read.
+std::optional<int> NodeNamed(const HuffmanSteps& steps, const std::string& name) {
+    const std::vector<TableSymbol>& rows = steps.table().rows;
+    const auto leaves = static_cast<int>(rows.size());
+    const auto leafOf = [&rows](std::uint8_t symbol) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (rows[k].symbol == symbol) return static_cast<int>(k);
+        }
+        return kNoNode;
+    };
+    if (name.size() == 1) return leafOf(static_cast<std::uint8_t>(name[0]));
+    if (name.size() == 4 && name[0] == '\\' && (name[1] == 'x' || name[1] == 'X') && HexDigit(name[2]) >= 0 &&
+        HexDigit(name[3]) >= 0) {
+        return leafOf(static_cast<std::uint8_t>(HexDigit(name[2]) * 16 + HexDigit(name[3])));
+    }
+    if (name == "\\\\") return leafOf('\\');
+    if (name.size() >= 2 && name[0] == '#' && name.size() <= 5) {
+        int step = 0;
+        for (std::size_t k = 1; k < name.size(); ++k) {
+            if (name[k] < '0' || name[k] > '9') return std::nullopt;
+            step = step * 10 + (name[k] - '0');
+        }
+        if (step < 1 || static_cast<std::size_t>(step) > steps.stepCount()) return kNoNode;
+        return leaves + step - 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string Verdict::Text() const {
@@ -149,6 +185,37 @@ Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, int zero, int on
     }
     if (one == zero) return Wrong(Part::OneNode, "Spajaju se dva razlicita cvora.");
     return Wrong(Part::OneNode, hintFor(one, merge.one));
+}
+
+
+Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, const std::string& typed) {
+    // Two names: split at blanks, or at a comma between them (a comma alone
+    // is the symbol ',').
+    std::vector<std::string> names;
+    std::string name;
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        const char c = typed[k];
+        const bool separator = c == ' ' || c == '\t' || (c == ',' && !name.empty());
+        if (separator) {
+            if (!name.empty()) names.push_back(name);
+            name.clear();
+        } else {
+            name += c;
+        }
+    }
+    if (!name.empty()) names.push_back(name);
+    std::optional<int> zero;
+    std::optional<int> one;
+    if (names.size() == 2) {
+        zero = NodeNamed(steps, names[0]);
+        one = NodeNamed(steps, names[1]);
+    }
+    if (!zero || !one) {
+        Verdict verdict;
+        verdict.form = kMergeAnswerForm;
+        return verdict;
+    }
+    return CheckMerge(steps, step, *zero, *one);
 }
 
 }  // namespace shannonfano

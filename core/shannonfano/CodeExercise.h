@@ -52,4 +52,11 @@ Verdict CheckSplits(const ShannonFanoSteps& steps, std::size_t pass, const std::
 // first and the other.
 Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, int zero, int one);
 
+// The same typed: two node names separated by blanks or a comma, the 0
+// branch first. A leaf is named by its symbol (the character itself, or
+// \xHH), a merged node as #k (made by step k), as zix -k huffman writes them.
+Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, const std::string& typed);
+inline constexpr const char* kMergeAnswerForm =
+    "upisite dva cvora, prvo onaj na grani 0: list njegovim znakom (ili \\xHH), spojeni cvor kao #k";
+
 }  // namespace shannonfano

@@ -16,6 +16,15 @@ std::string ByteName(std::uint8_t value) {
     return name;
 }
 
+// "1 bit", "2 bita", "5 bitova", "21 bit": the Croatian plural forms.
+std::string BitsWord(std::int64_t count) {
+    const std::int64_t last = count % 10;
+    const std::int64_t lastTwo = count % 100;
+    if (last == 1 && lastTwo != 11) return "bit";
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "bita";
+    return "bitova";
+}
+
 }  // namespace
 
 CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
@@ -28,6 +37,24 @@ CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
     if (coded.empty()) {
         input.refusal = input.endByteOffset ? "Datoteka pocinje bajtom 255, koji zavrsava ulaz: nema znakova za kodiranje."
                                             : "Datoteka je prazna: nema znakova za kodiranje.";
+        input.ulventReason = input.endByteOffset ? "starts with the byte 255, which ends the input: no byte to code"
+                                                 : "is empty: no byte to code";
+        return input;
+    }
+    // ulvent's own coding decides; its checks come in the order of the
+    // Croatian texts below: a byte 0, a count, the stream's limits.
+    ShannonFanoTable coder;
+    coder.reset();
+    coder.countSymbolsIn(coded, false);
+    coder.sortByProbability();
+    coder.buildCodes();
+    try {
+        coder.compressText(coded);
+    } catch (const CodingError& error) {
+        input.ulventReason = error.what();
+    }
+    if (input.ulventReason.empty()) {
+        input.text.assign(coded.begin(), coded.end());
         return input;
     }
     if (const std::size_t zero = FindByte(coded, 0); zero < coded.size()) {
@@ -44,21 +71,9 @@ CodeStepsText CodeStepsInput(std::span<const std::uint8_t> head) {
             return input;
         }
     }
-    // The stream's limits: ulvent's own coding decides.
-    ShannonFanoTable coder;
-    coder.reset();
-    coder.countSymbolsIn(coded, false);
-    coder.sortByProbability();
-    coder.buildCodes();
-    try {
-        coder.compressText(coded);
-    } catch (const CodingError&) {
-        input.refusal = "Kodirani niz ne stane u kompresiranu datoteku: ulvent zapisuje najvise " +
-                        std::to_string(kMaxStreamBytes) + " bajtova niza i " + std::to_string(kMaxZeroBytes) +
-                        " nultih bajtova u njemu.";
-        return input;
-    }
-    input.text.assign(coded.begin(), coded.end());
+    input.refusal = "Kodirani niz ne stane u kompresiranu datoteku: ulvent zapisuje najvise " +
+                    std::to_string(kMaxStreamBytes) + " bajtova niza i " + std::to_string(kMaxZeroBytes) +
+                    " nultih bajtova u njemu.";
     return input;
 }
 
@@ -78,7 +93,8 @@ CodeSteps MakeCodeSteps(std::span<const std::uint8_t> text, bool addEndSymbol) {
 std::string DifferenceLine(const CodeSteps& steps) {
     const std::int64_t difference = steps.bitDifference();
     if (difference == 0) return "Razlika: oba koda trebaju jednako bita.";
-    return "Razlika: Shannon-Fano treba " + std::to_string(difference) + " bita vise od Huffmana.";
+    return "Razlika: Shannon-Fano treba " + std::to_string(difference) + " " + BitsWord(difference) +
+           " vise od Huffmana.";
 }
 
 bool StepCursor::forward() {

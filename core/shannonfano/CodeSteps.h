@@ -29,6 +29,7 @@ struct CodeStepsText {
     std::vector<std::uint8_t> text;           // the bytes ulvent codes
     std::optional<std::size_t> endByteOffset;  // where a byte 255 ended them
     std::string refusal;                      // Croatian; empty when the text can be coded
+    std::string ulventReason;                 // the same in ulvent's own words, for the console
 };
 
 // `head`: the file's first bytes, as many as ulvent reads
@@ -50,7 +51,8 @@ struct CodeSteps {
 
 CodeSteps MakeCodeSteps(std::span<const std::uint8_t> text, bool addEndSymbol);
 
-// "Razlika: Shannon-Fano treba D bita vise od Huffmana." (or "jednako" when 0).
+// "Razlika: Shannon-Fano treba D bita vise od Huffmana." (bit, bita, bitova
+// as D asks), or "Razlika: oba koda trebaju jednako bita." when D is 0.
 std::string DifferenceLine(const CodeSteps& steps);
 
 // A step position in [0, count]: "Korak", "Korak natrag", "Do kraja".

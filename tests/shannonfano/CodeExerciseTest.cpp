@@ -117,6 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"no_such_node", 1, 7, Part::OneNode, "Spajaju se samo vrhovi stabala koja jos nisu spojena."}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+struct TypedMergeCase {
+    const char* name;
+    const char* text;
+    std::size_t step;
+    std::string typed;
+    Outcome outcome;
+    Part part;
+};
+
+void PrintTo(const TypedMergeCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedMerge : public ::testing::TestWithParam<TypedMergeCase> {};
+
+// Nodes named as zix -k huffman writes them.
+TEST_P(TypedMerge, ReadsTheNamesOfTheNodes) {
+    const TypedMergeCase& c = GetParam();
+    const auto steps = shannonfano::MakeCodeSteps(Bytes(c.text), false);
+    const shannonfano::Verdict verdict = shannonfano::CheckMerge(steps.huffman, c.step, c.typed);
+    EXPECT_EQ(verdict.outcome, c.outcome) << verdict.Text();
+    EXPECT_EQ(verdict.part, c.part) << verdict.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedMerge,
+    ::testing::Values(TypedMergeCase{"leaves", "abracadabra", 1, "c d", Outcome::Right, Part::None},
+                      TypedMergeCase{"comma", "abracadabra", 1, "c,d", Outcome::Right, Part::None},
+                      TypedMergeCase{"merged_nodes", "abracadabra", 3, "#1 #2", Outcome::Right, Part::None},
+                      TypedMergeCase{"merged_node_not_made_yet", "abracadabra", 3, "#1 #3", Outcome::Wrong, Part::OneNode},
+                      TypedMergeCase{"swapped", "abracadabra", 3, "#2, #1", Outcome::Wrong, Part::Order},
+                      TypedMergeCase{"hex_and_comma_symbols", "a, a\n", 1, "\\x0A \\x20", Outcome::Right, Part::None},
+                      TypedMergeCase{"symbol_not_in_table", "abracadabra", 1, "c z", Outcome::Wrong, Part::OneNode},
+                      TypedMergeCase{"one_name", "abracadabra", 1, "cd", Outcome::Unreadable, Part::None},
+                      TypedMergeCase{"broken_name", "abracadabra", 1, "c #x", Outcome::Unreadable, Part::None}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST(MergeCheck, TieHintForAnEquallyHeavyNode) {
     // "ddccbbaa": every leaf weighs 2; step 1 takes a then b.
     const auto steps = shannonfano::MakeCodeSteps(Bytes("ddccbbaa"), false);

@@ -185,7 +185,10 @@ TEST(CodeSteps, CostLines) {
     const auto steps = MakeCodeSteps(Bytes("abracadabra"), false);
     EXPECT_EQ(shannonfano::CostLine(steps.shannonFano.totalBits(), steps.table),
               "Prosjecna duljina koda: 2.182 bita po znaku; entropija reda 0: 2.040 bita po znaku");
-    EXPECT_EQ(shannonfano::DifferenceLine(steps), "Razlika: Shannon-Fano treba 1 bita vise od Huffmana.");
+    EXPECT_EQ(shannonfano::DifferenceLine(steps), "Razlika: Shannon-Fano treba 1 bit vise od Huffmana.");
+    // The sample text: 13, whose form is that of 5, not of 3.
+    EXPECT_EQ(shannonfano::DifferenceLine(MakeCodeSteps(Bytes(codesteps_test::Sample()), false)),
+              "Razlika: Shannon-Fano treba 13 bitova vise od Huffmana.");
     EXPECT_EQ(shannonfano::DifferenceLine(MakeCodeSteps(Bytes("abcd"), false)), "Razlika: oba koda trebaju jednako bita.");
 }
 
@@ -228,6 +231,7 @@ TEST_P(Input, RefusesWhatUlventRefuses) {
         EXPECT_EQ(input.refusal.substr(0, c.refusal.size()), c.refusal) << input.refusal;
         EXPECT_TRUE(input.text.empty());
     }
+    EXPECT_EQ(input.ulventReason.empty(), input.refusal.empty());
     // The survey's verdict is ulvent's own: it refuses the same texts.
     EXPECT_EQ(input.refusal.empty() && !input.text.empty(),
               survey::ShannonFanoOf(Bytes(c.bytes)).fileBytes.has_value() && !input.text.empty());
