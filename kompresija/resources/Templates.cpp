@@ -250,8 +250,8 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_SF_PROVJERI, "&Provjeri", {471, 296, 58, 14}),
         Button(IDC_SF_POKAZI, "Pok&azi", {535, 296, 58, 14}),
         Value(IDC_SF_REZULTAT, "", {7, 314, 586, 18}, style::WordWrap),
-        Value(IDC_SF_BODOVI, "", {7, 335, 470, 8}),
-        Button(IDCANCEL, "Cancel", {537, 331, 56, 14}),
+        Value(IDC_SF_BODOVI, "", {7, 336, 470, 8}),
+        Button(IDCANCEL, "Cancel", {537, 333, 56, 14}),
     }});
 
     return all;
