@@ -165,7 +165,10 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     if (starting && (press == Press::KorakNatrag || !Start())) return;
     shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
     if (press == Press::Korak) at.forward();
-    if (press == Press::KorakNatrag) at.back();
+    if (press == Press::KorakNatrag && at.back()) {
+        const Asked taken = side == Side::ShannonFano ? Asked::Pass : Asked::Merge;
+        std::erase_if(m_scored, [&](const ScoredStep& step) { return step.side == taken && step.doneAfter > at.done(); });
+    }
     if (press == Press::DoKraja) {
         StopExercise();
         at.toEnd();
@@ -173,6 +176,9 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     // Back at the start of both sides a typed text can be changed again.
     if (!m_fromFile && m_shannonFanoAt.atStart() && m_huffmanAt.atStart()) {
         StopExercise();
+        m_scored.clear();
+        m_triesNow = 0;
+        m_wrongNow = false;
         m_steps.reset();
         m_shannonFanoAt = shannonfano::StepCursor();
         m_huffmanAt = shannonfano::StepCursor();
@@ -302,11 +308,7 @@ void CShannonFanoDlg::ShowExercise(const std::string& result) {
     // The same text again is heard again.
     if (GetDlgItemText(IDC_REZULTAT) == result) SetDlgItemText(IDC_REZULTAT, "");
     SetDlgItemText(IDC_REZULTAT, result);
-    SetDlgItemText(IDC_BODOVI, m_score.tries == 0 && m_score.answered == 0
-                                   ? std::string()
-                                   : dialogbase::Format("Tocno: %zu od %zu; pokazano: %zu; pokusaja: %zu",
-                                                        m_score.rightAtFirst, m_score.answered, m_score.shown,
-                                                        m_score.tries));
+    SetDlgItemText(IDC_BODOVI, ScoreText());
 }
 
 void CShannonFanoDlg::OnVjezba() {
@@ -334,15 +336,32 @@ void CShannonFanoDlg::StopExercise() {
     ShowExercise({});
 }
 
-void CShannonFanoDlg::TakeAskedStep() {
-    if (AskedStep() == Asked::Pass) {
-        m_shannonFanoAt.forward();
+std::string CShannonFanoDlg::ScoreText() const {
+    std::size_t rightAtFirst = 0;
+    std::size_t shown = 0;
+    std::size_t tries = m_triesNow;
+    for (const ScoredStep& step : m_scored) {
+        rightAtFirst += step.rightAtFirst ? 1 : 0;
+        shown += step.shown ? 1 : 0;
+        tries += step.tries;
+    }
+    if (m_scored.empty() && tries == 0) return {};
+    return dialogbase::Format("Tocno: %zu od %zu; pokazano: %zu; pokusaja: %zu", rightAtFirst, m_scored.size(), shown,
+                              tries);
+}
+
+void CShannonFanoDlg::TakeAskedStep(bool shown) {
+    const Asked asked = AskedStep();
+    shannonfano::StepCursor& at = asked == Asked::Pass ? m_shannonFanoAt : m_huffmanAt;
+    at.forward();
+    m_scored.push_back({asked, at.done(), !shown && !m_wrongNow, shown, m_triesNow});
+    m_triesNow = 0;
+    m_wrongNow = false;
+    if (asked == Asked::Pass) {
         ShowShannonFano();
     } else {
-        m_huffmanAt.forward();
         ShowHuffman();
     }
-    m_score.triedThisStep = false;
     ShowButtonsAndDifference();
 }
 
@@ -359,8 +378,11 @@ void CShannonFanoDlg::OnProvjeri() {
         const std::size_t step = m_huffmanAt.done() + 1;
         const auto weights = shannonfano::ReadSplitAnswer(typed);
         if (!weights || weights->size() != 2) {
-            verdict.outcome = shannonfano::Outcome::Unreadable;
-            verdict.form = "dvije tezine odvojene razmakom, prvo cvora na grani 0";
+            // Not two weights: the two nodes by their names, as zix -k huffman writes them.
+            verdict = shannonfano::CheckMerge(m_steps->huffman, step, typed);
+            if (verdict.outcome == shannonfano::Outcome::Unreadable) {
+                verdict.form = "dvije tezine odvojene razmakom, prvo cvora na grani 0; ili " + verdict.form;
+            }
         } else {
             const shannonfano::CodeTree& forest = m_steps->huffman.treeAfter(step - 1);
             int zero = shannonfano::kNoNode;
@@ -376,17 +398,14 @@ void CShannonFanoDlg::OnProvjeri() {
             verdict = shannonfano::CheckMerge(m_steps->huffman, step, zero, one);
         }
     }
-    if (verdict.outcome != shannonfano::Outcome::Unreadable) ++m_score.tries;
-    const bool right = verdict.outcome == shannonfano::Outcome::Right;
-    if (verdict.outcome == shannonfano::Outcome::Wrong) m_score.triedThisStep = true;
-    if (!right) {
+    if (verdict.outcome != shannonfano::Outcome::Unreadable) ++m_triesNow;
+    if (verdict.outcome == shannonfano::Outcome::Wrong) m_wrongNow = true;
+    if (verdict.outcome != shannonfano::Outcome::Right) {
         ShowExercise(verdict.Text());
         return;
     }
-    ++m_score.answered;
-    if (!m_score.triedThisStep) ++m_score.rightAtFirst;
     SetDlgItemText(IDC_ODGOVOR, "");
-    TakeAskedStep();
+    TakeAskedStep(false);
     const bool last = AskedStep() == Asked::Nothing;
     ShowExercise(verdict.Text() + (last ? ". Vjezba je gotova." : ". " + Prompt()));
 }
@@ -403,10 +422,8 @@ void CShannonFanoDlg::OnPokazi() {
         answer = std::to_string(forest.nodes[static_cast<std::size_t>(merge.zero)].weight) + " " +
                  std::to_string(forest.nodes[static_cast<std::size_t>(merge.one)].weight);
     }
-    ++m_score.answered;
-    ++m_score.shown;
     SetDlgItemText(IDC_ODGOVOR, "");
-    TakeAskedStep();
+    TakeAskedStep(true);
     const bool last = AskedStep() == Asked::Nothing;
     ShowExercise("Pokazano: " + answer + (last ? ". Vjezba je gotova." : ". " + Prompt()));
 }

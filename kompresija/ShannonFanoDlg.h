@@ -93,20 +93,24 @@ private:
     // The answer controls and the prompt as the exercise stands.
     void ShowExercise(const std::string& result);
     std::string Prompt() const;
-    void TakeAskedStep();
 
     bool m_fromFile = false;
     std::optional<shannonfano::CodeSteps> m_steps;
     shannonfano::StepCursor m_shannonFanoAt;
     shannonfano::StepCursor m_huffmanAt;
     bool m_exercise = false;
-    // The score: steps answered (right or shown), right at the first try,
-    // shown, and every check.
-    struct Score {
-        std::size_t answered = 0;
-        std::size_t rightAtFirst = 0;
-        std::size_t shown = 0;
+    // The score: every step answered (right or shown), and the checks of
+    // the step asked now. A step taken back takes its score with it.
+    struct ScoredStep {
+        Asked side = Asked::Nothing;
+        std::size_t doneAfter = 0;  // the side's steps once it was made
+        bool rightAtFirst = false;
+        bool shown = false;
         std::size_t tries = 0;
-        bool triedThisStep = false;
-    } m_score;
+    };
+    std::vector<ScoredStep> m_scored;
+    std::size_t m_triesNow = 0;
+    bool m_wrongNow = false;
+    void TakeAskedStep(bool shown);
+    std::string ScoreText() const;
 };

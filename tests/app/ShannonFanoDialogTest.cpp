@@ -522,7 +522,8 @@ TEST(ShannonFanoExercise, AsksEachPassThenEachMergeAndScoresTheAnswers) {
         // The passes are answered; the reassignment is Korak's, and Huffman waits.
         EXPECT_TRUE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));
         EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_HUFFMAN_KORAK));
-        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1 2");
+        // A node by its name, as zix -k huffman writes it, as well as by its weight.
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "c b");
         guitest::Click(running, Dlg::IDC_PROVJERI);
         EXPECT_EQ(codes.HuffmanDone(), 1u);
         guitest::TypeText(running, Dlg::IDC_ODGOVOR, "4 3");
@@ -538,6 +539,27 @@ TEST(ShannonFanoExercise, AsksEachPassThenEachMergeAndScoresTheAnswers) {
         EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT), "Tocno. Vjezba je gotova.");
         EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 4; pokazano: 1; pokusaja: 5");
         EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_PROVJERI));
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST(ShannonFanoExercise, AStepTakenBackTakesItsScoreAndIsAskedAgain) {
+    Dlg dialog;
+    ModalScripts scripts;
+    scripts.When(kCodes, [](Dialog& running) {
+        const Dlg& codes = static_cast<const Dlg&>(running);
+        guitest::TypeText(running, Dlg::IDC_NIZ, "aaaabbc");
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        guitest::Click(running, Dlg::IDC_POKAZI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 2; pokazano: 1; pokusaja: 1");
+        guitest::Click(running, Dlg::IDC_SF_KORAK_NATRAG);
+        EXPECT_EQ(codes.ShannonFanoDone(), 1u);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 1; pokazano: 0; pokusaja: 1");
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_REZULTAT).rfind("Shannon-Fano, prolaz 2", 0), 0u);
+        EXPECT_FALSE(guitest::IsEnabled(running, Dlg::IDC_SF_KORAK));
         guitest::Click(running, toolkit::IDCANCEL);
     });
     dialog.DoModal();
