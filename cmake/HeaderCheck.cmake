@@ -34,6 +34,7 @@ suite_check_headers(kompresija_coders
   kompresija/DecodeStep.h kompresija/LZ77Coder.h kompresija/LZ77Decoder.h kompresija/LZ78Coder.h
   kompresija/LZ78Decoder.h kompresija/LZWCoder.h kompresija/LZWDecoder.h kompresija/MethodDetector.h
   kompresija/PhraseDictionary.h kompresija/StepJournal.h)
+suite_check_headers(kompresija_codetree kompresija/CodeTreeText.h)
 suite_check_headers(kompresija_toolkit kompresija/toolkit/*.h kompresija/resources/*.h)
 suite_check_headers(kompresija_app kompresija/*Dlg.h kompresija/*DdLG.h kompresija/DecodeView.h
   kompresija/DictionaryStepPress.h kompresija/ExercisePanel.h kompresija/Razivuvudu.h kompresija/usporedba/*.h)

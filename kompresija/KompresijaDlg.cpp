@@ -1,5 +1,6 @@
 #include "KompresijaDlg.h"
 
+#include "CodeTreeText.h"
 #include "CoderRuns.h"
 #include "DatotekeDlg.h"
 #include "DialogTemplate.h"
@@ -12,6 +13,7 @@
 #include "MessageBox.h"
 #include "MethodDetector.h"
 #include "Resource.h"
+#include "ShannonFanoDlg.h"
 #include "UsporedbaNizDlg.h"
 #include "CoderFiles.h"
 #include "Comparison.h"
@@ -29,6 +31,7 @@ CKompresijaDlg::CKompresijaDlg() : Dialog(resource::IDD_KOMPRESIJA_DIALOG), m_hI
     OnClicked(IDC_RAZIVUVUDU, &CKompresijaDlg::OnKompresija);
     OnClicked(IDC_DEKOMPRESIJA, &CKompresijaDlg::OnDekompresija);
     OnClicked(IDC_USPOREDI, &CKompresijaDlg::OnUsporedi);
+    OnClicked(IDC_SHANNON_FANO, &CKompresijaDlg::OnShannonFano);
 }
 
 void CKompresijaDlg::DoDataExchange(toolkit::DataExchange& dx) {
@@ -202,4 +205,25 @@ void CKompresijaDlg::OnUsporedi() {
         return;
     }
     usporedba::ShowComparison(*survey, name);
+}
+
+void CKompresijaDlg::OnShannonFano() {
+    CShannonFanoDlg codes;
+    if (!IsDlgButtonChecked(IDC_EDITBOX)) {
+        CDatotekeDlg input;
+        if (input.DoModal() != toolkit::IDOK) return;
+        const std::string name = FolderOfPickedName(input) + input.m_ulaznaDatoteka;
+        const std::optional<std::vector<std::uint8_t>> head = codetree::ReadUlventHead(name);
+        if (!head) {
+            coderfiles::ReportCannotOpen(name);
+            return;
+        }
+        shannonfano::CodeStepsText text = shannonfano::CodeStepsInput(*head);
+        if (!text.refusal.empty()) {
+            dialogbase::MessageBox(name + ": " + text.refusal, "Shannon-Fano i Huffman");
+            return;
+        }
+        codes.SetSourceFromFile(std::move(text.text));
+    }
+    codes.DoModal();
 }

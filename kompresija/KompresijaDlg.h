@@ -30,6 +30,7 @@ public:
         IDC_STVARANJE_KOMPRESIRANE = resource::IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE,
         IDC_DEKOMPRESIJA = resource::IDC_KOMPRESIJA_DEKOMPRESIJA,
         IDC_USPOREDI = resource::IDC_KOMPRESIJA_USPOREDI,
+        IDC_SHANNON_FANO = resource::IDC_KOMPRESIJA_SHANNON_FANO,
     };
 
     CKompresijaDlg();
@@ -55,6 +56,10 @@ protected:
     // The comparison of the methods on the chosen input: the file picked in
     // the input dialog, or a text typed in a small dialog.
     void OnUsporedi();
+    // Shannon-Fano and Huffman step by step on the chosen input: a text
+    // typed in the dialog, or what ulvent would code of the file picked in
+    // the input dialog (a file it cannot code is refused with the reason).
+    void OnShannonFano();
 
     // The method code of the checked method button (1 LZ77, 2 LZ78, 3 LZW),
     // 0 when none is checked.

@@ -21,6 +21,7 @@ inline constexpr int IDD_LZWD = 109;
 inline constexpr int IDD_LZ77K = 110;
 inline constexpr int IDD_LZ77D = 111;
 inline constexpr int IDD_USPOREDBA_NIZ = 112;
+inline constexpr int IDD_SHANNON_FANO = 113;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Command number of the About entry in the system menu.
@@ -39,6 +40,7 @@ inline constexpr int IDC_KOMPRESIJA_ULAZNA_DATOTEKA = 1007;
 inline constexpr int IDC_KOMPRESIJA_RAZIVUVUDU = 1008;
 inline constexpr int IDC_KOMPRESIJA_STVARANJE_KOMPRESIRANE = 1009;
 inline constexpr int IDC_KOMPRESIJA_USPOREDI = 1200;
+inline constexpr int IDC_KOMPRESIJA_SHANNON_FANO = 1201;
 
 // The input dialog (IDD_DATOTEKE).
 inline constexpr int IDC_DATOTEKE_NADJI_DATOTEKU = 3;
@@ -171,6 +173,32 @@ inline constexpr int IDC_LZWD_BODOVI = 1355;
 
 // The text typed for a comparison (IDD_USPOREDBA_NIZ).
 inline constexpr int IDC_USPOREDBA_NIZ_TEKST = 1210;
+
+// Shannon-Fano and Huffman step by step (IDD_SHANNON_FANO): the text, then
+// each side's table, tree, step, buttons and cost, the difference, and the
+// exercise (Vjezba).
+inline constexpr int IDC_SF_NIZ = 1300;
+inline constexpr int IDC_SF_SF_TABLICA = 1310;
+inline constexpr int IDC_SF_SF_STABLO = 1311;
+inline constexpr int IDC_SF_SF_OPIS = 1312;
+inline constexpr int IDC_SF_SF_KORAK = 1313;
+inline constexpr int IDC_SF_SF_KORAK_NATRAG = 1314;
+inline constexpr int IDC_SF_SF_DO_KRAJA = 1315;
+inline constexpr int IDC_SF_SF_TROSAK = 1316;
+inline constexpr int IDC_SF_HUFFMAN_TABLICA = 1320;
+inline constexpr int IDC_SF_HUFFMAN_STABLO = 1321;
+inline constexpr int IDC_SF_HUFFMAN_OPIS = 1322;
+inline constexpr int IDC_SF_HUFFMAN_KORAK = 1323;
+inline constexpr int IDC_SF_HUFFMAN_KORAK_NATRAG = 1324;
+inline constexpr int IDC_SF_HUFFMAN_DO_KRAJA = 1325;
+inline constexpr int IDC_SF_HUFFMAN_TROSAK = 1326;
+inline constexpr int IDC_SF_RAZLIKA = 1330;
+inline constexpr int IDC_SF_VJEZBA = 1340;
+inline constexpr int IDC_SF_ODGOVOR = 1341;
+inline constexpr int IDC_SF_PROVJERI = 1342;
+inline constexpr int IDC_SF_POKAZI = 1343;
+inline constexpr int IDC_SF_REZULTAT = 1344;
+inline constexpr int IDC_SF_BODOVI = 1345;
 
 // The comparison window "Usporedba", a Qt window of its own beside the
 // templates: its controls carry these ids as the templates' controls do.

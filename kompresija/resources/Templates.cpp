@@ -40,6 +40,7 @@ ControlTemplate Edit(int id, DialogRect rect, unsigned styles = 0) {
 ControlTemplate List(int id, DialogRect rect, unsigned styles = 0) {
     return {id, Kind::ListBox, "", rect, styles};
 }
+ControlTemplate Tree(int id, DialogRect rect) { return {id, Kind::CodeTree, "", rect}; }
 ControlTemplate Icon(int id, int iconId, DialogRect rect) {
     ControlTemplate icon{id, Kind::Icon, "", rect};
     icon.iconId = iconId;
@@ -94,7 +95,8 @@ std::vector<DialogTemplate> MakeTemplates() {
     }});
 
     // "Usporedi" sits in a row of its own below the described ones, and
-    // comes last on Tab's road, after "Cancel".
+    // comes on Tab's road after "Cancel"; "Shannon-Fano" (Alt+S) beside it,
+    // last.
     all.push_back({IDD_KOMPRESIJA_DIALOG, "Razivuvudu", 257, 226, "MS Sans Serif", 8, {
         Group(IDC_KOMPRESIJA_METODA, "Metoda Kompresije", {7, 7, 118, 82}),
         Radio(IDC_KOMPRESIJA_LZ77, "LZ77", {19, 24, 96, 12}, style::GroupStart),
@@ -110,6 +112,7 @@ std::vector<DialogTemplate> MakeTemplates() {
         Button(IDC_KOMPRESIJA_DEKOMPRESIJA, "Dekompresija", {79, 182, 66, 16}),
         Button(IDCANCEL, "Cancel", {184, 182, 66, 16}),
         Button(IDC_KOMPRESIJA_USPOREDI, "Usporedi", {7, 204, 66, 16}),
+        Button(IDC_KOMPRESIJA_SHANNON_FANO, "&Shannon-Fano", {79, 204, 66, 16}),
     }});
 
     all.push_back({IDD_USPOREDBA_NIZ, "Usporedba metoda", 243, 62, "MS Sans Serif", 8, {
@@ -245,6 +248,49 @@ std::vector<DialogTemplate> MakeTemplates() {
         Value(IDC_LZ77D_TROSAK, "", {40, 113, 225, 24}, style::Notify | style::WordWrap),
         Button(IDC_LZ77D_OBJASNI, "&Objasni", {7, 141, 56, 14}),
     }}, {IDC_LZ77D_VJEZBA, IDC_LZ77D_ODGOVOR, IDC_LZ77D_PROVJERI, IDC_LZ77D_POKAZI, IDC_LZ77D_REZULTAT, IDC_LZ77D_BODOVI}));
+
+    // Two sides of one shape, Shannon-Fano on the left and Huffman on the
+    // right, each with its table, tree, step, buttons and cost; the
+    // mnemonics of the two sides differ (Alt+K, N, D, S on the left; Alt+O,
+    // T, R, B on the right). The exercise's rows below them are those of
+    // the step dialogs (Alt+V, G, P, A).
+    all.push_back({IDD_SHANNON_FANO, "Shannon-Fano i Huffman", 600, 352, "MS Sans Serif", 8, {
+        Label("N&iz", {7, 7, 100, 8}, IDC_SF_NIZ),
+        Edit(IDC_SF_NIZ, {7, 17, 586, 14}, style::HScroll),
+        Group(IDC_STATIC, "Shannon-Fano", {7, 36, 290, 240}, style::GroupStart),
+        Label("Kod, broj, p, znak", {14, 47, 104, 8}, IDC_SF_SF_TABLICA),
+        List(IDC_SF_SF_TABLICA, {14, 57, 104, 150}, style::HScroll | style::VScroll),
+        Label("&Stablo", {124, 47, 100, 8}, IDC_SF_SF_STABLO),
+        Tree(IDC_SF_SF_STABLO, {124, 57, 166, 150}),
+        Label("Opis", {14, 211, 30, 8}, IDC_SF_SF_OPIS),
+        Value(IDC_SF_SF_OPIS, "", {46, 211, 244, 18}, style::WordWrap),
+        Button(IDC_SF_SF_KORAK, "&Korak", {14, 233, 56, 14}, style::Default),
+        Button(IDC_SF_SF_KORAK_NATRAG, "Korak &natrag", {76, 233, 60, 14}),
+        Button(IDC_SF_SF_DO_KRAJA, "&Do kraja", {142, 233, 56, 14}),
+        Label("Trosak", {14, 252, 30, 8}, IDC_SF_SF_TROSAK),
+        Value(IDC_SF_SF_TROSAK, "", {46, 252, 244, 18}, style::WordWrap),
+        Group(IDC_STATIC, "Huffman", {303, 36, 290, 240}, style::GroupStart),
+        Label("Kod, broj, p, znak", {310, 47, 104, 8}, IDC_SF_HUFFMAN_TABLICA),
+        List(IDC_SF_HUFFMAN_TABLICA, {310, 57, 104, 150}, style::HScroll | style::VScroll),
+        Label("Sta&blo", {420, 47, 100, 8}, IDC_SF_HUFFMAN_STABLO),
+        Tree(IDC_SF_HUFFMAN_STABLO, {420, 57, 166, 150}),
+        Label("Opis", {310, 211, 30, 8}, IDC_SF_HUFFMAN_OPIS),
+        Value(IDC_SF_HUFFMAN_OPIS, "", {342, 211, 244, 18}, style::WordWrap),
+        Button(IDC_SF_HUFFMAN_KORAK, "K&orak", {310, 233, 56, 14}),
+        Button(IDC_SF_HUFFMAN_KORAK_NATRAG, "Korak na&trag", {372, 233, 60, 14}),
+        Button(IDC_SF_HUFFMAN_DO_KRAJA, "Do k&raja", {438, 233, 56, 14}),
+        Label("Trosak", {310, 252, 30, 8}, IDC_SF_HUFFMAN_TROSAK),
+        Value(IDC_SF_HUFFMAN_TROSAK, "", {342, 252, 244, 18}, style::WordWrap),
+        Value(IDC_SF_RAZLIKA, "", {7, 282, 586, 8}),
+        Check(IDC_SF_VJEZBA, "&Vjezba", {7, 297, 50, 12}),
+        Label("Od&govor", {63, 299, 34, 8}, IDC_SF_ODGOVOR),
+        Edit(IDC_SF_ODGOVOR, {100, 296, 365, 14}, style::HScroll),
+        Button(IDC_SF_PROVJERI, "&Provjeri", {471, 296, 58, 14}),
+        Button(IDC_SF_POKAZI, "Pok&azi", {535, 296, 58, 14}),
+        Value(IDC_SF_REZULTAT, "", {7, 314, 586, 18}, style::WordWrap),
+        Value(IDC_SF_BODOVI, "", {7, 336, 470, 8}),
+        Button(IDCANCEL, "Cancel", {537, 333, 56, 14}),
+    }});
 
     return all;
 }

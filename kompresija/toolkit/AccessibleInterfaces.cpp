@@ -1,5 +1,6 @@
 #include "AccessibleInterfaces.h"
 
+#include "CodeTreeView.h"
 #include "DialogLabel.h"
 #include "LineField.h"
 #include "LineFieldAccessible.h"
@@ -25,6 +26,7 @@ public:
 // Other objects, plain labels among them, get Qt's own interfaces.
 QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
     if (auto* field = qobject_cast<LineField*>(object)) return new LineFieldAccessible(field);
+    if (QAccessibleInterface* tree = CodeTreeAccessibleFor(object)) return tree;
     auto* label = dynamic_cast<DialogLabel*>(object);
     if (label != nullptr && label->IsValue()) return new ValueStaticAccessible(label);
     return nullptr;

@@ -25,6 +25,7 @@ enum class ControlKind {
     Edit,         // one-line edit field
     ListBox,      // unsorted, single selection
     Icon,         // static picture of an icon resource
+    CodeTree,     // a code tree drawn by the program, scrolling (CodeTreeView.h)
 };
 
 // Style bits of a control, combined with |.

@@ -2,6 +2,7 @@
 
 #include "AccessibleInterfaces.h"
 #include "CodePage.h"
+#include "CodeTreeView.h"
 #include "Dialog.h"
 #include "DialogLabel.h"
 #include "LineField.h"
@@ -305,6 +306,7 @@ QWidget* DialogWindow::MakeWidget(const ControlTemplate& control, std::size_t in
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
+    case ControlKind::CodeTree: return new CodeTreeView(this);
     }
     return new QWidget(this);
 }

@@ -34,10 +34,11 @@ xvfb-run -a bash -c '
   [ $up -eq 1 ] || { echo "no window titled Razivuvudu within 20 seconds"; exit 1; }
   echo "main window is up"
   # No window manager here: give the window the focus, then walk to
-  # "Cancel" with Shift+Tab from the first control (past "Usporedi", the
-  # last) and press it.
+  # "Cancel" with Shift+Tab from the first control (past "Shannon-Fano",
+  # the last, and "Usporedi") and press it.
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^Razivuvudu\$" | head -1)"
   sleep 0.2
+  xdotool key shift+Tab; sleep 0.2
   xdotool key shift+Tab; sleep 0.2
   xdotool key shift+Tab; sleep 0.2
   xdotool key space

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplate,
                          ::testing::Values(resource::IDD_ABOUTBOX, resource::IDD_KOMPRESIJA_DIALOG, resource::IDD_LZ78K,
                                            resource::IDD_DATOTEKE, resource::IDD_LZW, resource::IDD_INIT_TABLE,
                                            resource::IDD_LZ78D, resource::IDD_LZWD, resource::IDD_LZ77K,
-                                           resource::IDD_LZ77D, resource::IDD_USPOREDBA_NIZ),
+                                           resource::IDD_LZ77D, resource::IDD_USPOREDBA_NIZ, resource::IDD_SHANNON_FANO),
                          [](const auto& testInfo) { return "template_" + std::to_string(testInfo.param); });
 
 }  // namespace
