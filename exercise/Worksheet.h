@@ -19,6 +19,8 @@
 // (AnswerText.h).
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -57,5 +59,29 @@ struct Marking {
 };
 
 Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& answersCsv);
+
+// The one reader of filled worksheets, for every kind of sheet: the CSV
+// checked field by field, its header against `columns`, and its rows
+// against the `stepCount` steps of the key.
+struct FilledSheet {
+    std::string problem;             // as Marking::problem; nothing else is set
+    std::vector<std::string> lines;  // the rows given twice, extra or out of order, in reading order
+    std::vector<std::optional<std::vector<std::string>>> steps;  // step k's cells at k - 1; nothing where it is missing
+};
+FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount);
+
+// Marks the cells of one step: adds a line for each wrong answer and
+// answers whether the step is right.
+using StepMarker =
+    std::function<bool(std::size_t step, const std::vector<std::string>& cells, std::vector<std::string>& lines)>;
+// A filled sheet read, then marked step by step; a missing step is a line
+// of its own.
+Marking MarkFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                        const StepMarker& markStep);
+
+// How a line of the marking shows a cell: "nothing" when it is empty.
+std::string ShownCell(const std::string& cell);
+// The position of the column `name` in `columns`.
+std::size_t ColumnIndex(const std::vector<std::string>& columns, const std::string& name);
 
 }  // namespace exercise
