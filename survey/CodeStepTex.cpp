@@ -163,9 +163,9 @@ void WriteWorksheetLegend(CodeMethod method, std::ostream& out) {
                "\\item[threshold] shared by all groups, halved each pass: a group is scanned adding up its "
                "probabilities until the sum is no longer below it, and splits there (bit 0 before, bit 1 after); a "
                "group whose scan reaches its end stays whole\n"
+               "\\item[groups] room for the groups after the pass\n"
                "\\item[splits] fill in, for each group of more than one symbol before the pass, in table order: how "
                "many of its symbols get the bit 0 (its size when it stays whole)\n"
-               "\\item[groups] room for the groups after the pass\n"
                "\\item[codeword] fill in the final code, after the last step\n";
     } else {
         out << "\\item[step] one merge of the two lightest nodes; step $k$ makes the node \\#$k$\n"
