@@ -9,6 +9,10 @@
 namespace exercise {
 namespace {
 
+// The key's groups, forest and codewords of up to 254 symbols run to some
+// kilobytes a cell.
+constexpr std::size_t kLongestCodeField = 65536;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Trimmed(const std::string& text) {
@@ -102,7 +106,8 @@ Marking MarkShannonFano(const shannonfano::CodeSteps& steps, const survey::CodeS
                                lines.push_back("step " + std::to_string(step) + ": expected " + expected[splits] +
                                                ", got " + ShownCell(cells[splits]));
                                return false;
-                           });
+                           },
+                           kLongestCodeField);
 }
 
 Marking MarkHuffman(const shannonfano::CodeSteps& steps, const survey::CodeStepTableRows& key,
@@ -126,7 +131,8 @@ Marking MarkHuffman(const shannonfano::CodeSteps& steps, const survey::CodeStepT
             lines.push_back("step " + std::to_string(step) + ": expected " + expected[zero] + " " + expected[one] +
                             ", got " + got);
             return false;
-        });
+        },
+        kLongestCodeField);
 }
 
 }  // namespace

@@ -138,8 +138,7 @@ struct CsvRecord {
 
 // RFC 4180 CSV: commas, fields in double quotes may hold commas, quotes
 // doubled and line breaks; lines end in LF or CR LF. Every size is checked.
-std::vector<CsvRecord> ReadCsv(const std::string& text, std::string& problem) {
-    constexpr std::size_t kLongestField = 1024;
+std::vector<CsvRecord> ReadCsv(const std::string& text, std::size_t longestField, std::string& problem) {
     constexpr std::size_t kMostFields = 64;
     std::vector<CsvRecord> records;
     std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a spreadsheet's byte order mark
@@ -181,8 +180,8 @@ std::vector<CsvRecord> ReadCsv(const std::string& text, std::string& problem) {
                     field += text[at++];
                 }
             }
-            if (field.size() > kLongestField) {
-                problem = "line " + std::to_string(line) + ": a field of more than " + std::to_string(kLongestField) + " bytes";
+            if (field.size() > longestField) {
+                problem = "line " + std::to_string(line) + ": a field of more than " + std::to_string(longestField) + " bytes";
                 return {};
             }
             record.fields.push_back(std::move(field));
@@ -265,13 +264,14 @@ bool CellRight(const ExpectedStep& step, const AnswerCell& answer, const std::st
 
 }  // namespace
 
-FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount) {
+FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                            std::size_t longestField) {
     FilledSheet sheet;
     if (csv.size() > kLargestAnswers) {
         sheet.problem = "is more than " + std::to_string(kLargestAnswers) + " bytes long; a worksheet is far shorter";
         return sheet;
     }
-    const std::vector<CsvRecord> records = ReadCsv(csv, sheet.problem);
+    const std::vector<CsvRecord> records = ReadCsv(csv, longestField, sheet.problem);
     if (!sheet.problem.empty()) return sheet;
     std::string header;
     for (const std::string& column : columns) header += (header.empty() ? "" : ",") + column;
@@ -318,10 +318,10 @@ FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::strin
 }
 
 Marking MarkFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
-                        const StepMarker& markStep) {
+                        const StepMarker& markStep, std::size_t longestField) {
     Marking marking;
     marking.steps = stepCount;
-    FilledSheet sheet = ReadFilledSheet(csv, columns, stepCount);
+    FilledSheet sheet = ReadFilledSheet(csv, columns, stepCount, longestField);
     if (!sheet.problem.empty()) {
         marking.problem = std::move(sheet.problem);
         return marking;

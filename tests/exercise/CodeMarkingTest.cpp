@@ -194,4 +194,25 @@ TEST(CodeWorksheet, TakesTypedLetters) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
+// Every byte value 1 to 254: the key's cells run to kilobytes, and it still
+// marks right as it stands; the worksheet marks 0.
+TEST(CodeWorksheet, OfEveryByteValue) {
+    const TempDir dir;
+    std::string text;
+    for (int v = 1; v < 255; ++v) text += std::string(static_cast<std::size_t>(v % 5 + 1), static_cast<char>(v));
+    dir.write("task.txt", text);
+    for (const char* code : {"sf", "huffman"}) {
+        const std::string key = Key(dir, {"-k", code, "task.txt"});
+        const std::string steps = std::to_string(Lines(key).size() - 1);
+        dir.write("answers.csv", key);
+        testsupport::ProcessResult run = RunProcess(ZIX_BINARY, {"-m", code, "task.txt", "answers.csv"}, dir.path().string());
+        EXPECT_EQ(run.exitCode, 0) << code << '\n' << run.err;
+        EXPECT_EQ(run.out, "score: " + steps + " of " + steps + "\n");
+        dir.write("answers.csv", Key(dir, {"-w", code, "task.txt"}));
+        run = RunProcess(ZIX_BINARY, {"-m", code, "task.txt", "answers.csv"}, dir.path().string());
+        EXPECT_EQ(run.exitCode, 1) << code << '\n' << run.err;
+        EXPECT_NE(run.out.find("score: 0 of " + steps + "\n"), std::string::npos) << code;
+    }
+}
+
 }  // namespace
