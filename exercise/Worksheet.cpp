@@ -280,7 +280,6 @@ FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::strin
         return sheet;
     }
     sheet.steps.resize(stepCount);
-    std::vector<bool> given(stepCount, false);
     std::size_t lastStep = 0;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
@@ -297,7 +296,7 @@ FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::strin
                                {}, {}};
         }
         const auto number = static_cast<std::size_t>(*step);
-        if (number <= stepCount && given[number - 1]) {
+        if (number <= stepCount && sheet.steps[number - 1]) {
             sheet.lines.push_back("step " + std::to_string(number) + ": given twice (line " + std::to_string(record.line) + ")");
             continue;
         }
@@ -311,7 +310,6 @@ FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::strin
                                   ", after step " + std::to_string(lastStep) + ")");
         }
         lastStep = std::max(lastStep, number);
-        given[number - 1] = true;
         sheet.steps[number - 1] = record.fields;
     }
     return sheet;
