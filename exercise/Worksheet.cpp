@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <optional>
 
 #include "AnswerText.h"
@@ -42,10 +41,6 @@ std::string TexText(const std::string& text) {
         }
     }
     return tex;
-}
-
-std::size_t ColumnOf(const Sheet& sheet, const std::string& name) {
-    return static_cast<std::size_t>(std::find(sheet.columns.begin(), sheet.columns.end(), name) - sheet.columns.begin());
 }
 
 }  // namespace
@@ -143,8 +138,7 @@ struct CsvRecord {
 
 // RFC 4180 CSV: commas, fields in double quotes may hold commas, quotes
 // doubled and line breaks; lines end in LF or CR LF. Every size is checked.
-std::vector<CsvRecord> ReadCsv(const std::string& text, std::string& problem) {
-    constexpr std::size_t kLongestField = 1024;
+std::vector<CsvRecord> ReadCsv(const std::string& text, std::size_t longestField, std::string& problem) {
     constexpr std::size_t kMostFields = 64;
     std::vector<CsvRecord> records;
     std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a spreadsheet's byte order mark
@@ -186,8 +180,8 @@ std::vector<CsvRecord> ReadCsv(const std::string& text, std::string& problem) {
                     field += text[at++];
                 }
             }
-            if (field.size() > kLongestField) {
-                problem = "line " + std::to_string(line) + ": a field of more than " + std::to_string(kLongestField) + " bytes";
+            if (field.size() > longestField) {
+                problem = "line " + std::to_string(line) + ": a field of more than " + std::to_string(longestField) + " bytes";
                 return {};
             }
             record.fields.push_back(std::move(field));
@@ -221,9 +215,6 @@ std::vector<CsvRecord> ReadCsv(const std::string& text, std::string& problem) {
     }
     return records;
 }
-
-// What a cell holds, shown in a line of the marking.
-std::string Shown(const std::string& cell) { return cell.empty() ? "nothing" : cell; }
 
 // The answer cells of a step: the column and the key's text of it.
 struct AnswerCell {
@@ -271,80 +262,102 @@ bool CellRight(const ExpectedStep& step, const AnswerCell& answer, const std::st
     }
 }
 
-// A sheet that cannot be read is not marked at all, whatever its rows
-// before the fault held.
-Marking Unreadable(std::string problem, const StepKey& key) {
-    Marking marking;
-    marking.problem = std::move(problem);
-    marking.steps = key.steps.size();
-    return marking;
-}
-
 }  // namespace
 
-Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& answersCsv) {
-    Marking marking;
-    marking.steps = key.steps.size();
-    if (answersCsv.size() > kLargestAnswers) {
-        marking.problem = "is more than " + std::to_string(kLargestAnswers) + " bytes long; a worksheet is far shorter";
-        return marking;
+FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                            std::size_t longestField) {
+    FilledSheet sheet;
+    if (csv.size() > kLargestAnswers) {
+        sheet.problem = "is more than " + std::to_string(kLargestAnswers) + " bytes long; a worksheet is far shorter";
+        return sheet;
     }
-    const std::vector<CsvRecord> records = ReadCsv(answersCsv, marking.problem);
-    if (!marking.problem.empty()) return marking;
-    const std::vector<std::string>& columns = direction == Direction::Compression ? kCompressionColumns : kDecompressionColumns;
+    const std::vector<CsvRecord> records = ReadCsv(csv, longestField, sheet.problem);
+    if (!sheet.problem.empty()) return sheet;
     std::string header;
     for (const std::string& column : columns) header += (header.empty() ? "" : ",") + column;
     if (records.empty() || records[0].fields != columns) {
-        marking.problem = "line 1: the header is not the worksheet's (" + header + ")";
-        return marking;
+        sheet.problem = "line 1: the header is not the worksheet's (" + header + ")";
+        return sheet;
     }
-    const Sheet layout{columns, {}};
-    std::map<std::size_t, const CsvRecord*> byStep;
+    sheet.steps.resize(stepCount);
     std::size_t lastStep = 0;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
+        // A sheet that cannot be read is not marked at all, whatever its rows
+        // before the fault held.
         if (record.fields.size() != columns.size()) {
-            return Unreadable("line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
-                              " fields, the worksheet has " + std::to_string(columns.size()), key);
+            return FilledSheet{"line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                                   " fields, the worksheet has " + std::to_string(columns.size()),
+                               {}, {}};
         }
         const std::optional<long> step = ReadNumber(record.fields[0]);
         if (!step || *step == 0) {
-            return Unreadable("line " + std::to_string(record.line) + ": the step is not a number from 1 on: " + record.fields[0], key);
+            return FilledSheet{"line " + std::to_string(record.line) + ": the step is not a number from 1 on: " + record.fields[0],
+                               {}, {}};
         }
         const auto number = static_cast<std::size_t>(*step);
-        if (byStep.count(number) != 0) {
-            marking.lines.push_back("step " + std::to_string(number) + ": given twice (line " + std::to_string(record.line) + ")");
+        if (number <= stepCount && sheet.steps[number - 1]) {
+            sheet.lines.push_back("step " + std::to_string(number) + ": given twice (line " + std::to_string(record.line) + ")");
             continue;
         }
-        if (number > key.steps.size()) {
-            marking.lines.push_back("step " + std::to_string(number) + ": extra row (line " + std::to_string(record.line) +
-                                    "); the table has " + std::to_string(key.steps.size()) + " steps");
+        if (number > stepCount) {
+            sheet.lines.push_back("step " + std::to_string(number) + ": extra row (line " + std::to_string(record.line) +
+                                  "); the table has " + std::to_string(stepCount) + " steps");
             continue;
         }
         if (number < lastStep) {
-            marking.lines.push_back("step " + std::to_string(number) + ": out of order (line " + std::to_string(record.line) +
-                                    ", after step " + std::to_string(lastStep) + ")");
+            sheet.lines.push_back("step " + std::to_string(number) + ": out of order (line " + std::to_string(record.line) +
+                                  ", after step " + std::to_string(lastStep) + ")");
         }
         lastStep = std::max(lastStep, number);
-        byStep[number] = &record;
+        sheet.steps[number - 1] = record.fields;
     }
-    for (const ExpectedStep& step : key.steps) {
-        const auto found = byStep.find(step.step);
-        if (found == byStep.end()) {
-            marking.lines.push_back("step " + std::to_string(step.step) + ": missing");
+    return sheet;
+}
+
+Marking MarkFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                        const StepMarker& markStep, std::size_t longestField) {
+    Marking marking;
+    marking.steps = stepCount;
+    FilledSheet sheet = ReadFilledSheet(csv, columns, stepCount, longestField);
+    if (!sheet.problem.empty()) {
+        marking.problem = std::move(sheet.problem);
+        return marking;
+    }
+    marking.lines = std::move(sheet.lines);
+    for (std::size_t step = 1; step <= stepCount; ++step) {
+        const std::optional<std::vector<std::string>>& cells = sheet.steps[step - 1];
+        if (!cells) {
+            marking.lines.push_back("step " + std::to_string(step) + ": missing");
             continue;
         }
-        bool right = true;
-        for (const AnswerCell& answer : AnswerCells(step, direction)) {
-            const std::string& cell = found->second->fields[ColumnOf(layout, answer.column)];
-            if (CellRight(step, answer, cell)) continue;
-            right = false;
-            const std::string where = "step " + std::to_string(step.step) + (answer.column == "record" ? "" : " (" + answer.column + ")");
-            marking.lines.push_back(where + ": expected " + answer.expected + ", got " + Shown(cell));
-        }
-        if (right) ++marking.right;
+        if (markStep(step, *cells, marking.lines)) ++marking.right;
     }
     return marking;
+}
+
+std::string ShownCell(const std::string& cell) { return cell.empty() ? "nothing" : cell; }
+
+std::size_t ColumnIndex(const std::vector<std::string>& columns, const std::string& name) {
+    return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+}
+
+Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& answersCsv) {
+    const std::vector<std::string>& columns = direction == Direction::Compression ? kCompressionColumns : kDecompressionColumns;
+    return MarkFilledSheet(answersCsv, columns, key.steps.size(),
+                           [&](std::size_t number, const std::vector<std::string>& cells, std::vector<std::string>& lines) {
+                               const ExpectedStep& step = key.steps[number - 1];
+                               bool right = true;
+                               for (const AnswerCell& answer : AnswerCells(step, direction)) {
+                                   const std::string& cell = cells[ColumnIndex(columns, answer.column)];
+                                   if (CellRight(step, answer, cell)) continue;
+                                   right = false;
+                                   const std::string where =
+                                       "step " + std::to_string(number) + (answer.column == "record" ? "" : " (" + answer.column + ")");
+                                   lines.push_back(where + ": expected " + answer.expected + ", got " + ShownCell(cell));
+                               }
+                               return right;
+                           });
 }
 
 }  // namespace exercise

@@ -19,6 +19,8 @@
 // (AnswerText.h).
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +49,9 @@ void WriteSheetTex(const Sheet& sheet, const fileformat::MethodFormat& format, c
 // The largest answers file read, and its most rows.
 inline constexpr std::size_t kLargestAnswers = 1 << 20;
 inline constexpr std::size_t kMostAnswerRows = 4096;
+// The longest field of a dictionary method's sheet: a record, a phrase, at
+// most 256 bytes of text.
+inline constexpr std::size_t kLongestAnswerField = 1024;
 
 struct Marking {
     std::string problem;             // the answers cannot be read: "line 3: ..."; nothing else is set
@@ -57,5 +62,31 @@ struct Marking {
 };
 
 Marking MarkAnswers(const StepKey& key, Direction direction, const std::string& answersCsv);
+
+// The one reader of filled worksheets, for every kind of sheet: the CSV
+// checked field by field, its header against `columns`, and its rows
+// against the `stepCount` steps of the key; a field longer than
+// `longestField` is refused.
+struct FilledSheet {
+    std::string problem;             // as Marking::problem; nothing else is set
+    std::vector<std::string> lines;  // the rows given twice, extra or out of order, in reading order
+    std::vector<std::optional<std::vector<std::string>>> steps;  // step k's cells at k - 1; nothing where it is missing
+};
+FilledSheet ReadFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                            std::size_t longestField = kLongestAnswerField);
+
+// Marks the cells of one step: adds a line for each wrong answer and
+// answers whether the step is right.
+using StepMarker =
+    std::function<bool(std::size_t step, const std::vector<std::string>& cells, std::vector<std::string>& lines)>;
+// A filled sheet read, then marked step by step; a missing step is a line
+// of its own.
+Marking MarkFilledSheet(const std::string& csv, const std::vector<std::string>& columns, std::size_t stepCount,
+                        const StepMarker& markStep, std::size_t longestField = kLongestAnswerField);
+
+// How a line of the marking shows a cell: "nothing" when it is empty.
+std::string ShownCell(const std::string& cell);
+// The position of the column `name` in `columns`.
+std::size_t ColumnIndex(const std::vector<std::string>& columns, const std::string& name);
 
 }  // namespace exercise

@@ -1,15 +1,18 @@
-// Arbitrary bytes as what a student types and as a filled worksheet: every
-// answer gets a verdict (an unreadable one names the form), the marking of
-// any file either gives its reason or marks every step, and a text written
-// as an answer reads back as its bytes.
+// Arbitrary bytes as what a student types and as a filled worksheet (of the
+// dictionary methods and of the two codes of single bytes): every answer
+// gets a verdict (an unreadable one names the form), the marking of any file
+// either gives its reason or marks every step, and a text written as an
+// answer reads back as its bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "AnswerText.h"
 #include "Checker.h"
+#include "CodeSheet.h"
 #include "ExpectedSteps.h"
 #include "FuzzSupport.h"
 #include "Worksheet.h"
@@ -29,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzsupport::Require(marking.problem.empty() || (marking.lines.empty() && marking.right == 0),
                              "an unreadable sheet was marked");
         fuzzsupport::Require(marking.right <= marking.steps, "more steps right than there are");
+    }
+    static const std::string word = "abracadabra";
+    static const shannonfano::CodeSteps codeSteps =
+        shannonfano::MakeCodeSteps(std::span(reinterpret_cast<const std::uint8_t*>(word.data()), word.size()), false);
+    for (const survey::CodeMethod method : {survey::CodeMethod::ShannonFano, survey::CodeMethod::Huffman}) {
+        const exercise::Marking marking = exercise::MarkCodeAnswers(codeSteps, method, bytes);
+        fuzzsupport::Require(marking.problem.empty() || (marking.lines.empty() && marking.right == 0),
+                             "an unreadable code sheet was marked");
+        fuzzsupport::Require(marking.right <= marking.steps, "more code steps right than there are");
     }
     const std::optional<std::string> back = exercise::ReadText(exercise::WrittenText(bytes));
     fuzzsupport::Require(back && *back == bytes, "a written text does not read back");

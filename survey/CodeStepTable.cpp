@@ -22,15 +22,6 @@ std::string Threshold(float threshold) {
     return text;
 }
 
-std::string GroupsText(const shannonfano::SymbolTable& table, const std::vector<shannonfano::TableRange>& groups) {
-    std::string text;
-    for (const shannonfano::TableRange& group : groups) {
-        if (!text.empty()) text += '|';
-        for (std::size_t k = group.begin; k < group.end; ++k) text += CodeSymbolName(table.rows[k].symbol);
-    }
-    return text;
-}
-
 std::string CodewordsText(const shannonfano::SymbolTable& table, const std::vector<shannonfano::Codeword>& codewords) {
     std::string text;
     for (std::size_t k = 0; k < codewords.size(); ++k) {
@@ -40,9 +31,9 @@ std::string CodewordsText(const shannonfano::SymbolTable& table, const std::vect
     return text;
 }
 
-void WriteShannonFanoCsv(const shannonfano::CodeSteps& steps, std::ostream& out) {
+CodeStepTableRows ShannonFanoRows(const shannonfano::CodeSteps& steps) {
     const shannonfano::ShannonFanoSteps& sf = steps.shannonFano;
-    out << "step,threshold,groups,splits,moved,codewords,bits\n";
+    CodeStepTableRows table{{"step", "threshold", "groups", "splits", "moved", "codewords", "bits"}, {}};
     for (std::size_t step = 1; step <= sf.stepCount(); ++step) {
         std::string threshold;
         std::string splits;
@@ -62,15 +53,16 @@ void WriteShannonFanoCsv(const shannonfano::CodeSteps& steps, std::ostream& out)
                 splits += std::to_string(pass.splits[g] - pass.groupsBefore[g].begin);
             }
         }
-        out << step << ',' << threshold << ',' << CsvField(GroupsText(steps.table, sf.groupsAfter(step))) << ','
-            << splits << ',' << CsvField(moved) << ',' << CsvField(CodewordsText(steps.table, sf.codewordsAfter(step)))
-            << ',' << sf.bitsAfter(step) << '\n';
+        table.rows.push_back({std::to_string(step), threshold, CodeGroupsText(steps.table, sf.groupsAfter(step)), splits,
+                              moved, CodewordsText(steps.table, sf.codewordsAfter(step)),
+                              std::to_string(sf.bitsAfter(step))});
     }
+    return table;
 }
 
-void WriteHuffmanCsv(const shannonfano::CodeSteps& steps, std::ostream& out) {
+CodeStepTableRows HuffmanRows(const shannonfano::CodeSteps& steps) {
     const shannonfano::HuffmanSteps& huffman = steps.huffman;
-    out << "step,zero,one,weight,forest,codewords,bits\n";
+    CodeStepTableRows table{{"step", "zero", "one", "weight", "forest", "codewords", "bits"}, {}};
     for (std::size_t step = 1; step <= huffman.stepCount(); ++step) {
         const shannonfano::HuffmanMerge& merge = huffman.merge(step);
         std::string forest;
@@ -82,10 +74,11 @@ void WriteHuffmanCsv(const shannonfano::CodeSteps& steps, std::ostream& out) {
         }
         const std::string codewords =
             step == huffman.stepCount() ? CodewordsText(steps.table, huffman.codewords()) : std::string();
-        out << step << ',' << CsvField(HuffmanNodeName(huffman, merge.zero)) << ','
-            << CsvField(HuffmanNodeName(huffman, merge.one)) << ',' << merge.weight << ',' << CsvField(forest) << ','
-            << CsvField(codewords) << ',' << huffman.bitsAfter(step) << '\n';
+        table.rows.push_back({std::to_string(step), HuffmanNodeName(huffman, merge.zero),
+                              HuffmanNodeName(huffman, merge.one), std::to_string(merge.weight), forest, codewords,
+                              std::to_string(huffman.bitsAfter(step))});
     }
+    return table;
 }
 
 }  // namespace
@@ -106,11 +99,26 @@ std::string HuffmanNodeName(const shannonfano::HuffmanSteps& steps, int node) {
     return "#" + std::to_string(node - leaves + 1);
 }
 
+std::string CodeGroupsText(const shannonfano::SymbolTable& table, const std::vector<shannonfano::TableRange>& groups) {
+    std::string text;
+    for (const shannonfano::TableRange& group : groups) {
+        if (!text.empty()) text += '|';
+        for (std::size_t k = group.begin; k < group.end; ++k) text += CodeSymbolName(table.rows[k].symbol);
+    }
+    return text;
+}
+
+CodeStepTableRows CodeStepTable(const shannonfano::CodeSteps& steps, CodeMethod method) {
+    return method == CodeMethod::ShannonFano ? ShannonFanoRows(steps) : HuffmanRows(steps);
+}
+
 void WriteCodeStepCsv(const shannonfano::CodeSteps& steps, CodeMethod method, std::ostream& out) {
-    if (method == CodeMethod::ShannonFano) {
-        WriteShannonFanoCsv(steps, out);
-    } else {
-        WriteHuffmanCsv(steps, out);
+    const CodeStepTableRows table = CodeStepTable(steps, method);
+    for (std::size_t i = 0; i < table.columns.size(); ++i) out << (i == 0 ? "" : ",") << table.columns[i];
+    out << '\n';
+    for (const std::vector<std::string>& row : table.rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i == 0 ? "" : ",") << CsvField(row[i]);
+        out << '\n';
     }
 }
 

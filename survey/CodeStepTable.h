@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CodeSteps.h"
 
@@ -38,8 +39,22 @@ std::string CodeSymbolName(std::uint8_t symbol);
 // merged node as #k.
 std::string HuffmanNodeName(const shannonfano::HuffmanSteps& steps, int node);
 
+// A symbol table's groups as the sf table writes them: "ab|rcd".
+std::string CodeGroupsText(const shannonfano::SymbolTable& table, const std::vector<shannonfano::TableRange>& groups);
+
+// The CSV table's header and rows, each cell as it stands before quoting.
+struct CodeStepTableRows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;  // one per step, as many cells as columns
+};
+CodeStepTableRows CodeStepTable(const shannonfano::CodeSteps& steps, CodeMethod method);
+
 void WriteCodeStepCsv(const shannonfano::CodeSteps& steps, CodeMethod method, std::ostream& out);
 void WriteCodeStepTex(const shannonfano::CodeSteps& steps, CodeMethod method, const std::string& name,
                       std::ostream& out);
+// The worksheet: the table of symbols, then the steps with the answers left
+// empty and rows tall enough to write in.
+void WriteCodeWorksheetTex(const shannonfano::CodeSteps& steps, CodeMethod method, const std::string& name,
+                           std::ostream& out);
 
 }  // namespace survey

@@ -1,9 +1,11 @@
-// The LaTeX sheet of `zix -k sf|huffman -f tex`: the steps of one code to
-// work through with a pencil, then the finished codes of both side by side
-// with their cost. The bytes are set as the dictionary methods' sheets set
-// them (TexBytes.h, Windows-1250 in T1 Latin Modern); the widths are
-// counted in typewriter characters so that 254 symbols fit A4 in portrait,
-// with a place to break a line after every symbol of a group.
+// The LaTeX sheets of `zix -k sf|huffman -f tex` and of `zix -w`. The key:
+// the steps of one code to work through with a pencil, then the finished
+// codes of both side by side with their cost. The worksheet: the table of
+// symbols, then the steps with the answers left out. The bytes are set as
+// the dictionary methods' sheets set them (TexBytes.h, Windows-1250 in T1
+// Latin Modern); the widths are counted in typewriter characters so that
+// 254 symbols fit A4 in portrait, with a place to break a line after every
+// symbol of a group.
 
 #include <cmath>
 #include <cstdio>
@@ -150,6 +152,80 @@ void WriteCodes(const shannonfano::CodeSteps& steps, std::ostream& out) {
         << steps.huffman.totalBits() << " \\\\\n\\bottomrule\n\\end{longtable}\n";
 }
 
+// A worksheet row tall enough to write in by hand.
+constexpr const char* kWritingStrut = "\\rule[-3mm]{0pt}{9mm}";
+
+void WriteWorksheetLegend(CodeMethod method, std::ostream& out) {
+    out << "\\begin{description}\\setlength{\\itemsep}{0pt}\\small\n";
+    if (method == CodeMethod::ShannonFano) {
+        out << "\\item[step] one pass of ulvent's construction; the last step gives the shortest codewords to the "
+               "most probable symbols\n"
+               "\\item[threshold] shared by all groups, halved each pass: a group is scanned adding up its "
+               "probabilities until the sum is no longer below it, and splits there (bit 0 before, bit 1 after); a "
+               "group whose scan reaches its end stays whole\n"
+               "\\item[groups] room for the groups after the pass\n"
+               "\\item[splits] fill in, for each group of more than one symbol before the pass, in table order: how "
+               "many of its symbols get the bit 0 (its size when it stays whole)\n"
+               "\\item[codeword] fill in the final code, after the last step\n";
+    } else {
+        out << "\\item[step] one merge of the two lightest nodes; step $k$ makes the node \\#$k$\n"
+               "\\item[0, 1] fill in the node taken first (the 0 branch) and the other, a leaf by its symbol, a "
+               "merged node as \\#$k$: the lighter first; among equal weights a leaf before a merged node, leaves "
+               "by byte value, merged nodes by age\n"
+               "\\item[weight] room for the merged node's weight\n";
+    }
+    out << "\\item[bytes] bytes above 127 are read as Windows-1250; a boxed name is a control byte "
+           "(\\ctl{LF} line feed, \\ctl{TAB}), a boxed hex value a byte that prints as nothing\n"
+           "\\end{description}\n";
+}
+
+// The table the steps start from; Shannon-Fano's with an empty column for
+// the final code.
+void WriteSymbolTable(const shannonfano::CodeSteps& steps, CodeMethod method, std::ostream& out) {
+    const bool codeword = method == CodeMethod::ShannonFano;
+    out << (codeword ? "\\begin{longtable}{rcrrrp{40\\cw}}\n" : "\\begin{longtable}{rcrrr}\n")
+        << "\\toprule\n & symbol & byte & count & probability" << (codeword ? " & codeword" : "")
+        << " \\\\\n\\midrule\n\\endhead\n\\midrule\n\\multicolumn{" << (codeword ? 6 : 5)
+        << "}{r}{\\emph{continued}} \\\\\n\\endfoot\n\\endlastfoot\n";
+    for (std::size_t k = 0; k < steps.table.rows.size(); ++k) {
+        const shannonfano::TableSymbol& row = steps.table.rows[k];
+        char probability[32];
+        std::snprintf(probability, sizeof probability, "%.6g", static_cast<double>(row.probability));
+        out << (codeword ? kWritingStrut : "") << k + 1 << " & \\texttt{" << TexSymbol(row.symbol) << "} & "
+            << static_cast<int>(row.symbol) << " & " << row.count << " & " << probability << (codeword ? " & " : "")
+            << " \\\\\n";
+    }
+    out << "\\bottomrule\n\\end{longtable}\n";
+}
+
+void WriteShannonFanoWorksheetSteps(const shannonfano::CodeSteps& steps, std::ostream& out) {
+    const shannonfano::ShannonFanoSteps& sf = steps.shannonFano;
+    out << "\\begin{longtable}{rr>{\\raggedright\\arraybackslash}p{56\\cw}>{\\raggedright\\arraybackslash}p{24\\cw}}\n"
+           "\\toprule\nstep & threshold & groups & splits \\\\\n\\midrule\n\\endhead\n"
+           "\\midrule\n\\multicolumn{4}{r}{\\emph{continued}} \\\\\n\\endfoot\n\\endlastfoot\n";
+    for (std::size_t step = 1; step <= sf.stepCount(); ++step) {
+        out << kWritingStrut << step << " & ";
+        if (sf.isReassignment(step)) {
+            out << "\\multicolumn{3}{>{\\raggedright\\arraybackslash}p{84\\cw}}{by length: write the final "
+                   "codewords into the table of symbols}";
+        } else {
+            out << TexThreshold(sf.passes()[step - 1].threshold) << " & & ";
+        }
+        out << " \\\\\n";
+    }
+    out << "\\bottomrule\n\\end{longtable}\n";
+}
+
+void WriteHuffmanWorksheetSteps(const shannonfano::CodeSteps& steps, std::ostream& out) {
+    const shannonfano::HuffmanSteps& huffman = steps.huffman;
+    out << "\\begin{longtable}{rp{20\\cw}p{20\\cw}p{16\\cw}}\n"
+           "\\toprule\nstep & 0 & 1 & weight \\\\\n\\midrule\n\\endhead\n"
+           "\\midrule\n\\multicolumn{4}{r}{\\emph{continued}} \\\\\n\\endfoot\n\\endlastfoot\n";
+    for (std::size_t step = 1; step <= huffman.stepCount(); ++step) out << kWritingStrut << step << " & & & \\\\\n";
+    if (huffman.stepCount() == 0) out << "\\multicolumn{4}{l}{one symbol: nothing to merge} \\\\\n";
+    out << "\\bottomrule\n\\end{longtable}\n";
+}
+
 }  // namespace
 
 void WriteCodeStepTex(const shannonfano::CodeSteps& steps, CodeMethod method, const std::string& name,
@@ -175,6 +251,30 @@ void WriteCodeStepTex(const shannonfano::CodeSteps& steps, CodeMethod method, co
     out << "\\noindent Shannon-Fano: " << shannonfano::CostLine(steps.shannonFano.totalBits(), steps.table)
         << "\\\\\nHuffman: " << shannonfano::CostLine(steps.huffman.totalBits(), steps.table) << "\\\\\n"
         << shannonfano::DifferenceLine(steps) << "\n\\end{document}\n";
+}
+
+void WriteCodeWorksheetTex(const shannonfano::CodeSteps& steps, CodeMethod method, const std::string& name,
+                           std::ostream& out) {
+    const bool shannonFano = method == CodeMethod::ShannonFano;
+    const std::size_t stepCount = shannonFano ? steps.shannonFano.stepCount() : steps.huffman.stepCount();
+    WritePreamble(out);
+    out << "\\begin{document}\n"
+           "\\noindent\\textbf{"
+        << (shannonFano ? "Shannon-Fano" : "Huffman") << " worksheet}: \\texttt{" << TexDataText(name, true) << "}, "
+        << steps.table.rows.size() << (steps.table.rows.size() == 1 ? " symbol, " : " symbols, ")
+        << steps.table.totalCount << " bytes, " << stepCount << (stepCount == 1 ? " step\n" : " steps\n");
+    WriteWorksheetLegend(method, out);
+    out << "\\small\\settowidth{\\cw}{\\ttfamily 0}\n"
+           "\\noindent\\textbf{The table of symbols} (in ulvent's order: falling probability, equal "
+           "probabilities by byte value)\n";
+    WriteSymbolTable(steps, method, out);
+    out << "\\noindent\\textbf{The steps}\n";
+    if (shannonFano) {
+        WriteShannonFanoWorksheetSteps(steps, out);
+    } else {
+        WriteHuffmanWorksheetSteps(steps, out);
+    }
+    out << "\\end{document}\n";
 }
 
 }  // namespace survey

@@ -14,7 +14,9 @@ const char* const kUsage =
     "       zix -k sf|huffman [-f csv|tex] infile\n"
     "       zix -g METHOD [NUMBER]\n"
     "       zix -w METHOD [-d] [-f csv|tex] infile\n"
+    "       zix -w sf|huffman [-f csv|tex] infile\n"
     "       zix -m METHOD [-d] infile answers.csv\n"
+    "       zix -m sf|huffman infile answers.csv\n"
     "       zix --help\n"
     "Compresses a whole file with the LZ77, LZ78 or LZW coder of Razivuvudu, into the\n"
     "compressed file its step dialog writes; restores such a file; lists its figures;\n"
@@ -142,9 +144,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "-k" || argument == "-g" || argument == "-w" || argument == "-m" || argument == "-f" ||
                    argument == "-o") {
             const bool takesMethod = argument != "-f" && argument != "-o";
+            const bool takesCode = argument == "-k" || argument == "-w" || argument == "-m";
             if (i + 1 == arguments.size()) {
                 return Refuse(argument + ": needs " +
-                              (argument == "-k"   ? "a method (lz77, lz78, lzw, sf or huffman)"
+                              (takesCode          ? "a method (lz77, lz78, lzw, sf or huffman)"
                                : takesMethod      ? "a method (lz77, lz78 or lzw)"
                                : argument == "-f" ? "a format"
                                                   : "a file"));
@@ -157,9 +160,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
                 curvesGiven = true;
             } else {
                 command.method = MethodNamed(value);
-                command.code = command.method == nullptr && argument == "-k" ? CodeNamed(value) : CodeSteps::None;
+                command.code = command.method == nullptr && takesCode ? CodeNamed(value) : CodeSteps::None;
                 if (command.method == nullptr && command.code == CodeSteps::None) {
-                    return Refuse(value + (argument == "-k" ? ": unknown method (choose lz77, lz78, lzw, sf or huffman)"
+                    return Refuse(value + (takesCode ? ": unknown method (choose lz77, lz78, lzw, sf or huffman)"
                                                             : ": unknown method (choose lz77, lz78 or lzw)"));
                 }
                 exerciseGiven = exerciseGiven || argument != "-k";

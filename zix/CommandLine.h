@@ -9,7 +9,9 @@
 //   zix -k sf|huffman [-f csv|tex] infile           (the two codes of single bytes)
 //   zix -g METHOD [NUMBER]
 //   zix -w METHOD [-d] [-f csv|tex] infile
+//   zix -w sf|huffman [-f csv|tex] infile
 //   zix -m METHOD [-d] infile answers.csv
+//   zix -m sf|huffman infile answers.csv
 //   zix --help
 // Options may stand anywhere before "--"; everything after it is a file.
 
@@ -22,7 +24,7 @@ namespace zix {
 
 enum class Mode { Help, Compress, Decompress, List, Survey, Steps, Generate, Worksheet, Mark };
 
-// The code of -k sf and -k huffman.
+// The code of -k, -w and -m sf and huffman.
 enum class CodeSteps { None, ShannonFano, Huffman };
 
 // How -s and -k print their table.
@@ -31,7 +33,7 @@ enum class TableFormat { Text, Csv, Tex };
 struct Command {
     Mode mode = Mode::Help;
     const fileformat::MethodFormat* method = nullptr;  // with Compress, Steps, Generate, Worksheet and Mark; nullptr for lzc, sf, huffman
-    CodeSteps code = CodeSteps::None;                  // with Steps: sf or huffman instead of a method
+    CodeSteps code = CodeSteps::None;                  // with Steps, Worksheet and Mark: sf or huffman instead of a method
     bool unixCompress = false;             // Compress into a .Z file (-c lzc)
     int unixBits = 16;                     // with lzc: the largest code width (-b)
     bool unixBlockMode = true;             // with lzc: false with -C

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Codec.h"
+#include "CodeSheet.h"
 #include "CodeStepTable.h"
 #include "CodeSteps.h"
 #include "CodingCost.h"
@@ -200,10 +201,11 @@ void SurveyFile(const Command& command, std::ostream& out, std::ostream& err) {
     }
 }
 
-// -k sf and -k huffman: the steps of the two codes on what ulvent codes of
-// the file, as many bytes as it reads at most.
-void CodeStepsOfFile(const Command& command, std::ostream& out) {
+// The two codes of single bytes on what ulvent codes of the file, as many
+// bytes as it reads at most; `path` is set to the input's name.
+shannonfano::CodeSteps CodeStepsOfInput(const Command& command, std::string& path) {
     wholefile::InputFile input(command.input);
+    path = input.path();
     std::vector<std::uint8_t> head;
     unsigned char block[65536];
     for (std::size_t got; head.size() < shannonfano::kSourceReadLimit &&
@@ -212,13 +214,32 @@ void CodeStepsOfFile(const Command& command, std::ostream& out) {
     }
     const shannonfano::CodeStepsText source = shannonfano::CodeStepsInput(head);
     if (!source.refusal.empty()) throw wholefile::FileError(input.path(), source.ulventReason);
-    const shannonfano::CodeSteps steps = shannonfano::MakeCodeSteps(source.text, false);
-    const survey::CodeMethod method =
-        command.code == CodeSteps::Huffman ? survey::CodeMethod::Huffman : survey::CodeMethod::ShannonFano;
+    return shannonfano::MakeCodeSteps(source.text, false);
+}
+
+survey::CodeMethod CodeMethodOf(const Command& command) {
+    return command.code == CodeSteps::Huffman ? survey::CodeMethod::Huffman : survey::CodeMethod::ShannonFano;
+}
+
+// -k sf and -k huffman: the steps of the two codes.
+void CodeStepsOfFile(const Command& command, std::ostream& out) {
+    std::string path;
+    const shannonfano::CodeSteps steps = CodeStepsOfInput(command, path);
     if (command.format == TableFormat::Tex) {
-        survey::WriteCodeStepTex(steps, method, input.path(), out);
+        survey::WriteCodeStepTex(steps, CodeMethodOf(command), path, out);
     } else {
-        survey::WriteCodeStepCsv(steps, method, out);
+        survey::WriteCodeStepCsv(steps, CodeMethodOf(command), out);
+    }
+}
+
+// -w sf and -w huffman.
+void CodeWorksheetOfFile(const Command& command, std::ostream& out) {
+    std::string path;
+    const shannonfano::CodeSteps steps = CodeStepsOfInput(command, path);
+    if (command.format == TableFormat::Tex) {
+        survey::WriteCodeWorksheetTex(steps, CodeMethodOf(command), path, out);
+    } else {
+        exercise::WriteSheetCsv(exercise::CodeWorksheet(steps, CodeMethodOf(command)), out);
     }
 }
 
@@ -288,6 +309,10 @@ void WriteSheet(const Command& command, const exercise::Sheet& sheet, const std:
 
 // zix -k -d and zix -w: the key of a decoding, and the worksheets.
 void SheetOfFile(const Command& command, std::ostream& out) {
+    if (command.code != CodeSteps::None) {
+        CodeWorksheetOfFile(command, out);
+        return;
+    }
     const bool worksheet = command.mode == Mode::Worksheet;
     if (command.ofCompressed) {
         WriteSheet(command, exercise::DecompressionSheet(DecodingKey(command), worksheet), command.input, worksheet, out);
@@ -310,27 +335,42 @@ void GenerateTask(const Command& command, std::ostream& out, std::ostream& err) 
     out << exercise::GenerateTask(command.method->method, number);
 }
 
-// zix -m: 0 every step right, 1 one wrong (or a row missing, extra or out of
-// place), 2 the answers cannot be read.
-int MarkFile(const Command& command, std::ostream& out) {
-    exercise::StepKey key;
-    if (command.ofCompressed) {
-        key = DecodingKey(command);
-    } else {
-        wholefile::InputFile input(command.input);
-        const std::string text = ReadExerciseText(command, input);
-        key = exercise::CompressionKey(command.method->method, input.path(), text);
-        if (!key.problem.empty()) throw wholefile::FileError(input.path(), key.problem);
-    }
+// The filled worksheet, up to one byte more than the marking reads, so
+// that it can tell a file that is too long.
+std::string ReadAnswers(const Command& command, std::string& path) {
     wholefile::InputFile answers(command.answers);
+    path = answers.path();
     std::string csv;
     unsigned char block[4096];
     for (std::size_t got; csv.size() <= exercise::kLargestAnswers && (got = answers.Read(block, sizeof block)) > 0;) {
         csv.append(reinterpret_cast<const char*>(block), got);
     }
-    const exercise::Marking marking = exercise::MarkAnswers(
-        key, command.ofCompressed ? exercise::Direction::Decompression : exercise::Direction::Compression, csv);
-    if (!marking.problem.empty()) throw AnswersError(answers.path(), marking.problem);
+    return csv;
+}
+
+// zix -m: 0 every step right, 1 one wrong (or a row missing, extra or out of
+// place), 2 the answers cannot be read.
+int MarkFile(const Command& command, std::ostream& out) {
+    exercise::Marking marking;
+    std::string answersPath;
+    if (command.code != CodeSteps::None) {
+        std::string path;
+        const shannonfano::CodeSteps steps = CodeStepsOfInput(command, path);
+        marking = exercise::MarkCodeAnswers(steps, CodeMethodOf(command), ReadAnswers(command, answersPath));
+    } else {
+        exercise::StepKey key;
+        if (command.ofCompressed) {
+            key = DecodingKey(command);
+        } else {
+            wholefile::InputFile input(command.input);
+            const std::string text = ReadExerciseText(command, input);
+            key = exercise::CompressionKey(command.method->method, input.path(), text);
+            if (!key.problem.empty()) throw wholefile::FileError(input.path(), key.problem);
+        }
+        marking = exercise::MarkAnswers(key, command.ofCompressed ? exercise::Direction::Decompression : exercise::Direction::Compression,
+                                        ReadAnswers(command, answersPath));
+    }
+    if (!marking.problem.empty()) throw AnswersError(answersPath, marking.problem);
     for (const std::string& line : marking.lines) out << line << "\n";
     out << "score: " << marking.right << " of " << marking.steps << "\n";
     return marking.allRight() ? kExitDone : kExitWrongAnswers;

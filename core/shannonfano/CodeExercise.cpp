@@ -37,23 +37,27 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The node that `name` names in the table of `steps`: kNoNode when it is
-// read but names none; nullopt when it cannot be read.
-std::optional<int> NodeNamed(const HuffmanSteps& steps, const std::string& name) {
-    const std::vector<TableSymbol>& rows = steps.table().rows;
-    const auto leaves = static_cast<int>(rows.size());
-    const auto leafOf = [&rows](std::uint8_t symbol) {
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            if (rows[k].symbol == symbol) return static_cast<int>(k);
-        }
-        return kNoNode;
-    };
-    if (name.size() == 1) return leafOf(static_cast<std::uint8_t>(name[0]));
+}  // namespace
+
+std::optional<std::uint8_t> ReadSymbolName(const std::string& name) {
+    if (name.size() == 1) return static_cast<std::uint8_t>(name[0]);
     if (name.size() == 4 && name[0] == '\\' && (name[1] == 'x' || name[1] == 'X') && HexDigit(name[2]) >= 0 &&
         HexDigit(name[3]) >= 0) {
-        return leafOf(static_cast<std::uint8_t>(HexDigit(name[2]) * 16 + HexDigit(name[3])));
+        return static_cast<std::uint8_t>(HexDigit(name[2]) * 16 + HexDigit(name[3]));
     }
-    if (name == "\\\\") return leafOf('\\');
+    if (name == "\\\\") return static_cast<std::uint8_t>('\\');
+    return std::nullopt;
+}
+
+std::optional<int> ReadNodeName(const HuffmanSteps& steps, const std::string& name) {
+    const std::vector<TableSymbol>& rows = steps.table().rows;
+    const auto leaves = static_cast<int>(rows.size());
+    if (const std::optional<std::uint8_t> symbol = ReadSymbolName(name)) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (rows[k].symbol == *symbol) return static_cast<int>(k);
+        }
+        return kNoNode;
+    }
     if (name.size() >= 2 && name[0] == '#' && name.size() <= 5) {
         int step = 0;
         for (std::size_t k = 1; k < name.size(); ++k) {
@@ -65,8 +69,6 @@ std::optional<int> NodeNamed(const HuffmanSteps& steps, const std::string& name)
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string Verdict::Text() const {
     switch (outcome) {
@@ -207,8 +209,8 @@ Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, const std::strin
     std::optional<int> zero;
     std::optional<int> one;
     if (names.size() == 2) {
-        zero = NodeNamed(steps, names[0]);
-        one = NodeNamed(steps, names[1]);
+        zero = ReadNodeName(steps, names[0]);
+        one = ReadNodeName(steps, names[1]);
     }
     if (!zero || !one) {
         Verdict verdict;

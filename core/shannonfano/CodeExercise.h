@@ -7,6 +7,7 @@
 // unreadable. Texts in Croatian, without diacritics.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ Verdict CheckSplits(const ShannonFanoSteps& steps, std::size_t pass, const std::
 // HuffmanSteps numbers them) of the forest before the step, the one taken
 // first and the other.
 Verdict CheckMerge(const HuffmanSteps& steps, std::size_t step, int zero, int one);
+
+// A symbol as the answers and zix -k name it: the character itself, \xHH,
+// or \\ for the backslash; nothing when it is none of these.
+std::optional<std::uint8_t> ReadSymbolName(const std::string& name);
+// The node that `name` names in the table of `steps`, a leaf by its symbol
+// or a merged node as #k: kNoNode when it is read but names none; nothing
+// when it cannot be read.
+std::optional<int> ReadNodeName(const HuffmanSteps& steps, const std::string& name);
 
 // The same typed: two node names separated by blanks or a comma, the 0
 // branch first. A leaf is named by its symbol (the character itself, or

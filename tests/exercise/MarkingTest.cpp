@@ -7,34 +7,20 @@
 #include <vector>
 
 #include "Process.h"
+#include "SheetEdits.h"
 #include "TempDir.h"
 
 namespace {
 
+using exercisetest::EditLines;
+using exercisetest::Joined;
+using exercisetest::Key;
+using exercisetest::Lines;
+using exercisetest::Replaced;
 using testsupport::RunProcess;
 using testsupport::TempDir;
 
 constexpr const char* kText = "abababbbaaab";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-// The key of zix -k, filled in as a student's sheet: every answer right.
-std::string Key(const TempDir& dir, const std::vector<std::string>& arguments) {
-    const testsupport::ProcessResult run = RunProcess(ZIX_BINARY, arguments, dir.path().string());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return run.out;
-}
 
 struct MarkCase {
     const char* name;
@@ -71,21 +57,6 @@ TEST_P(MarkSheet, AsZixMarksIt) {
     } else {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-std::function<std::string(const std::string&)> EditLines(std::function<void(std::vector<std::string>&)> edit) {
-    return [edit](const std::string& key) {
-        std::vector<std::string> lines = Lines(key);
-        edit(lines);
-        return Joined(lines);
-    };
 }
 
 // LZ77 of "abababbbaaab": (0,0,a) (0,0,b) (2,4,b) (4,2,a) (1,1,b).
@@ -259,7 +230,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExerciseArguments, ::testing::Values(
     WrongCommand{"worksheet_in_xml", {"-w", "lz78", "-f", "xml", "a"}, "xml: unknown format (choose csv or tex)"},
     WrongCommand{"mark_one_file", {"-m", "lzw", "a"}, "-m takes two files: the infile and the filled worksheet"},
     WrongCommand{"mark_and_worksheet", {"-m", "lzw", "-w", "lzw", "a", "b"}, "more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m"},
-    WrongCommand{"task_of_a_decoding", {"-g", "lzw", "-d"}, "more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m"}),
+    WrongCommand{"task_of_a_decoding", {"-g", "lzw", "-d"}, "more than one command: give one of -c, -d, -l, -s, -k, -g, -w and -m"},
+    // The two codes of single bytes have worksheets, but no generated tasks
+    // and no decoding.
+    WrongCommand{"worksheet_method_missing", {"-w"}, "-w: needs a method (lz77, lz78, lzw, sf or huffman)"},
+    WrongCommand{"mark_unknown_method", {"-m", "lz99", "a", "b"}, "lz99: unknown method (choose lz77, lz78, lzw, sf or huffman)"},
+    WrongCommand{"task_of_sf", {"-g", "sf"}, "sf: unknown method (choose lz77, lz78 or lzw)"},
+    WrongCommand{"sf_worksheet_of_a_decoding", {"-w", "sf", "-d", "a"}, "-d: sf and huffman step through a text, not a compressed file"},
+    WrongCommand{"huffman_mark_one_file", {"-m", "huffman", "a"}, "-m takes two files: the infile and the filled worksheet"},
+    WrongCommand{"huffman_mark_in_tex", {"-m", "huffman", "-f", "tex", "a", "b"}, "-f: a format is given only with -s or -k"}),
     [](const ::testing::TestParamInfo<WrongCommand>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // zix -k sf and -k huffman: the steps of the two codes of single bytes as
-// CSV, the refusals in ulvent's words, and the LaTeX sheets of the widest
-// inputs set on A4 with nothing past the page's edge (skipped where
-// pdflatex is not installed).
+// CSV, the refusals in ulvent's words (of -w and -m too), and the LaTeX
+// keys and worksheets of the widest inputs set on A4 with nothing past the
+// page's edge (skipped where pdflatex is not installed).
 
 #include <gtest/gtest.h>
 
@@ -85,11 +85,16 @@ TEST_P(CodeStepRefusal, SaysWhyInUlventsWords) {
     const RefusalCase& c = GetParam();
     TempDir dir;
     dir.write("in.txt", c.input);
+    dir.write("answers.csv", "step,zero,one,weight,forest,codewords,bits\n");
     for (const char* code : {"sf", "huffman"}) {
-        const ProcessResult run = Zix(dir, {"-k", code, "in.txt"});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "zix: in.txt: " + c.err + "\n");
+        // The key, the worksheet and the marking alike.
+        for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+                 {"-k", code, "in.txt"}, {"-w", code, "in.txt"}, {"-m", code, "in.txt", "answers.csv"}}) {
+            const ProcessResult run = Zix(dir, arguments);
+            EXPECT_EQ(run.exitCode, 1) << arguments[0] << ' ' << code;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "zix: in.txt: " + c.err + "\n");
+        }
     }
 }
 
@@ -123,9 +128,10 @@ std::string Skewed64K() {
 struct SheetCase {
     const char* code;
     const char* input;
+    const char* sheet = "-k";  // the key, or -w the worksheet
 };
 
-void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.code << '_' << c.input; }
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.sheet << '_' << c.code << '_' << c.input; }
 
 std::string InputOf(const SheetCase& c) {
     const std::string input = c.input;
@@ -142,7 +148,7 @@ TEST_P(CodeStepSheet, FitsOnA4WithEveryCharacter) {
     const SheetCase& c = GetParam();
     TempDir dir;
     dir.write("in.txt", InputOf(c));
-    const ProcessResult run = Zix(dir, {"-k", c.code, "-f", "tex", "in.txt"});
+    const ProcessResult run = Zix(dir, {c.sheet, c.code, "-f", "tex", "in.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     dir.write("sheet.tex", run.out);
     const ProcessResult latex = testsupport::RunProcess(PDFLATEX, {"-interaction=nonstopmode", "-halt-on-error", "sheet.tex"},
@@ -158,9 +164,15 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CodeStepSheet,
                          ::testing::Values(SheetCase{"sf", "every_symbol"}, SheetCase{"sf", "skewed"},
                                            SheetCase{"sf", "one_letter"}, SheetCase{"sf", "text"},
                                            SheetCase{"huffman", "every_symbol"}, SheetCase{"huffman", "skewed"},
-                                           SheetCase{"huffman", "one_letter"}, SheetCase{"huffman", "text"}),
+                                           SheetCase{"huffman", "one_letter"}, SheetCase{"huffman", "text"},
+                                           SheetCase{"sf", "every_symbol", "-w"}, SheetCase{"sf", "skewed", "-w"},
+                                           SheetCase{"sf", "one_letter", "-w"}, SheetCase{"sf", "text", "-w"},
+                                           SheetCase{"huffman", "every_symbol", "-w"}, SheetCase{"huffman", "skewed", "-w"},
+                                           SheetCase{"huffman", "one_letter", "-w"}, SheetCase{"huffman", "text", "-w"}),
                          [](const ::testing::TestParamInfo<SheetCase>& row) {
-                             return std::string(row.param.code) + "_" + row.param.input;
+                             // The keys keep the names they had; the worksheets start with "worksheet_".
+                             return std::string(std::string(row.param.sheet) == "-w" ? "worksheet_" : "") + row.param.code +
+                                    "_" + row.param.input;
                          });
 
 }  // namespace
