@@ -1,4 +1,4 @@
-// Arbitrary bytes as the input of zix's survey (zix -s, the comparison
+// Arbitrary bytes as the input of the survey (zix -s, the comparison
 // window's "Usporedi") and of each method's step table (zix -k) in CSV and
 // LaTeX. Nothing may crash, and what the figures promise must hold:
 //  - the survey counts every byte; no code of single bytes beats the

@@ -1,6 +1,6 @@
 #pragma once
 // What a coded text costs, in bits: one rule for the step dialogs' cost line,
-// zix's survey and the comparison chart.
+// the survey (zix -s) and the comparison chart.
 //
 // A compressed file is the 4-byte tag followed by fixed-width records
 // (ZixFormat.h). Its "packed" size counts every field of a record only as
