@@ -21,13 +21,19 @@ void Score::Take(bool shown, bool right) {
 
 bool Score::Undo() {
     if (m_steps.empty()) return false;
-    const Step last = m_steps.back();
-    m_steps.pop_back();
-    m_tries -= last.tries;
-    if (last.rightAtFirst) --m_rightAtFirst;
-    if (last.shown) --m_shown;
+    Undo(m_steps.size() - 1);
     // The tries at the step that was next belong to a moment that is gone.
     m_pendingTries = 0;
+    return true;
+}
+
+bool Score::Undo(std::size_t index) {
+    if (index >= m_steps.size()) return false;
+    const Step gone = m_steps[index];
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(index));
+    m_tries -= gone.tries;
+    if (gone.rightAtFirst) --m_rightAtFirst;
+    if (gone.shown) --m_shown;
     return true;
 }
 

@@ -21,6 +21,11 @@ public:
     void Shown();
     // "Korak natrag": the newest step's score goes; false at the start.
     bool Undo();
+    // "Korak natrag" on one side of a dialog whose sides step on their own:
+    // the step taken `index`-th (0 the first) goes with its score, and the
+    // steps taken after it keep theirs. The tries at the step not yet taken
+    // stay: that step may be the other side's. False past the steps taken.
+    bool Undo(std::size_t index);
     // A new task: everything from zero.
     void Clear();
 

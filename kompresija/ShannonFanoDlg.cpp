@@ -1,6 +1,5 @@
 #include "ShannonFanoDlg.h"
 
-#include <functional>
 #include <span>
 #include <utility>
 
@@ -10,8 +9,6 @@
 #include "Format.h"
 #include "MessageBox.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -68,28 +65,6 @@ void ShowTable(toolkit::Control list, const shannonfano::SymbolTable& table,
     list.AddStrings(lines, starts);
 }
 
-// Enter in the answer field presses "Provjeri", not the dialog's default button.
-class EnterChecks : public QObject {
-public:
-    EnterChecks(QObject* parent, std::function<void()> check) : QObject(parent), m_check(std::move(check)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                m_check();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_check;
-};
-
 std::string Joined(const std::vector<std::size_t>& numbers) {
     std::string text;
     for (const std::size_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
@@ -124,9 +99,8 @@ bool CShannonFanoDlg::OnInitDialog() {
         GetDlgItem(IDC_NIZ).SetReadOnly(true);
         Start();
     }
-    if (QWidget* answer = GetDlgItem(IDC_ODGOVOR).Widget()) {
-        answer->installEventFilter(new EnterChecks(answer, [this] { SendCommand(IDC_PROVJERI); }));
-    }
+    // Enter in the answer field presses "Provjeri", not the dialog's default button.
+    GetDlgItem(IDC_ODGOVOR).OnEnter([this] { SendCommand(IDC_PROVJERI); });
     ShowShannonFano();
     ShowHuffman();
     ShowButtonsAndDifference();
@@ -166,8 +140,7 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
     if (press == Press::Korak) at.forward();
     if (press == Press::KorakNatrag && at.back()) {
-        const Asked taken = side == Side::ShannonFano ? Asked::Pass : Asked::Merge;
-        std::erase_if(m_scored, [&](const ScoredStep& step) { return step.side == taken && step.doneAfter > at.done(); });
+        TakeBackScore(side == Side::ShannonFano ? Asked::Pass : Asked::Merge, at.done());
     }
     if (press == Press::DoKraja) {
         StopExercise();
@@ -176,9 +149,8 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     // Back at the start of both sides a typed text can be changed again.
     if (!m_fromFile && m_shannonFanoAt.atStart() && m_huffmanAt.atStart()) {
         StopExercise();
+        m_score.Clear();
         m_scored.clear();
-        m_triesNow = 0;
-        m_wrongNow = false;
         m_steps.reset();
         m_shannonFanoAt = shannonfano::StepCursor();
         m_huffmanAt = shannonfano::StepCursor();
@@ -308,7 +280,9 @@ void CShannonFanoDlg::ShowExercise(const std::string& result) {
     // The same text again is heard again.
     if (GetDlgItemText(IDC_REZULTAT) == result) SetDlgItemText(IDC_REZULTAT, "");
     SetDlgItemText(IDC_REZULTAT, result);
-    SetDlgItemText(IDC_BODOVI, ScoreText());
+    // Nothing tried yet, nothing to read.
+    const bool scored = m_score.Taken() > 0 || m_score.Tries() > 0;
+    SetDlgItemText(IDC_BODOVI, scored ? m_score.Text() : std::string());
 }
 
 void CShannonFanoDlg::OnVjezba() {
@@ -336,33 +310,26 @@ void CShannonFanoDlg::StopExercise() {
     ShowExercise({});
 }
 
-std::string CShannonFanoDlg::ScoreText() const {
-    std::size_t rightAtFirst = 0;
-    std::size_t shown = 0;
-    std::size_t tries = m_triesNow;
-    for (const ScoredStep& step : m_scored) {
-        rightAtFirst += step.rightAtFirst ? 1 : 0;
-        shown += step.shown ? 1 : 0;
-        tries += step.tries;
-    }
-    if (m_scored.empty() && tries == 0) return {};
-    return dialogbase::Format("Tocno: %zu od %zu; pokazano: %zu; pokusaja: %zu", rightAtFirst, m_scored.size(), shown,
-                              tries);
-}
-
-void CShannonFanoDlg::TakeAskedStep(bool shown) {
+void CShannonFanoDlg::TakeAskedStep() {
     const Asked asked = AskedStep();
     shannonfano::StepCursor& at = asked == Asked::Pass ? m_shannonFanoAt : m_huffmanAt;
     at.forward();
-    m_scored.push_back({asked, at.done(), !shown && !m_wrongNow, shown, m_triesNow});
-    m_triesNow = 0;
-    m_wrongNow = false;
+    m_scored.push_back({asked, at.done()});
     if (asked == Asked::Pass) {
         ShowShannonFano();
     } else {
         ShowHuffman();
     }
     ShowButtonsAndDifference();
+}
+
+void CShannonFanoDlg::TakeBackScore(Asked side, std::size_t done) {
+    // Newest first, so that the places of the older ones stay what they are.
+    for (std::size_t k = m_scored.size(); k-- > 0;) {
+        if (m_scored[k].side != side || m_scored[k].doneAfter <= done) continue;
+        m_scored.erase(m_scored.begin() + static_cast<std::ptrdiff_t>(k));
+        m_score.Undo(k);
+    }
 }
 
 void CShannonFanoDlg::OnProvjeri() {
@@ -398,14 +365,14 @@ void CShannonFanoDlg::OnProvjeri() {
             verdict = shannonfano::CheckMerge(m_steps->huffman, step, zero, one);
         }
     }
-    if (verdict.outcome != shannonfano::Outcome::Unreadable) ++m_triesNow;
-    if (verdict.outcome == shannonfano::Outcome::Wrong) m_wrongNow = true;
+    if (verdict.outcome == shannonfano::Outcome::Wrong) m_score.Wrong();
     if (verdict.outcome != shannonfano::Outcome::Right) {
         ShowExercise(verdict.Text());
         return;
     }
+    m_score.Right();
     SetDlgItemText(IDC_ODGOVOR, "");
-    TakeAskedStep(false);
+    TakeAskedStep();
     const bool last = AskedStep() == Asked::Nothing;
     ShowExercise(verdict.Text() + (last ? ". Vjezba je gotova." : ". " + Prompt()));
 }
@@ -422,8 +389,9 @@ void CShannonFanoDlg::OnPokazi() {
         answer = std::to_string(forest.nodes[static_cast<std::size_t>(merge.zero)].weight) + " " +
                  std::to_string(forest.nodes[static_cast<std::size_t>(merge.one)].weight);
     }
+    m_score.Shown();
     SetDlgItemText(IDC_ODGOVOR, "");
-    TakeAskedStep(true);
+    TakeAskedStep();
     const bool last = AskedStep() == Asked::Nothing;
     ShowExercise("Pokazano: " + answer + (last ? ". Vjezba je gotova." : ". " + Prompt()));
 }

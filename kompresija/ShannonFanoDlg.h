@@ -27,6 +27,7 @@
 #include "CodeSteps.h"
 #include "Dialog.h"
 #include "Resource.h"
+#include "Score.h"
 
 class CShannonFanoDlg : public toolkit::Dialog {
 public:
@@ -99,18 +100,14 @@ private:
     shannonfano::StepCursor m_shannonFanoAt;
     shannonfano::StepCursor m_huffmanAt;
     bool m_exercise = false;
-    // The score: every step answered (right or shown), and the checks of
-    // the step asked now. A step taken back takes its score with it.
+    // The score, and where each step it counts was taken, in the order
+    // taken: a step taken back on one side takes exactly its own score.
+    exercise::Score m_score;
     struct ScoredStep {
         Asked side = Asked::Nothing;
         std::size_t doneAfter = 0;  // the side's steps once it was made
-        bool rightAtFirst = false;
-        bool shown = false;
-        std::size_t tries = 0;
     };
     std::vector<ScoredStep> m_scored;
-    std::size_t m_triesNow = 0;
-    bool m_wrongNow = false;
-    void TakeAskedStep(bool shown);
-    std::string ScoreText() const;
+    void TakeAskedStep();
+    void TakeBackScore(Asked side, std::size_t done);
 };

@@ -41,6 +41,30 @@ TEST(Score, AStepTakenBackTakesItsScoreWithIt) {
     EXPECT_EQ(score.Text(), "Tocno: 0 od 0; pokazano: 0; pokusaja: 0");
 }
 
+// Two sides that step on their own: taking back the older step of one side
+// leaves the newer step of the other, and the try at the step asked now.
+TEST(Score, AStepTakenBackByItsPlaceTakesOnlyItsOwnScore) {
+    exercise::Score score;
+    score.Wrong();
+    score.Right();  // 0: one side, at the second try
+    score.Right();  // 1: the other side, at once
+    score.Shown();  // 2: the other side, shown
+    score.Wrong();  // a try at the step asked now
+    EXPECT_EQ(score.Text(), "Tocno: 1 od 3; pokazano: 1; pokusaja: 4");
+    ASSERT_TRUE(score.Undo(0));
+    EXPECT_EQ(score.Text(), "Tocno: 1 od 2; pokazano: 1; pokusaja: 2");
+    EXPECT_FALSE(score.Undo(2));  // past the steps taken: nothing changes
+    EXPECT_EQ(score.Text(), "Tocno: 1 od 2; pokazano: 1; pokusaja: 2");
+    ASSERT_TRUE(score.Undo(0));  // the first of what is left: right at once
+    EXPECT_EQ(score.Text(), "Tocno: 0 od 1; pokazano: 1; pokusaja: 1");
+    score.Right();  // the try before counts: not right at the first try
+    EXPECT_EQ(score.Text(), "Tocno: 0 od 2; pokazano: 1; pokusaja: 2");
+    ASSERT_TRUE(score.Undo());
+    ASSERT_TRUE(score.Undo());
+    EXPECT_FALSE(score.Undo(0));
+    EXPECT_EQ(score.Text(), "Tocno: 0 od 0; pokazano: 0; pokusaja: 0");
+}
+
 }  // namespace
 
 namespace {
