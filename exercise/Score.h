@@ -26,6 +26,9 @@ public:
     // steps taken after it keep theirs. The tries at the step not yet taken
     // stay: that step may be the other side's. False past the steps taken.
     bool Undo(std::size_t index);
+    // The step not yet taken is another one now (a step of the other side
+    // was taken back): the tries at the one that was asked are forgotten.
+    void ForgetPendingTries() { m_pendingTries = 0; }
     // A new task: everything from zero.
     void Clear();
 

@@ -139,8 +139,18 @@ void CShannonFanoDlg::OnPress(Side side, Press press) {
     if (starting && (press == Press::KorakNatrag || !Start())) return;
     shannonfano::StepCursor& at = side == Side::ShannonFano ? m_shannonFanoAt : m_huffmanAt;
     if (press == Press::Korak) at.forward();
-    if (press == Press::KorakNatrag && at.back()) {
-        TakeBackScore(side == Side::ShannonFano ? Asked::Pass : Asked::Merge, at.done());
+    if (press == Press::KorakNatrag) {
+        // The tries at the step asked for belong to it: when the step taken
+        // back makes another step the one asked, they go.
+        const auto asked = [this] {
+            const Asked step = AskedStep();
+            return std::make_pair(step, step == Asked::Pass ? m_shannonFanoAt.done() : m_huffmanAt.done());
+        };
+        const auto askedBefore = asked();
+        if (at.back()) {
+            TakeBackScore(side == Side::ShannonFano ? Asked::Pass : Asked::Merge, at.done());
+            if (asked() != askedBefore) m_score.ForgetPendingTries();
+        }
     }
     if (press == Press::DoKraja) {
         StopExercise();

@@ -565,6 +565,35 @@ TEST(ShannonFanoExercise, AStepTakenBackTakesItsScoreAndIsAskedAgain) {
     dialog.DoModal();
 }
 
+// A wrong try belongs to the step it was made at: when a step taken back
+// makes an earlier one the step asked, the try goes, and answering that
+// step right at once counts as right at the first try. (Huffman takes a
+// step first, so that the two sides are not both back at their start,
+// where a typed text is free again and the exercise ends.)
+TEST(ShannonFanoExercise, TriesAtTheAskedStepGoWhenAnotherIsAsked) {
+    Dlg dialog;
+    ModalScripts scripts;
+    scripts.When(kCodes, [](Dialog& running) {
+        const Dlg& codes = static_cast<const Dlg&>(running);
+        guitest::TypeText(running, Dlg::IDC_NIZ, "aaaabbc");
+        guitest::Click(running, Dlg::IDC_VJEZBA);
+        guitest::Click(running, Dlg::IDC_HUFFMAN_KORAK);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "2");
+        guitest::Click(running, Dlg::IDC_PROVJERI);  // wrong at pass 2
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 1; pokazano: 0; pokusaja: 2");
+        guitest::Click(running, Dlg::IDC_SF_KORAK_NATRAG);
+        EXPECT_EQ(codes.ShannonFanoDone(), 0u);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "");  // nothing taken or tried any more
+        guitest::TypeText(running, Dlg::IDC_ODGOVOR, "1");
+        guitest::Click(running, Dlg::IDC_PROVJERI);
+        EXPECT_EQ(guitest::Text(running, Dlg::IDC_BODOVI), "Tocno: 1 od 1; pokazano: 0; pokusaja: 1");
+        guitest::Click(running, toolkit::IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 TEST(ShannonFanoExercise, DoKrajaEndsItAndTheCheckBoxTurnsItOff) {
     Dlg dialog;
     ModalScripts scripts;
