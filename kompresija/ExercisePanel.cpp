@@ -85,6 +85,37 @@ void ExercisePanel::Init(toolkit::Dialog& dialog) {
     }
 }
 
+void ExercisePanel::BindPresses(toolkit::Dialog& dialog, ExercisePresses presses) {
+    m_presses = std::move(presses);
+    const ExercisePresses& p = m_presses;
+    p.bind(m_controls.vjezba, [this, &dialog, &p] {
+        Toggle(dialog, p.taken(), p.makeKey, p.noSteps);
+        p.refresh();
+    });
+    p.bind(m_controls.provjeri, [this, &dialog, &p] {
+        Check(dialog, p.taken(), p.korak);
+        p.refresh();
+    });
+    p.bind(m_controls.pokazi, [this, &dialog, &p] {
+        Show(dialog, p.taken(), p.korak);
+        p.refresh();
+    });
+    p.bind(m_controls.korak, [&p] {
+        p.korak();
+        p.refresh();
+    });
+    p.bind(p.korakNatragId, [this, &dialog, &p] {
+        p.korakNatrag();
+        SteppedBack(dialog, p.taken());
+        p.refresh();
+    });
+    p.bind(p.doKrajaId, [this, &dialog, &p] {
+        Stop(dialog);
+        p.doKraja();
+        p.refresh();
+    });
+}
+
 void ExercisePanel::Toggle(toolkit::Dialog& dialog, std::size_t taken, const std::function<exercise::StepKey()>& makeKey,
                            const std::string& noSteps) {
     if (dialog.IsDlgButtonChecked(m_controls.vjezba) == 0) {

@@ -52,6 +52,24 @@ std::uint64_t NewTaskNumber();
 using TaskNumberSource = std::function<std::uint64_t()>;
 TaskNumberSource SetTaskNumberSource(TaskNumberSource source);
 
+// What a step dialog hands its panel once: how to bind a control's command
+// (the dialog's BindCommand), how many steps it has taken, its own presses of
+// "Korak", "Korak natrag" and "Do kraja", the steps of a new exercise, and
+// its refresh after every press (the panel's Refresh and whatever more the
+// dialog shows of the exercise).
+struct ExercisePresses {
+    std::function<void(int, std::function<void()>)> bind;
+    std::function<std::size_t()> taken;
+    int korakNatragId = 0;
+    int doKrajaId = 0;
+    std::function<void()> korak;
+    std::function<void()> korakNatrag;
+    std::function<void()> doKraja;
+    std::function<exercise::StepKey()> makeKey;
+    std::string noSteps;
+    std::function<void()> refresh;
+};
+
 class ExercisePanel {
 public:
     explicit ExercisePanel(const ExerciseControls& controls) : m_controls(controls) {}
@@ -61,6 +79,11 @@ public:
     void Init(toolkit::Dialog& dialog);
 
     bool Active() const { return m_active; }
+
+    // From the dialog's constructor: "Vjezba", "Provjeri" and "Pokazi" run
+    // the exercise, and "Korak", "Korak natrag" and "Do kraja" keep it in
+    // step with the coder, the same in all six dialogs.
+    void BindPresses(toolkit::Dialog& dialog, ExercisePresses presses);
 
     // The check box was clicked. Turned on, the exercise goes on where it
     // was or starts with the steps `makeKey` gives; a key without steps
@@ -93,6 +116,7 @@ private:
     std::string Prompt(std::size_t taken) const;
 
     ExerciseControls m_controls;
+    ExercisePresses m_presses;
     std::optional<exercise::ExerciseRun> m_run;
     bool m_active = false;
     // The steps taken after each scored step, oldest first, so that a step

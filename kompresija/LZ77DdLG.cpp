@@ -49,39 +49,18 @@ void CLZ77DdLG::Finish() {
 }
 
 void CLZ77DdLG::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZ77DdLG::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZ77DdLG::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZ77DdLG::OnPokazi);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, StepsTaken());
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZ77DdLG::OnVjezba() {
-    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); };
-    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
-    RefreshExercise();
-}
-
-void CLZ77DdLG::OnProvjeri() {
-    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZ77DdLG::OnPokazi() {
-    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return StepsTaken(); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
+    presses.makeKey = [this] { return DecompressionExerciseKey(kMethodLZ77, m_strFile); };
+    presses.noSteps = "Nema koraka za vjezbu";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZ77DdLG::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !HasEnded()); }

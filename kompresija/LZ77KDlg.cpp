@@ -98,39 +98,18 @@ void CLZ77KDlg::OnOutputClicked() {
 }
 
 void CLZ77KDlg::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZ77KDlg::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZ77KDlg::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZ77KDlg::OnPokazi);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZ77KDlg::OnVjezba() {
-    const auto key = [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); };
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Nema koraka za vjezbu");
-    RefreshExercise();
-}
-
-void CLZ77KDlg::OnProvjeri() {
-    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZ77KDlg::OnPokazi() {
-    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return static_cast<std::size_t>(Records()); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
+    presses.makeKey = [this] { return CompressionExerciseKey(kMethodLZ77, InputPath(), {}, RunBufferSize(), m_nWindowSize); };
+    presses.noSteps = "Nema koraka za vjezbu";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZ77KDlg::RefreshExercise() { m_exercise.Refresh(*this, static_cast<std::size_t>(Records()), true); }

@@ -65,9 +65,6 @@ private:
     // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
     // natrag and Do kraja bound again so that the exercise follows them.
     void BindExercise();
-    void OnVjezba();
-    void OnProvjeri();
-    void OnPokazi();
     void RefreshExercise();
 
     ExercisePanel m_exercise{{IDC_VJEZBA, IDC_ODGOVOR, IDC_PROVJERI, IDC_POKAZI, IDC_REZULTAT, IDC_BODOVI, IDC_KORAK,

@@ -49,39 +49,18 @@ void CLZ78DDlg::OnCancel() {
 }
 
 void CLZ78DDlg::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZ78DDlg::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZ78DDlg::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZ78DDlg::OnPokazi);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, StepsTaken());
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZ78DDlg::OnVjezba() {
-    const auto key = [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); };
-    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
-    RefreshExercise();
-}
-
-void CLZ78DDlg::OnProvjeri() {
-    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZ78DDlg::OnPokazi() {
-    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return StepsTaken(); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
+    presses.makeKey = [this] { return DecompressionExerciseKey(kMethodLZ78, m_strFile); };
+    presses.noSteps = "Nema koraka za vjezbu";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZ78DDlg::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !HasEnded()); }

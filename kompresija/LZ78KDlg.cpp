@@ -93,44 +93,23 @@ void CLZ78KDlg::OnCancel() {
 }
 
 void CLZ78KDlg::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZ78KDlg::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZ78KDlg::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZ78KDlg::OnPokazi);
     OnClicked(IDC_NOVI_ZADATAK, &CLZ78KDlg::OnNoviZadatak);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZ78KDlg::OnVjezba() {
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return static_cast<std::size_t>(Records()); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
     // Before the first press the text is the field's, then the coder's own.
-    const auto key = [this] {
+    presses.makeKey = [this] {
         const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
         return CompressionExerciseKey(kMethodLZ78, {}, text, 0, 0);
     };
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
-    RefreshExercise();
-}
-
-void CLZ78KDlg::OnProvjeri() {
-    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZ78KDlg::OnPokazi() {
-    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
+    presses.noSteps = "Upisi neki niz za kompresiju";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZ78KDlg::RefreshExercise() {

@@ -67,9 +67,6 @@ private:
     // The exercise ("Vjezba"): its controls' handlers, and Korak, Korak
     // natrag and Do kraja bound again so that the exercise follows them.
     void BindExercise();
-    void OnVjezba();
-    void OnProvjeri();
-    void OnPokazi();
     void RefreshExercise();
     // "Novi zadatak": a generated text in the input, and an exercise on it.
     void OnNoviZadatak();

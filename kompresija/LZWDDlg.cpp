@@ -55,39 +55,18 @@ void CLZWDDlg::OnCancelButton() {
 }
 
 void CLZWDDlg::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZWDDlg::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZWDDlg::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZWDDlg::OnPokazi);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, StepsTaken());
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZWDDlg::OnVjezba() {
-    const auto key = [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); };
-    m_exercise.Toggle(*this, StepsTaken(), key, "Nema koraka za vjezbu");
-    RefreshExercise();
-}
-
-void CLZWDDlg::OnProvjeri() {
-    m_exercise.Check(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZWDDlg::OnPokazi() {
-    m_exercise.Show(*this, StepsTaken(), [this] { OnKorak(); });
-    RefreshExercise();
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return StepsTaken(); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
+    presses.makeKey = [this] { return DecompressionExerciseKey(kMethodLZW, m_strFile); };
+    presses.noSteps = "Nema koraka za vjezbu";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZWDDlg::RefreshExercise() { m_exercise.Refresh(*this, StepsTaken(), !m_bEnd); }

@@ -96,44 +96,23 @@ void CLZWDlg::OnCancel() {
 }
 
 void CLZWDlg::BindExercise() {
-    OnClicked(IDC_VJEZBA, &CLZWDlg::OnVjezba);
-    OnClicked(IDC_PROVJERI, &CLZWDlg::OnProvjeri);
-    OnClicked(IDC_POKAZI, &CLZWDlg::OnPokazi);
     OnClicked(IDC_NOVI_ZADATAK, &CLZWDlg::OnNoviZadatak);
-    BindCommand(IDC_KORAK, [this] {
-        OnKorak();
-        RefreshExercise();
-    });
-    BindCommand(IDC_KORAK_NATRAG, [this] {
-        OnKorakNatrag();
-        m_exercise.SteppedBack(*this, static_cast<std::size_t>(Records()));
-        RefreshExercise();
-    });
-    BindCommand(IDC_DO_KRAJA, [this] {
-        m_exercise.Stop(*this);
-        OnDoKraja();
-        RefreshExercise();
-    });
-}
-
-void CLZWDlg::OnVjezba() {
+    ExercisePresses presses;
+    presses.bind = [this](int id, std::function<void()> handler) { BindCommand(id, std::move(handler)); };
+    presses.taken = [this] { return static_cast<std::size_t>(Records()); };
+    presses.korakNatragId = IDC_KORAK_NATRAG;
+    presses.doKrajaId = IDC_DO_KRAJA;
+    presses.korak = [this] { OnKorak(); };
+    presses.korakNatrag = [this] { OnKorakNatrag(); };
+    presses.doKraja = [this] { OnDoKraja(); };
     // Before the first press the text is the field's, then the coder's own.
-    const auto key = [this] {
+    presses.makeKey = [this] {
         const std::string text = Records() == 0 ? GetDlgItemText(IDC_INPUT) : m_strInput;
         return CompressionExerciseKey(kMethodLZW, {}, text, 0, 0);
     };
-    m_exercise.Toggle(*this, static_cast<std::size_t>(Records()), key, "Upisi neki niz za kompresiju");
-    RefreshExercise();
-}
-
-void CLZWDlg::OnProvjeri() {
-    m_exercise.Check(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
-}
-
-void CLZWDlg::OnPokazi() {
-    m_exercise.Show(*this, static_cast<std::size_t>(Records()), [this] { OnKorak(); });
-    RefreshExercise();
+    presses.noSteps = "Upisi neki niz za kompresiju";
+    presses.refresh = [this] { RefreshExercise(); };
+    m_exercise.BindPresses(*this, std::move(presses));
 }
 
 void CLZWDlg::RefreshExercise() {
